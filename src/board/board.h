@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "board/box.h"
+#include "board/game_flow.h"
+#include "board/point.h"
+#include "board/tile_grid.h"
+#include "platform/component.h"
+#include "platform/geometry.h"
+#include "platform/prefab.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
+
+namespace twinpath {
+
+// The playing field: owns every tile, keeps them in the tile grid and in the lists, lays them out on
+// the board rectangle, deals, reloads and shuffles, resolves taps into matches and shows the
+// connection line. Its operations are split over files by concept: board.cpp (grid and tiles),
+// board_deal.cpp (deal, reload, shuffle), board_match.cpp (selection and matching),
+// board_line.cpp (connection line display).
+class Board : public Component {
+ public:
+  // Filled by the scene.
+  GameFlow* gameController = nullptr;
+  std::vector<SpriteRef> spriteLibrary;
+  Prefab<Box> boxTemplate;
+  GameObject* boardTransform = nullptr;
+  std::vector<Ref<Image>> lineRenderer;
+
+  // State.
+  TileGrid data;
+  int rowCount = 0;
+  int collumCount = 0;
+  int rowReal = 0;
+  int collumReal = 0;
+  int imageTypeLimit = 0;
+  RectGeometry boardRect;
+  Vec2 boxSize;
+  Ref<Box> selectedBox;
+  std::vector<std::vector<Ref<Box>>> quickSameTypeList;
+  std::vector<Ref<Box>> remainingBoxes;
+  float lineHeight = 0.0f;
+  Ref<Box> hint1;
+  Ref<Box> hint2;
+
+  void Awake() override;
+
+  // Grid and tiles.
+  void ClearAll();
+  void DestroyAllRemain();
+  Box& CreateBox(int picture, int x, int y);
+  void SetBoxInData(Box* box, Point p);
+  Box* GetBoxInData(Point p) const;
+  void SwapBoxes(Box& b1, Box& b2);
+  void SetBoxPosition(Box& box) const;
+  void UpdateBoxesPosition();
+  void DeleteBox(Box& box);
+  void DestroyBox(Box& box);
+  // The anchored position of the centre of board cell (x, y), also for cells outside the playing area.
+  Vec2 CellPosition(Point p) const;
+  // A tile that is on this board now: alive, not matched, not cleared.
+  bool IsOnBoard(const Box* box) const;
+
+  // Deal, reload and shuffle.
+  void Initialize(int row, int col, int typeLimit);
+  void SpawnRandomBox();
+  void ShuffleBoxes();
+  // Rebuilds a saved board. A layout that fails CheckBoardLayout is rejected before anything changes:
+  // one error-log line names the fault and false is returned.
+  bool InitializeLoadedGame(int rows, int columns, const std::vector<int>& boardData);
+  void LoadFromList(const std::vector<int>& cells);
+
+  // Selection and matching.
+  void BoxSelect(Box& box);
+  void CheckMatch(Box* b1, Box* b2);
+  void DeselectBoxes();
+  void OnMatch(Box& b1, Box& b2, const Line& line);
+  // Counts ClearAll calls: delayed steps scheduled for one board do nothing on a later one.
+  std::uint64_t boardGeneration() const { return boardGeneration_; }
+
+  // Connection line display.
+  void DrawLine(Point p1, Point p2, const Line& line);
+  void HideLine();
+  static float CalculateAngleBetweenPoint(Point a, Point b);
+  Vec2 CalculateLineOffset(Point a, Point b) const;
+
+ private:
+  void AfterMatchStep();
+  void LevelEndStep();
+  void RebuildTypeLists();
+  std::uint64_t boardGeneration_ = 0;
+};
+
+}  // namespace twinpath

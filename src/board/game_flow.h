@@ -1,0 +1,21 @@
+#pragma once
+
+namespace twinpath {
+
+// What the board needs from the game in progress: whether taps count, the level, the shuffles left,
+// and where to report matches, level ends and dead ends. The game controller implements it.
+class GameFlow {
+ public:
+  virtual ~GameFlow() = default;
+  virtual bool IsPlaying() const = 0;
+  virtual int Level() const = 0;
+  virtual int ShuffleCount() const = 0;
+  // Takes one shuffle for an automatic shuffle (the count may go below zero).
+  virtual void SpendShuffle() = 0;
+  virtual void OnMatchSuccess() = 0;
+  virtual void OnLevelEnd() = 0;
+  virtual void OnNoShuffle() = 0;
+  virtual void SaveGameState() = 0;
+};
+
+}  // namespace twinpath

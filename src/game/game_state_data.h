@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace twinpath {
+
+class Log;
+
+// The saved game, stored as JSON text under "SavedGameState". Field names and order are the stored
+// form: do not rename or reorder.
+struct GameStateData {
+  bool loadNextLevel = false;
+  int level = 0;
+  int hintcount = 0;
+  int shufflecount = 0;
+  int score = 0;
+  float timeRemain = 0.0f;
+  bool isTimer = false;
+  int rowCount = 0;     // rows of the playing area
+  int collumCount = 0;  // columns of the playing area
+  std::vector<int> boardData;
+
+  // One JSON object whose members are the fields above, in order.
+  std::string ToString() const;
+  // Parses a record; members are matched by name and a missing member keeps its default. Text that is
+  // not a record of this shape gives nothing, with one error-log line naming the fault.
+  static std::optional<GameStateData> FromString(const std::string& data, Log& log);
+  // Checks a parsed record before it is continued: the board (see CheckBoardLayout) unless
+  // loadNextLevel, and a finite, non-negative timeRemain. Logs one error line and returns false on the
+  // first fault.
+  bool Validate(int pictureCount, Log& log) const;
+};
+
+}  // namespace twinpath

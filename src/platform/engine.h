@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/geometry.h"
+#include "platform/prefab.h"
+#include "platform/tween.h"
+
+namespace twinpath {
+
+// The component model: owns every game object, runs the lifecycle hooks, the frame loop and scenes.
+//
+// A frame (Frame(dt)) runs, in this order:
+//   1. pending Awake/OnEnable of objects created since the last frame;
+//   2. Start of every active component that has not started;
+//   3. Update of every active component, in creation order;
+//   4. the tweening service's update with dt;
+//   5. deferred destruction (Destroy), then a scene load requested during the frame.
+// Objects created during a frame get their first Start/Update in the next frame.
+class Engine {
+ public:
+  using SceneBuilder = std::function<void(Engine&)>;
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Creates an empty, active object under `parent` (nullptr: the scene root). Its components' Awake
+  // and OnEnable run at the end of the current scene build or template copy, or at the next frame.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+
+  // Creates a copy of `prefab` and runs its Awake/OnEnable before returning.
+  template <class T>
+  T& Instantiate(const Prefab<T>& prefab) {
+    ++buildDepth_;
+    T& root = prefab.Build(*this);
+    --buildDepth_;
+    RunPendingAwake();
+    return root;
+  }
+
+  // Destroys the object and its children at the end of the current frame (at once when no frame is
+  // running). References to them count as none from then on.
+  void Destroy(ObjectRef object);
+  void DestroyImmediate(ObjectRef object);
+  // Keeps a root object alive across scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+
+  void RegisterScene(std::string name, SceneBuilder build);
+  // Replaces the current scene: destroys every non-persistent object and builds the named scene.
+  // Called during a frame, the load happens at the end of that frame. Unknown names are an error
+  // (returns false).
+  bool LoadScene(std::string_view name);
+  const std::string& activeScene() const { return activeScene_; }
+
+  void Frame(float deltaSeconds);
+  void NotifyFocus(bool focused);
+  // Runs the Awake/OnEnable calls still pending (for code that builds objects outside a frame).
+  void RunPendingAwake();
+
+  TweenService& tweens() { return tweens_; }
+  float deltaTime() const { return deltaTime_; }
+  std::uint64_t frameCount() const { return frameCount_; }
+
+  // Root objects in drawing order.
+  const std::vector<GameObject*>& roots() const { return roots_; }
+
+  // World (canvas) placement of an object's rectangle: centre, size after scales, rotation.
+  Vec2 WorldCenter(const GameObject& object) const;
+  Vec2 WorldSize(const GameObject& object) const;
+  // Top-most active raycast target under `point` (canvas units, origin at the centre, y up), or null.
+  GameObject* HitTest(Vec2 point) const;
+  // Clicks at `point`: the nearest Button at or above the hit object gets it. True when a button ran.
+  bool Click(Vec2 point);
+
+  // Every live component of type T, in creation order (for tests and the composition root).
+  template <class T>
+  std::vector<T*> FindAll() const {
+    std::vector<T*> found;
+    ForEachComponent([&](Component& c) {
+      if (auto* t = dynamic_cast<T*>(&c)) found.push_back(t);
+    });
+    return found;
+  }
+  template <class T>
+  T* Find() const {
+    auto all = FindAll<T>();
+    return all.empty() ? nullptr : all.front();
+  }
+  // The first live object with this name, or null.
+  GameObject* FindObject(std::string_view name) const;
+
+  // Used by ObjectRef.
+  GameObject* Resolve(std::uint32_t slot, std::uint32_t generation) const;
+
+ private:
+  friend class GameObject;
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    std::uint32_t generation = 1;
+  };
+
+  void ForEachComponent(const std::function<void(Component&)>& visit) const;
+  void QueueAwake(Component& component);
+  void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
+  void DestroyNow(GameObject& object);
+  void Reparent(GameObject& object, GameObject* parent);
+
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> pendingAwake_;
+  std::vector<ObjectRef> pendingDestroy_;
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  TweenService tweens_;
+  float deltaTime_ = 0.0f;
+  std::uint64_t frameCount_ = 0;
+  int buildDepth_ = 0;
+  bool inFrame_ = false;
+};
+
+}  // namespace twinpath

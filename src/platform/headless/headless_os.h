@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/os.h"
+
+namespace twinpath {
+
+// Records what the game asks of the operating system.
+class HeadlessOs : public Os {
+ public:
+  PlatformKind Kind() const override { return kind; }
+  std::string ApplicationId() const override { return applicationId; }
+  void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
+  void Quit() override { quitRequested = true; }
+  void SendToBackground() override { ++sentToBackground; }
+
+  PlatformKind kind = PlatformKind::Desktop;
+  std::string applicationId = "com.twinpath.game";
+  std::vector<std::string> openedUrls;
+  bool quitRequested = false;
+  int sentToBackground = 0;
+};
+
+}  // namespace twinpath

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_input.h"
+#include "platform/headless/headless_os.h"
+#include "platform/headless/manual_clock.h"
+#include "platform/headless/memory_log.h"
+#include "platform/memory_preferences.h"
+#include "platform/platform.h"
+#include "platform/seeded_random.h"
+
+namespace twinpath {
+
+// A whole platform without a window: memory log, manual clock, recording OS and audio, seeded random,
+// in-memory preferences unless a store is given. Frames advance only when asked. For tests, benchmarks
+// and autoplay.
+class HeadlessPlatform {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  explicit HeadlessPlatform(unsigned seed = 1, std::unique_ptr<Preferences> prefs = nullptr);
+  ~HeadlessPlatform();
+
+  Platform& platform() { return *platform_; }
+  Engine& engine() { return platform_->engine(); }
+  MemoryLog& log() { return log_; }
+  Preferences& prefs() { return *prefs_; }
+  SeededRandom& random() { return random_; }
+  ManualClock& clock() { return clock_; }
+  HeadlessOs& os() { return os_; }
+  HeadlessInput& input() { return input_; }
+  HeadlessAudio& audio() { return audio_; }
+
+  // One frame of `dt` seconds; the clock advances by dt too.
+  void RunFrame(float dt = kFrame);
+  void RunFrames(int count, float dt = kFrame);
+  // Frames of `dt` until at least `seconds` have passed.
+  void RunFor(float seconds, float dt = kFrame);
+  // The back key is released in the next frame (which this runs).
+  void PressBack(float dt = kFrame);
+  // Clicks at a canvas point / at the centre of an object, as a tap would. True when a button ran.
+  bool Click(Vec2 point);
+  bool ClickObject(const GameObject& object);
+
+ private:
+  MemoryLog log_;
+  std::unique_ptr<Preferences> prefs_;
+  SeededRandom random_;
+  ManualClock clock_;
+  HeadlessOs os_;
+  HeadlessInput input_;
+  HeadlessAudio audio_;
+  std::unique_ptr<Platform> platform_;
+};
+
+}  // namespace twinpath

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace twinpath {
+
+enum class PlatformKind { Android, IPhone, Desktop };
+
+// The host operating system.
+class Os {
+ public:
+  virtual ~Os() = default;
+  virtual PlatformKind Kind() const = 0;
+  virtual std::string ApplicationId() const = 0;
+  // Opens a URL with the system's handler; never through a shell.
+  virtual void OpenUrl(std::string_view url) = 0;
+  // Asks the application to end after the current frame.
+  virtual void Quit() = 0;
+  // Android's moveTaskToBack(true); on a desktop, minimises the window.
+  virtual void SendToBackground() = 0;
+};
+
+}  // namespace twinpath

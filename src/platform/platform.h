@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/os.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+
+namespace twinpath {
+
+// The services one running game uses. Not owned: the platform family (SDL or headless) owns them.
+struct Services {
+  Log* log = nullptr;
+  Preferences* prefs = nullptr;
+  Random* random = nullptr;
+  Clock* clock = nullptr;
+  Os* os = nullptr;
+  Input* input = nullptr;
+  AudioManager* audio = nullptr;
+};
+
+// One per running game (the app, or a test fixture): the engine and the services. Constructing it
+// makes it the current platform, which the game's static facades reach through Current(); there is
+// at most one at a time, and nothing of it outlives it.
+class Platform {
+ public:
+  explicit Platform(Services services);
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  static Platform& Current();
+  static bool HasCurrent();
+
+  Engine& engine() { return engine_; }
+  TweenService& tweens() { return engine_.tweens(); }
+  Log& log() { return *services_.log; }
+  Preferences& prefs() { return *services_.prefs; }
+  Random& random() { return *services_.random; }
+  Clock& clock() { return *services_.clock; }
+  Os& os() { return *services_.os; }
+  Input& input() { return *services_.input; }
+  AudioManager& audio() { return *services_.audio; }
+
+ private:
+  Services services_;
+  Engine engine_;
+};
+
+}  // namespace twinpath

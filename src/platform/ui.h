@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/geometry.h"
+#include "platform/sprite.h"
+
+namespace twinpath {
+
+// How an image shows a fill amount below 1: the visible part grows from one side.
+enum class FillMethod { None, LeftToRight, BottomToTop };
+
+// Draws a sprite over its object's rectangle, tinted.
+class Image : public Component {
+ public:
+  SpriteRef sprite;
+  Color color;
+  FillMethod fillMethod = FillMethod::None;
+  float fillAmount = 1.0f;  // 0 empty .. 1 full
+  // Takes part in hit tests: a click on it goes to the nearest Button at or above it and does not
+  // reach what lies below.
+  bool raycastTarget = true;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// A text drawn centred vertically in its object's rectangle.
+class Label : public Component {
+ public:
+  std::string text;
+  float fontSize = 28.0f;
+  Color color{0.1f, 0.1f, 0.1f, 1.0f};
+  TextAlign align = TextAlign::Center;
+  bool bold = false;
+};
+
+// Calls its handler when clicked.
+class Button : public Component {
+ public:
+  std::function<void()> onClick;
+  bool interactable = true;
+
+  void Click() {
+    if (interactable && onClick) onClick();
+  }
+};
+
+}  // namespace twinpath
