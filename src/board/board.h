@@ -72,6 +72,9 @@ class Board : public Component {
   // one error-log line names the fault and false is returned.
   bool InitializeLoadedGame(int rows, int columns, const std::vector<int>& boardData);
   void LoadFromList(const std::vector<int>& cells);
+  // The steps a deal and a reload share: the sizes, a new empty grid of rows x columns of play, and
+  // the board rectangle's geometry with the cell size taken from it. Places no tile.
+  void SetUpGrid(int rows, int columns);
 
   // Selection and matching.
   void BoxSelect(Box& box);
@@ -88,8 +91,8 @@ class Board : public Component {
   Vec2 CalculateLineOffset(Point a, Point b) const;
 
  private:
-  void AfterMatchStep();
-  void LevelEndStep();
+  void AfterMatchStep(std::uint64_t generation);
+  void LevelEndStep(std::uint64_t generation);
   void RebuildTypeLists();
   std::uint64_t boardGeneration_ = 0;
 };
