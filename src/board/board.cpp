@@ -1,0 +1,161 @@
+#include "board/board.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/tween.h"
+
+namespace twinpath {
+
+namespace {
+
+constexpr float kShrinkSeconds = 0.3f;
+
+template <class T>
+void EraseRef(std::vector<Ref<T>>& list, const T* item) {
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [item](const Ref<T>& r) { return r.get() == item; }),
+             list.end());
+}
+
+}  // namespace
+
+void Board::Awake() {
+  lineHeight = 0.0f;
+  if (!lineRenderer.empty() && lineRenderer.front()) {
+    lineHeight = lineRenderer.front()->gameObject().size.y;
+  }
+  remainingBoxes.clear();
+  RebuildTypeLists();
+}
+
+void Board::RebuildTypeLists() {
+  quickSameTypeList.clear();
+  quickSameTypeList.resize(spriteLibrary.size());
+}
+
+void Board::ClearAll() {
+  // The removed tiles shrink for a moment and stay tappable; marking them keeps them from being
+  // selected against, or matched with, the tiles of the next board.
+  for (const Ref<Box>& box : remainingBoxes) {
+    if (box) box->isCleared = true;
+  }
+  DestroyAllRemain();
+  remainingBoxes.clear();
+  RebuildTypeLists();
+  selectedBox = nullptr;
+  hint1 = nullptr;
+  hint2 = nullptr;
+  ++boardGeneration_;
+}
+
+void Board::DestroyAllRemain() {
+  for (const Ref<Box>& box : remainingBoxes) {
+    if (box) DestroyBox(*box);
+  }
+}
+
+Box& Board::CreateBox(int picture, int x, int y) {
+  Box& box = engine().Instantiate(boxTemplate);
+  box.boxID = picture;
+  box.pos = Point(x, y);
+  SetBoxInData(&box, box.pos);
+  box.gameObject().SetParent(boardTransform);
+  box.gameObject().size = boxSize;
+  box.UpdateScaling();
+  SetBoxPosition(box);
+  if (box.render && picture >= 0 && picture < static_cast<int>(spriteLibrary.size())) {
+    box.render->sprite = spriteLibrary[static_cast<std::size_t>(picture)];
+  }
+  box.mother = this;
+  box.OnDeSelected();
+  if (picture >= 0 && picture < static_cast<int>(quickSameTypeList.size())) {
+    quickSameTypeList[static_cast<std::size_t>(picture)].emplace_back(box);
+  }
+  remainingBoxes.emplace_back(box);
+  return box;
+}
+
+void Board::SetBoxInData(Box* box, Point p) {
+  if (box != nullptr && !box->isDestroyed) box->pos = p;
+  const int column = p.x + 2;
+  const int row = p.y + 2;
+  if (column < 0 || row < 0 || column >= data.collumCount() || row >= data.rowCount()) return;
+  data(column, row) = box;
+}
+
+Box* Board::GetBoxInData(Point p) const {
+  const int column = p.x + 2;
+  const int row = p.y + 2;
+  if (column < 0 || row < 0 || column >= data.collumCount() || row >= data.rowCount()) return nullptr;
+  return data(column, row).get();
+}
+
+void Board::SwapBoxes(Box& b1, Box& b2) {
+  const Point p1 = b1.pos;
+  const Point p2 = b2.pos;
+  SetBoxInData(&b1, Point(p2.x, p2.y));
+  SetBoxInData(&b2, Point(p1.x, p1.y));
+}
+
+Vec2 Board::CellPosition(Point p) const {
+  const float w = boardRect.width;
+  const float h = boardRect.height;
+  return {static_cast<float>(p.x) * boxSize.x - w * 0.5f + boxSize.x * 0.5f,
+          -(static_cast<float>(p.y) * boxSize.y - h * 0.5f + boxSize.y * 0.5f)};
+}
+
+void Board::SetBoxPosition(Box& box) const { box.gameObject().anchoredPosition = CellPosition(box.pos); }
+
+void Board::UpdateBoxesPosition() {
+  for (const Ref<Box>& ref : remainingBoxes) {
+    if (!ref) continue;
+    ref->sortOrder = rowReal * ref->pos.x + ref->pos.y;
+    SetBoxPosition(*ref);
+  }
+  std::sort(remainingBoxes.begin(), remainingBoxes.end(), [](const Ref<Box>& a, const Ref<Box>& b) {
+    if (!a || !b) return static_cast<bool>(b) && !a;
+    return Box::SortBySortOrder(*a, *b) < 0;
+  });
+  // Column-major: each tile is drawn over the one above it and over the columns to its left.
+  for (const Ref<Box>& ref : remainingBoxes) {
+    if (ref) ref->gameObject().SetAsLastSibling();
+  }
+}
+
+void Board::DeleteBox(Box& box) {
+  if (GetBoxInData(box.pos) == &box) SetBoxInData(nullptr, box.pos);
+  if (box.boxID >= 0 && box.boxID < static_cast<int>(quickSameTypeList.size())) {
+    EraseRef(quickSameTypeList[static_cast<std::size_t>(box.boxID)], &box);
+  }
+  EraseRef(remainingBoxes, &box);
+  box.isDestroyed = true;
+}
+
+void Board::DestroyBox(Box& box) {
+  const ObjectRef target = box.gameObject().ref();
+  Engine& eng = engine();
+  eng.tweens()
+      .Scale(target, Vec3{0.0f, 0.0f, 0.0f}, kShrinkSeconds)
+      .SetEase(Ease::InBack)
+      .OnComplete([&eng, target] { eng.Destroy(target); });
+}
+
+bool Board::IsOnBoard(const Box* box) const {
+  return box != nullptr && !box->isDestroyed && !box->isCleared && box->mother == this;
+}
+
+void Board::SetUpGrid(int rows, int columns) {
+  rowReal = rows;
+  collumReal = columns;
+  rowCount = rows + 4;
+  collumCount = columns + 4;
+  data = TileGrid(collumCount, rowCount);
+  const Vec2 size = boardTransform != nullptr ? boardTransform->size : Vec2{};
+  boardRect = RectGeometry{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+  boxSize = {boardRect.width / static_cast<float>(collumReal),
+             boardRect.height / static_cast<float>(rowReal)};
+}
+
+}  // namespace twinpath

@@ -1,0 +1,85 @@
+#include <string>
+
+#include "board/board.h"
+#include "board/board_layout_check.h"
+#include "board/move_calculator.h"
+#include "platform/platform.h"
+
+namespace twinpath {
+
+void Board::Initialize(int row, int col, int typeLimit) {
+  ClearAll();
+  // Pairs need an even number of cells.
+  if (row % 2 != 0 && col % 2 != 0) {
+    Platform::Current().log().Error("Invalid input! Row or Collum count must be even");
+    return;
+  }
+  SetUpGrid(row, col);
+  imageTypeLimit = typeLimit == -1 ? static_cast<int>(spriteLibrary.size()) : typeLimit;
+  SpawnRandomBox();
+  ShuffleBoxes();
+  if (gameController != nullptr) gameController->SaveGameState();
+}
+
+void Board::SpawnRandomBox() {
+  const int types = imageTypeLimit;
+  if (types < 1) return;
+  const int columns = collumReal;
+  const int cells = rowReal * collumReal;
+  // Pairs of consecutive pictures fill the cells in reading order; the shuffle scatters them.
+  int picture = Platform::Current().random().Range(types);
+  for (int i = 0; i < cells - 1; i += 2) {
+    picture = (picture + 1) % types;
+    CreateBox(picture, i % columns, i / columns);
+    CreateBox(picture, (i + 1) % columns, (i + 1) / columns);
+  }
+}
+
+void Board::ShuffleBoxes() {
+  Platform& platform = Platform::Current();
+  for (;;) {
+    platform.log().Debug("Shuffle!!!");
+    if (remainingBoxes.empty()) return;
+    const int count = static_cast<int>(remainingBoxes.size());
+    for (int i = 0; i < count; ++i) {
+      const int j = platform.random().Range(count);
+      Box* a = remainingBoxes[static_cast<std::size_t>(i)].get();
+      Box* b = remainingBoxes[static_cast<std::size_t>(j)].get();
+      if (a != nullptr && b != nullptr) SwapBoxes(*a, *b);
+    }
+    // Even picture counts on a board of two or more tiles guarantee that some arrangement has a move.
+    if (MoveCalculator::CheckMoveAvailable(*this)) break;
+  }
+  UpdateBoxesPosition();
+}
+
+bool Board::InitializeLoadedGame(int rows, int columns, const std::vector<int>& boardData) {
+  if (auto fault =
+          CheckBoardLayout(rows, columns, boardData, static_cast<int>(spriteLibrary.size()))) {
+    Platform::Current().log().Error("Saved board rejected: " + *fault);
+    return false;
+  }
+  ClearAll();
+  SetUpGrid(rows, columns);
+  LoadFromList(boardData);
+  if (!MoveCalculator::CheckMoveAvailable(*this)) {
+    if (gameController != nullptr) gameController->SpendShuffle();
+    ShuffleBoxes();
+    UpdateBoxesPosition();
+  }
+  if (gameController != nullptr) gameController->SaveGameState();
+  return true;
+}
+
+void Board::LoadFromList(const std::vector<int>& cells) {
+  const int columns = collumReal;
+  const int count = rowReal * collumReal;
+  const int pictures = static_cast<int>(spriteLibrary.size());
+  for (int k = 0; k < count && k < static_cast<int>(cells.size()); ++k) {
+    const int picture = cells[static_cast<std::size_t>(k)];
+    if (picture < 0 || picture >= pictures) continue;  // -1 is an empty cell
+    CreateBox(picture, k % columns, k / columns);
+  }
+}
+
+}  // namespace twinpath

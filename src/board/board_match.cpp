@@ -1,0 +1,115 @@
+#include "board/board.h"
+#include "board/level_logic.h"
+#include "board/move_calculator.h"
+#include "frontend/sound/audio_controller.h"
+#include "platform/engine.h"
+#include "platform/tween.h"
+
+namespace twinpath {
+
+namespace {
+// Both the line and the step after a match wait this long, so the player sees the connection.
+constexpr float kAfterMatchSeconds = 0.2f;
+}  // namespace
+
+void Board::BoxSelect(Box& box) {
+  if (gameController == nullptr || !gameController->IsPlaying()) return;
+  // A tile of a cleared board may still be shrinking on screen; it belongs to no board any more.
+  if (box.isCleared) return;
+
+  Box* selected = selectedBox.get();
+  if (selected == nullptr) {
+    selectedBox = box;
+    box.OnSelected();
+    AudioController::PlaySFX("sfx_sel1");
+  } else if (selected == &box) {
+    AudioController::PlaySFX("sfx_sel1");
+  } else if (selected->boxID == box.boxID) {
+    CheckMatch(selected, &box);
+  } else {
+    selected->OnDeSelected();
+    selectedBox = box;
+    box.OnSelected();
+    AudioController::PlaySFX("sfx_sel1");
+  }
+}
+
+void Board::CheckMatch(Box* b1, Box* b2) {
+  // Gone, already matched, or left over from a cleared board (a stale hint pair included).
+  if (b1 == nullptr || b2 == nullptr) return;
+  if (b1->isDestroyed || b2->isDestroyed || b1->isCleared || b2->isCleared) return;
+
+  if (std::optional<Line> line = MoveCalculator::CheckBoxMatch(*this, *b1, *b2)) {
+    OnMatch(*b1, *b2, *line);
+    AudioController::PlaySFX("sfx_sel2");
+  } else {
+    DeselectBoxes();
+    AudioController::PlaySFX("sfx_fail");
+  }
+}
+
+void Board::DeselectBoxes() {
+  if (Box* selected = selectedBox.get()) selected->OnDeSelected();
+  selectedBox = nullptr;
+}
+
+void Board::OnMatch(Box& b1, Box& b2, const Line& line) {
+  DrawLine(b1.pos, b2.pos, line);
+  DeleteBox(b1);
+  DeleteBox(b2);
+
+  // The steps keep only references that count as none once their object is gone (a scene load may
+  // take the board away before they fall due).
+  TweenService& tweens = engine().tweens();
+  const Ref<Board> self(this);
+  const Ref<Box> first(b1);
+  const Ref<Box> second(b2);
+  tweens.DelayedCall(0.0f, [first, second, self] {
+    if (!self) return;
+    if (first) self->DestroyBox(*first);
+    if (second) self->DestroyBox(*second);
+  });
+  tweens.DelayedCall(kAfterMatchSeconds, [self] {
+    if (self) self->HideLine();
+  });
+
+  if (gameController != nullptr) gameController->OnMatchSuccess();
+
+  const std::uint64_t generation = boardGeneration_;
+  if (remainingBoxes.empty()) {
+    tweens.DelayedCall(kAfterMatchSeconds, [self, generation] {
+      if (self) self->LevelEndStep(generation);
+    });
+  } else {
+    tweens.DelayedCall(kAfterMatchSeconds, [self, generation] {
+      if (self) self->AfterMatchStep(generation);
+    });
+  }
+}
+
+void Board::LevelEndStep(std::uint64_t generation) {
+  // A new deal, a reload or leaving the game came in between: the level this match ended is gone.
+  if (generation != boardGeneration_ || gameController == nullptr) return;
+  gameController->OnLevelEnd();
+}
+
+void Board::AfterMatchStep(std::uint64_t generation) {
+  if (generation != boardGeneration_ || gameController == nullptr) return;
+  // A later match emptied the board first; its own level-end step ends the level.
+  if (remainingBoxes.empty()) return;
+
+  LevelLogic::UpdateLevel(*this, gameController->Level());
+  UpdateBoxesPosition();
+  if (!MoveCalculator::CheckMoveAvailable(*this)) {
+    if (gameController->ShuffleCount() < 1) {
+      gameController->OnNoShuffle();
+      return;
+    }
+    gameController->SpendShuffle();
+    ShuffleBoxes();
+    UpdateBoxesPosition();
+  }
+  gameController->SaveGameState();
+}
+
+}  // namespace twinpath
