@@ -3,11 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "platform/component.h"
+
 namespace twinpath {
 
 // The one door to advertising, analytics and rating. Operations are static and act on the single live
-// instance; while there is none they do nothing and IsVideoAvailable() is false.
-class AdManager {
+// instance; while there is none they do nothing and IsVideoAvailable() is false. The rating link needs
+// no instance.
+class AdManager : public Component {
  public:
   using RewardCallback = std::function<void(const std::string& type, float amount)>;
 
@@ -21,6 +24,14 @@ class AdManager {
   static void ShowVideoReward(RewardCallback onComplete);
   static std::string GetRateLink();
   static void Rate();
+
+  // True while a live instance has registered itself.
+  static bool HasInstance() { return ads != nullptr; }
+
+ private:
+  // The single live instance: set by the component when it is created, cleared when it goes away.
+  // No component registers yet, so every forwarding operation is a no-op.
+  static AdManager* ads;
 };
 
 }  // namespace twinpath
