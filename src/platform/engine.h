@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,25 +104,44 @@ class Engine {
 
  private:
   friend class GameObject;
+  friend class Platform;
   struct Slot {
     std::unique_ptr<GameObject> object;
     std::uint32_t generation = 1;
   };
+  // A component waiting for Awake; the ref tells whether its object still exists.
+  struct PendingAwake {
+    ObjectRef object;
+    Component* component = nullptr;
+  };
+  // A component seen at the start of a pass; checked again before each call since callbacks may
+  // destroy objects.
+  struct ComponentRef {
+    ObjectRef object;
+    Component* component = nullptr;
+    Component* get() const { return object ? component : nullptr; }
+  };
 
   void ForEachComponent(const std::function<void(Component&)>& visit) const;
+  std::vector<ComponentRef> SnapshotComponents() const;
   void QueueAwake(Component& component);
   void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
   void DestroyNow(GameObject& object);
   void Reparent(GameObject& object, GameObject* parent);
+  void LoadSceneNow(const std::string& name);
+  // Destroys every object (persistent ones too) and drops all timed work; the platform calls it
+  // while its services still exist.
+  void Shutdown();
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> pendingAwake_;
+  std::vector<GameObject*> creationOrder_;
+  std::vector<PendingAwake> pendingAwake_;
   std::vector<ObjectRef> pendingDestroy_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::string activeScene_;
-  std::string pendingScene_;
+  std::optional<std::string> pendingScene_;
   TweenService tweens_;
   float deltaTime_ = 0.0f;
   std::uint64_t frameCount_ = 0;

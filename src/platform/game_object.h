@@ -79,6 +79,7 @@ class GameObject {
   bool active_ = true;
   bool persistent_ = false;
   bool destroyPending_ = false;
+  bool destroying_ = false;  // its OnDisable/OnDestroy calls are running
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

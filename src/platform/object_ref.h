@@ -22,6 +22,7 @@ class ObjectRef {
   friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
 
  private:
+  friend class Engine;
   Engine* engine_ = nullptr;
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;

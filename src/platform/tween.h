@@ -10,6 +10,8 @@
 
 namespace twinpath {
 
+class GameObject;
+
 enum class Ease {
   Linear,
   InBack,  // Penner's easeInBack: swells slightly back, then accelerates to the end
@@ -47,6 +49,7 @@ class Tween {
   bool pingPong_ = false;
   bool reversed_ = false;
   bool begun_ = false;  // start values captured
+  bool finished_ = false;  // completed or cancelled; removed after the current update
   float fromValue_ = 0.0f;
   float toValue_ = 0.0f;
   Vec3 fromVec_;
@@ -85,7 +88,13 @@ class TweenService {
   void Update(float deltaSeconds);
 
  private:
+  friend class Engine;
   Tween& Add(std::unique_ptr<Tween> tween);
+  // Advances one tween; true when it has just finished all its passes.
+  bool Advance(Tween& tween, float deltaSeconds);
+  void Apply(Tween& tween, GameObject& target, float progress);
+  // Drops everything without callbacks (shutdown).
+  void Clear();
   std::vector<std::unique_ptr<Tween>> running_;
   std::vector<std::unique_ptr<Tween>> starting_;
   Tween::Id nextId_ = 1;

@@ -1,0 +1,368 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "platform/ui.h"
+
+namespace twinpath {
+
+namespace {
+
+void ReportError(const std::string& message) {
+  if (Platform::HasCurrent()) {
+    Platform::Current().log().Error(message);
+  } else {
+    std::fprintf(stderr, "%s\n", message.c_str());
+  }
+}
+
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (GameObject* child : object.children()) CollectSubtree(*child, out);
+}
+
+bool IsRaycastTarget(const GameObject& object) {
+  for (const auto& c : object.components()) {
+    if (dynamic_cast<const Button*>(c.get()) != nullptr) return true;
+    if (auto* image = dynamic_cast<const Image*>(c.get()); image != nullptr && image->raycastTarget) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Engine::Engine() = default;
+
+Engine::~Engine() { Shutdown(); }
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+  std::uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& entry = slots_[slot];
+  entry.object.reset(new GameObject(this, ObjectRef(this, slot, entry.generation), std::move(name)));
+  GameObject& object = *entry.object;
+  creationOrder_.push_back(&object);
+  object.parent_ = parent;
+  (parent != nullptr ? parent->children_ : roots_).push_back(&object);
+  return object;
+}
+
+GameObject* Engine::Resolve(std::uint32_t slot, std::uint32_t generation) const {
+  if (slot >= slots_.size()) return nullptr;
+  const Slot& entry = slots_[slot];
+  return entry.generation == generation ? entry.object.get() : nullptr;
+}
+
+void Engine::QueueAwake(Component& component) {
+  pendingAwake_.push_back({component.gameObject().ref(), &component});
+}
+
+void Engine::RunPendingAwake() {
+  while (!pendingAwake_.empty()) {
+    std::vector<PendingAwake> batch;
+    batch.swap(pendingAwake_);
+    // Every Awake of the batch runs before any OnEnable, so enabling code finds its peers set up.
+    for (const PendingAwake& p : batch) {
+      if (!p.object || p.component->awoken_) continue;
+      p.component->awoken_ = true;
+      p.component->Awake();
+    }
+    for (const PendingAwake& p : batch) {
+      GameObject* object = p.object.get();
+      if (object == nullptr || object->destroying_) continue;
+      Component& c = *p.component;
+      if (c.awoken_ && !c.enabledCalled_ && object->activeInHierarchy()) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+      }
+    }
+  }
+}
+
+std::vector<Engine::ComponentRef> Engine::SnapshotComponents() const {
+  std::vector<ComponentRef> all;
+  for (GameObject* object : creationOrder_) {
+    for (const auto& c : object->components_) all.push_back({object->ref(), c.get()});
+  }
+  return all;
+}
+
+void Engine::ForEachComponent(const std::function<void(Component&)>& visit) const {
+  for (GameObject* object : creationOrder_) {
+    if (object->destroying_) continue;
+    for (const auto& c : object->components_) visit(*c);
+  }
+}
+
+GameObject* Engine::FindObject(std::string_view name) const {
+  for (GameObject* object : creationOrder_) {
+    if (!object->destroying_ && object->name() == name) return object;
+  }
+  return nullptr;
+}
+
+void Engine::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
+  if (object.activeInHierarchy() == wasActiveInHierarchy) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  std::vector<ComponentRef> components;
+  for (GameObject* o : subtree) {
+    for (const auto& c : o->components_) components.push_back({o->ref(), c.get()});
+  }
+  // Each component is brought in line with its object's state at the moment of the call, so a
+  // callback that toggles something else of the subtree cannot cause a double OnEnable/OnDisable.
+  for (const ComponentRef& entry : components) {
+    Component* c = entry.get();
+    if (c == nullptr || !c->awoken_ || c->owner_->destroying_) continue;
+    const bool active = c->owner_->activeInHierarchy();
+    if (active && !c->enabledCalled_) {
+      c->enabledCalled_ = true;
+      c->OnEnable();
+    } else if (!active && c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+  }
+}
+
+void Engine::Reparent(GameObject& object, GameObject* parent) {
+  if (object.parent_ == parent) {
+    object.SetAsLastSibling();
+    return;
+  }
+  for (GameObject* p = parent; p != nullptr; p = p->parent_) {
+    if (p == &object) {
+      ReportError("SetParent: " + object.name() + " cannot go under its own child");
+      return;
+    }
+  }
+  const bool was = object.activeInHierarchy();
+  auto& from = object.parent_ != nullptr ? object.parent_->children_ : roots_;
+  from.erase(std::remove(from.begin(), from.end(), &object), from.end());
+  object.parent_ = parent;
+  (parent != nullptr ? parent->children_ : roots_).push_back(&object);
+  if (parent != nullptr) object.persistent_ = false;
+  OnActiveChanged(object, was);
+}
+
+void Engine::Destroy(ObjectRef ref) {
+  GameObject* object = ref.get();
+  if (object == nullptr || object->destroying_) return;
+  if (!inFrame_) {
+    DestroyNow(*object);
+    return;
+  }
+  if (object->destroyPending_) return;
+  object->destroyPending_ = true;
+  pendingDestroy_.push_back(ref);
+}
+
+void Engine::DestroyImmediate(ObjectRef ref) {
+  if (GameObject* object = ref.get(); object != nullptr && !object->destroying_) DestroyNow(*object);
+}
+
+void Engine::DestroyNow(GameObject& object) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  std::vector<ComponentRef> components;
+  for (GameObject* o : subtree) {
+    o->destroying_ = true;
+    for (const auto& c : o->components_) components.push_back({o->ref(), c.get()});
+  }
+  for (const ComponentRef& entry : components) {
+    Component* c = entry.get();
+    if (c != nullptr && c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+  }
+  for (const ComponentRef& entry : components) {
+    Component* c = entry.get();
+    if (c != nullptr && c->awoken_) c->OnDestroy();
+  }
+  // Callbacks may have attached new children; they go too.
+  subtree.clear();
+  CollectSubtree(object, subtree);
+
+  auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+  object.parent_ = nullptr;
+
+  std::vector<std::unique_ptr<GameObject>> doomed;
+  for (GameObject* o : subtree) {
+    creationOrder_.erase(std::remove(creationOrder_.begin(), creationOrder_.end(), o),
+                         creationOrder_.end());
+    // A bumped generation makes every reference to it count as none.
+    Slot& entry = slots_[o->ref_.slot_];
+    doomed.push_back(std::move(entry.object));
+    ++entry.generation;
+    freeSlots_.push_back(o->ref_.slot_);
+  }
+  doomed.clear();
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent_ != nullptr) root = root->parent_;
+  root->persistent_ = true;
+}
+
+void Engine::RegisterScene(std::string name, SceneBuilder build) { scenes_[std::move(name)] = std::move(build); }
+
+bool Engine::LoadScene(std::string_view name) {
+  if (scenes_.find(name) == scenes_.end()) {
+    ReportError("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
+    return false;
+  }
+  if (inFrame_) {
+    pendingScene_ = std::string(name);
+  } else {
+    LoadSceneNow(std::string(name));
+  }
+  return true;
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) return;
+  std::vector<ObjectRef> doomed;
+  for (GameObject* root : roots_) {
+    if (!root->persistent_) doomed.push_back(root->ref());
+  }
+  for (const ObjectRef& ref : doomed) DestroyImmediate(ref);
+  activeScene_ = name;
+  SceneBuilder build = it->second;  // a copy: the builder may register scenes
+  ++buildDepth_;
+  build(*this);
+  --buildDepth_;
+  RunPendingAwake();
+}
+
+void Engine::Frame(float deltaSeconds) {
+  inFrame_ = true;
+  deltaTime_ = deltaSeconds;
+  ++frameCount_;
+  RunPendingAwake();
+
+  // Components that appear from here on wait for the next frame.
+  const std::vector<ComponentRef> components = SnapshotComponents();
+  for (const ComponentRef& entry : components) {
+    Component* c = entry.get();
+    if (c == nullptr || !c->awoken_ || c->started_ || !c->owner_->activeInHierarchy()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  for (const ComponentRef& entry : components) {
+    Component* c = entry.get();
+    if (c == nullptr || !c->started_ || !c->owner_->activeInHierarchy()) continue;
+    c->Update();
+  }
+
+  tweens_.Update(deltaSeconds);
+
+  // OnDestroy may destroy more; the list grows while it is walked.
+  for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
+    const ObjectRef ref = pendingDestroy_[i];
+    DestroyImmediate(ref);
+  }
+  pendingDestroy_.clear();
+  inFrame_ = false;
+
+  if (pendingScene_) {
+    std::string scene = std::move(*pendingScene_);
+    pendingScene_.reset();
+    LoadSceneNow(scene);
+  }
+}
+
+void Engine::NotifyFocus(bool focused) {
+  for (const ComponentRef& entry : SnapshotComponents()) {
+    Component* c = entry.get();
+    if (c == nullptr || !c->awoken_ || c->owner_->destroying_ || !c->owner_->activeInHierarchy()) continue;
+    c->OnApplicationFocus(focused);
+  }
+}
+
+void Engine::Shutdown() {
+  tweens_.Clear();
+  while (!roots_.empty()) DestroyNow(*roots_.back());
+  pendingAwake_.clear();
+  pendingDestroy_.clear();
+  pendingScene_.reset();
+  tweens_.Clear();
+}
+
+namespace {
+
+Vec2 WorldScale(const GameObject& object) {
+  Vec2 scale{1.0f, 1.0f};
+  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+    scale.x *= o->localScale.x;
+    scale.y *= o->localScale.y;
+  }
+  return scale;
+}
+
+}  // namespace
+
+Vec2 Engine::WorldSize(const GameObject& object) const {
+  const Vec2 scale = WorldScale(object);
+  return {object.size.x * scale.x, object.size.y * scale.y};
+}
+
+Vec2 Engine::WorldCenter(const GameObject& object) const {
+  Vec2 parentCenter{};
+  Vec2 parentScale{1.0f, 1.0f};
+  if (const GameObject* parent = object.parent(); parent != nullptr) {
+    parentCenter = WorldCenter(*parent);
+    parentScale = WorldScale(*parent);
+  }
+  const Vec2 pivotAt{parentCenter.x + object.anchoredPosition.x * parentScale.x,
+                     parentCenter.y + object.anchoredPosition.y * parentScale.y};
+  const Vec2 size = WorldSize(object);
+  return {pivotAt.x + (0.5f - object.pivot.x) * size.x, pivotAt.y + (0.5f - object.pivot.y) * size.y};
+}
+
+GameObject* Engine::HitTest(Vec2 point) const {
+  GameObject* hit = nullptr;
+  // Depth-first in sibling order is drawing order: the last match is the one on top.
+  std::function<void(GameObject&)> visit = [&](GameObject& object) {
+    if (!object.activeSelf() || object.destroying_) return;
+    if (IsRaycastTarget(object)) {
+      const Vec2 c = WorldCenter(object);
+      const Vec2 s = WorldSize(object);
+      if (std::fabs(point.x - c.x) <= std::fabs(s.x) * 0.5f && std::fabs(point.y - c.y) <= std::fabs(s.y) * 0.5f) {
+        hit = &object;
+      }
+    }
+    for (GameObject* child : object.children()) visit(*child);
+  };
+  for (GameObject* root : roots_) visit(*root);
+  return hit;
+}
+
+bool Engine::Click(Vec2 point) {
+  for (GameObject* o = HitTest(point); o != nullptr; o = o->parent()) {
+    if (Button* button = o->GetComponent<Button>(); button != nullptr) {
+      if (!button->interactable || !button->onClick) return false;
+      // A copy: the handler may destroy the button.
+      std::function<void()> handler = button->onClick;
+      handler();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace twinpath
