@@ -1,0 +1,269 @@
+#include "game/game_controller.h"
+
+#include <cmath>
+
+#include "ads/ad_manager.h"
+#include "board/board.h"
+#include "frontend/sound/audio_controller.h"
+#include "game/game_screens.h"
+#include "platform/platform.h"
+
+namespace twinpath {
+
+namespace {
+constexpr int kRows = 8;
+constexpr int kColumns = 15;
+constexpr int kPictures = 30;
+constexpr int kLastLevel = 13;
+constexpr int kStartingHints = 3;
+constexpr int kStartingShuffles = 3;
+constexpr int kPointsPerSecondLeft = 2;
+constexpr const char* kSavedGameKey = "SavedGameState";
+}  // namespace
+
+// ---- Starting games and levels ----
+
+void GameController::StartGame(int lvl) {
+  level = lvl;
+  isPlaying = true;
+  isTimerMode = false;
+  menu->UpdateLevel();
+  gameBoard->Initialize(kRows, kColumns, kPictures);
+  ShowBoard(true);
+}
+
+void GameController::StartGameTimer(int lvl) {
+  level = lvl;
+  timeCount = TIME_EACH_LEVEL;
+  isPlaying = true;
+  isTimerMode = true;
+  menu->UpdateLevel();
+  gameBoard->Initialize(kRows, kColumns, kPictures);
+  ShowBoard(true);
+}
+
+void GameController::NewGame() {
+  score = 0;
+  timeCount = TIME_EACH_LEVEL;
+  isTimerMode = false;
+  hintCount = kStartingHints;
+  shuffleCount = kStartingShuffles;
+  StartGame(1);
+}
+
+void GameController::NewGameTimer() {
+  score = 0;
+  timeCount = TIME_EACH_LEVEL;
+  hintCount = kStartingHints;
+  shuffleCount = kStartingShuffles;
+  StartGameTimer(1);
+}
+
+// Restarts the mode being played: the menus keep the time bar's frame as it was, so switching a
+// normal game to timer mode here would run a countdown the player cannot see.
+void GameController::RestartGame() {
+  score = 0;
+  timeCount = TIME_EACH_LEVEL;
+  hintCount = kStartingHints;
+  shuffleCount = kStartingShuffles;
+  if (isTimerMode) {
+    StartGameTimer(1);
+  } else {
+    StartGame(1);
+  }
+}
+
+void GameController::NextLevel() {
+  level += 1;
+  shuffleCount += 1;
+  hintCount += 1;
+  if (isTimerMode) {
+    StartGameTimer(level);
+  } else {
+    StartGame(level);
+  }
+}
+
+bool GameController::LoadFromGameStateData(const GameStateData& data) {
+  // A record that would break the board is refused before anything of the running game changes.
+  if (!data.Validate(static_cast<int>(gameBoard->spriteLibrary.size()), Platform::Current().log())) {
+    return false;
+  }
+  level = data.level;
+  score = data.score;
+  shuffleCount = data.shufflecount;
+  hintCount = data.hintcount;
+  timeCount = data.timeRemain;
+  isTimerMode = data.isTimer;
+  isPlaying = true;
+  if (data.loadNextLevel) {
+    NextLevel();
+  } else {
+    // The layout passed the same check in Validate, so the rebuild is not refused.
+    gameBoard->InitializeLoadedGame(data.rowCount, data.collumCount, data.boardData);
+    menu->UpdateLevel();
+  }
+  ShowBoard(true);
+  return true;
+}
+
+void GameController::ResetGame() {
+  hintCount = 0;
+  shuffleCount = 0;
+  score = 0;
+  timeCount = TIME_EACH_LEVEL;
+  isTimerMode = false;
+}
+
+// ---- Per frame ----
+
+void GameController::Update() {
+  Platform& platform = Platform::Current();
+  // The back key first, so that a pause it makes already stops this frame's countdown.
+  if (platform.input().KeyReleasedThisFrame(Key::Escape)) {
+    if (menu->IsInGame()) {
+      menu->PauseButton();
+    } else if (platform.os().Kind() == PlatformKind::Android) {
+      platform.os().SendToBackground();
+    } else {
+      platform.os().Quit();
+    }
+  }
+  if (isPlaying && isTimerMode) {
+    timeCount -= platform.input().FrameDuration();
+    if (timeCount <= 0.0f) {
+      timeCount = 0.0f;
+      OnTimedOut();
+    }
+  }
+}
+
+// ---- Events from the board ----
+
+void GameController::OnMatchSuccess() { score += 10; }
+
+void GameController::OnLevelEnd() {
+  if (isTimerMode) score += kPointsPerSecondLeft * static_cast<int>(std::trunc(timeCount));
+  if (level >= kLastLevel) {
+    OnVictory();
+  } else {
+    OnCompletedLevel();
+  }
+}
+
+// ---- Endings ----
+
+void GameController::OnCompletedLevel() {
+  AudioController::PlaySFX("sfx_win");
+  AdManager::ShowInterstitial();
+  isPlaying = false;
+  menu->UpdatePopupScore(score, 0);
+  menu->ShowComplete();
+}
+
+void GameController::OnVictory() {
+  AudioController::PlaySFX("sfx_win");
+  isPlaying = false;
+  const int previousHighScore = HighScoreStep();
+  menu->UpdatePopupScore(score, previousHighScore);
+  menu->ShowWin();
+}
+
+void GameController::OnTimedOut() {
+  DeleteGameState();
+  AudioController::PlaySFX("sfx_lose");
+  AdManager::ShowInterstitial();
+  isPlaying = false;
+  const int previousHighScore = HighScoreStep();
+  menu->UpdatePopupScore(score, previousHighScore);
+  menu->ShowTimedOutPopup();
+}
+
+void GameController::OnNoShuffle() {
+  DeleteGameState();
+  AudioController::PlaySFX("sfx_lose");
+  AdManager::ShowInterstitial();
+  isPlaying = false;
+  const int previousHighScore = HighScoreStep();
+  menu->UpdatePopupScore(score, previousHighScore);
+  menu->ShowNoShufflePopup();
+}
+
+std::string GameController::HighScoreKey(bool timerMode) {
+  return std::string("Highscore") + (timerMode ? "Timer" : "Normal");
+}
+
+// Stores the score when it beats the mode's record; returns the record from before, which is what
+// the popup shows.
+int GameController::HighScoreStep() {
+  Preferences& prefs = Platform::Current().prefs();
+  const std::string key = HighScoreKey(isTimerMode);
+  const int previous = prefs.GetInt(key, 0);
+  if (score > previous) prefs.SetInt(key, score);
+  return previous;
+}
+
+// ---- Player actions ----
+
+void GameController::ShowHint() {
+  if (hintCount <= 0) return;
+  hintCount -= 1;
+  // The pair found last may already be gone (matched, cleared); only a live tile takes the look.
+  if (Box* first = gameBoard->hint1.get()) first->OnHint();
+  if (Box* second = gameBoard->hint2.get()) second->OnHint();
+}
+
+void GameController::ShuffleBoard() {
+  if (shuffleCount <= 0) return;
+  shuffleCount -= 1;
+  gameBoard->ShuffleBoxes();
+}
+
+void GameController::AutoMatch() { gameBoard->CheckMatch(gameBoard->hint1.get(), gameBoard->hint2.get()); }
+
+bool GameController::PauseGame() {
+  isPlaying = !isPlaying;
+  ShowBoard(isPlaying);
+  return isPlaying;
+}
+
+void GameController::VideoRescue() {
+  if (shuffleCount <= 0) shuffleCount = 1;
+  ShuffleBoard();
+  isPlaying = true;
+}
+
+// ---- The saved game ----
+
+void GameController::SaveGameState() {
+  GameStateData record;
+  record.level = level;
+  record.hintcount = hintCount;
+  record.shufflecount = shuffleCount;
+  record.score = score;
+  record.isTimer = isTimerMode;
+  record.timeRemain = timeCount;
+  record.rowCount = gameBoard->rowReal;
+  record.collumCount = gameBoard->collumReal;
+  // Whether a board is stored follows the list of tiles alone: an emptied list is a finished level.
+  if (!gameBoard->remainingBoxes.empty()) {
+    record.loadNextLevel = false;
+    record.boardData.reserve(static_cast<std::size_t>(record.rowCount) *
+                             static_cast<std::size_t>(record.collumCount));
+    for (int y = 0; y < gameBoard->rowReal; ++y) {
+      for (int x = 0; x < gameBoard->collumReal; ++x) {
+        const Box* box = gameBoard->data(x + 2, y + 2).get();
+        record.boardData.push_back(box != nullptr ? box->boxID : -1);
+      }
+    }
+  } else {
+    record.loadNextLevel = true;
+  }
+  Platform::Current().prefs().SetString(kSavedGameKey, record.ToString());
+}
+
+void GameController::DeleteGameState() { Platform::Current().prefs().SetString(kSavedGameKey, ""); }
+
+void GameController::ShowBoard(bool shown) { gameBoard->gameObject().SetActive(shown); }
+
+}  // namespace twinpath
