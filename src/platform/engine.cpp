@@ -68,10 +68,13 @@ void Engine::QueueAwake(Component& component) {
   pendingAwake_.push_back({component.gameObject().ref(), &component});
 }
 
-void Engine::RunPendingAwake() {
-  while (!pendingAwake_.empty()) {
-    std::vector<PendingAwake> batch;
-    batch.swap(pendingAwake_);
+void Engine::RunPendingAwake() { RunPendingAwakeFrom(0); }
+
+void Engine::RunPendingAwakeFrom(std::size_t from) {
+  while (pendingAwake_.size() > from) {
+    const auto first = pendingAwake_.begin() + static_cast<std::ptrdiff_t>(from);
+    std::vector<PendingAwake> batch(first, pendingAwake_.end());
+    pendingAwake_.erase(first, pendingAwake_.end());
     // Every Awake of the batch runs before any OnEnable, so enabling code finds its peers set up.
     for (const PendingAwake& p : batch) {
       if (!p.object || p.component->awoken_) continue;

@@ -41,10 +41,12 @@ class Engine {
   // Creates a copy of `prefab` and runs its Awake/OnEnable before returning.
   template <class T>
   T& Instantiate(const Prefab<T>& prefab) {
+    // Only the copy's components wake here: objects of a scene still being built wait for its end.
+    const std::size_t mark = pendingAwake_.size();
     ++buildDepth_;
     T& root = prefab.Build(*this);
     --buildDepth_;
-    RunPendingAwake();
+    RunPendingAwakeFrom(mark);
     return root;
   }
 
@@ -125,6 +127,8 @@ class Engine {
   void ForEachComponent(const std::function<void(Component&)>& visit) const;
   std::vector<ComponentRef> SnapshotComponents() const;
   void QueueAwake(Component& component);
+  // Awake, then OnEnable, of the components queued at index `from` and later.
+  void RunPendingAwakeFrom(std::size_t from);
   void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
   void DestroyNow(GameObject& object);
   void Reparent(GameObject& object, GameObject* parent);
