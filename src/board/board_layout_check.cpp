@@ -37,8 +37,8 @@ std::optional<std::string> CheckBoardLayout(int rows, int columns, const std::ve
   // could ever find a move for the last tile).
   for (const auto& [picture, count] : counts) {
     if (count % 2 != 0) {
-      return "picture " + std::to_string(picture) + " appears " + std::to_string(count) +
-             " times, an odd count";
+      return "picture " + std::to_string(picture) + " appears an odd number of times (" +
+             std::to_string(count) + ")";
     }
   }
   return std::nullopt;
