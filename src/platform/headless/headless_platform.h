@@ -34,6 +34,13 @@ class HeadlessPlatform {
   HeadlessOs& os() { return os_; }
   HeadlessInput& input() { return input_; }
   HeadlessAudio& audio() { return audio_; }
+  // Read-only views, for checks in const helpers.
+  const MemoryLog& log() const { return log_; }
+  const Preferences& prefs() const { return *prefs_; }
+  const ManualClock& clock() const { return clock_; }
+  const HeadlessOs& os() const { return os_; }
+  const HeadlessInput& input() const { return input_; }
+  const HeadlessAudio& audio() const { return audio_; }
 
   // One frame of `dt` seconds; the clock advances by dt too.
   void RunFrame(float dt = kFrame);
