@@ -183,7 +183,9 @@ TEST_F(DealTest, ShuffleFollowsTheSwapsAndLogsOncePerPass) {
     SeededRandom model(seed);
     std::vector<Point> cells;
     std::vector<int> pictures;
+    std::vector<Box*> tiles;  // the list order the passes work in (the final layout re-sorts it)
     for (const Ref<Box>& box : board->remainingBoxes) {
+      tiles.push_back(box.get());
       cells.push_back(box->pos);
       pictures.push_back(box->boxID);
     }
@@ -207,7 +209,7 @@ TEST_F(DealTest, ShuffleFollowsTheSwapsAndLogsOncePerPass) {
 
     EXPECT_EQ(hp.log().CountDebug("Shuffle!!!"), passes) << "seed " << seed;
     for (std::size_t k = 0; k < cells.size(); ++k) {
-      EXPECT_EQ(board->remainingBoxes[k].get(), TileAt(cells[k].x, cells[k].y)) << "seed " << seed;
+      EXPECT_EQ(tiles[k], TileAt(cells[k].x, cells[k].y)) << "seed " << seed;
     }
     ExpectMoveAvailable(*board);
     ExpectConsistentBoard(*board);
