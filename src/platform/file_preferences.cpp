@@ -1,0 +1,203 @@
+#include "platform/file_preferences.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "platform/json.h"
+
+namespace twinpath {
+namespace {
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+// Writes all of `data`, retrying short writes and interrupted calls.
+bool WriteAll(int fd, const std::string& data) {
+  const char* next = data.data();
+  std::size_t left = data.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, next, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    next += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Makes a finished rename durable: the directory entry itself lives in the directory's data.
+void SyncDirectory(const std::filesystem::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::string Timestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// "prefs.json.corrupt-<timestamp>", with a counter when that name is taken (two faults in a second).
+std::filesystem::path CorruptName(const std::filesystem::path& file) {
+  const std::string base = file.string() + ".corrupt-" + Timestamp();
+  std::filesystem::path candidate = base;
+  std::error_code ec;
+  for (int i = 1; std::filesystem::exists(candidate, ec); ++i) candidate = base + "-" + std::to_string(i);
+  return candidate;
+}
+
+}  // namespace
+
+FilePreferences::FilePreferences(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
+  Load();
+}
+
+void FilePreferences::SetInt(std::string_view key, int value) {
+  MemoryPreferences::SetInt(key, value);
+  Write();
+}
+
+void FilePreferences::SetString(std::string_view key, std::string_view value) {
+  MemoryPreferences::SetString(key, value);
+  Write();
+}
+
+void FilePreferences::DeleteKey(std::string_view key) {
+  if (!HasKey(key)) return;
+  MemoryPreferences::DeleteKey(key);
+  Write();
+}
+
+void FilePreferences::Load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;  // first run: nothing saved yet
+
+  std::ifstream in(file_, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    log_.Error("Preferences file " + file_.string() + " cannot be read; starting with empty preferences");
+    return;
+  }
+
+  const Json root = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  std::string fault;
+  if (root.is_discarded()) {
+    fault = "not valid JSON";
+  } else if (!root.is_object()) {
+    fault = "not a JSON object";
+  } else {
+    for (const auto& [key, value] : root.items()) {
+      if (!value.is_number_integer() && !value.is_string()) {
+        fault = "member \"" + key + "\" is neither an integer nor a string";
+        break;
+      }
+    }
+  }
+  if (!fault.empty()) {
+    const std::filesystem::path aside = CorruptName(file_);
+    std::filesystem::rename(file_, aside, ec);
+    log_.Error("Preferences file " + file_.string() + " is corrupt (" + fault + "); " +
+               (ec ? "could not move it aside (" + ec.message() + ")" : "moved it to " + aside.string()) +
+               "; starting with empty preferences");
+    return;
+  }
+
+  for (const auto& [key, value] : root.items()) {
+    if (value.is_string()) {
+      values_.insert_or_assign(key, Value(value.get<std::string>()));
+      continue;
+    }
+    // Integers the game could not have written (beyond 32 bits) are dropped one by one.
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                          : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
+    if (!fits) {
+      log_.Error("Preferences file " + file_.string() + ": member \"" + key + "\" is out of integer range (" +
+                 value.dump() + "); skipped");
+      continue;
+    }
+    values_.insert_or_assign(key, Value(static_cast<int>(value.get<std::int64_t>())));
+  }
+}
+
+// Temporary file in the same directory, fsync, rename over the old file: a kill at any moment leaves
+// either the old or the new file whole on disk.
+void FilePreferences::Write() {
+  Json root = Json::object();
+  for (const auto& [key, value] : values_) {
+    if (const int* number = std::get_if<int>(&value)) {
+      root[key] = *number;
+    } else {
+      root[key] = std::get<std::string>(value);
+    }
+  }
+  // Bytes that are not UTF-8 are written as U+FFFD rather than failing the whole write.
+  const std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+
+  const std::filesystem::path dir = file_.parent_path();
+  std::error_code ec;
+  if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    log_.Error("Cannot create preferences directory " + dir.string() + ": " + ec.message());
+    return;
+  }
+
+  const std::filesystem::path temp = file_.string() + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    log_.Error("Cannot write preferences file " + temp.string() + ": " + ErrnoText());
+    return;
+  }
+  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  const std::string writeError = written ? std::string() : ErrnoText();
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    log_.Error("Cannot write preferences file " + temp.string() + ": " + (written ? ErrnoText() : writeError));
+    ::unlink(temp.c_str());
+    return;
+  }
+  if (::rename(temp.c_str(), file_.c_str()) != 0) {
+    log_.Error("Cannot replace preferences file " + file_.string() + ": " + ErrnoText());
+    ::unlink(temp.c_str());
+    return;
+  }
+  SyncDirectory(dir.empty() ? std::filesystem::path(".") : dir);
+}
+
+std::filesystem::path UserDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && *xdg != '\0') {
+    std::filesystem::path base(xdg);
+    if (base.is_absolute()) return base / "twinpath";  // a relative value is invalid by the XDG rules
+  }
+  std::filesystem::path home;
+  if (const char* env = std::getenv("HOME"); env != nullptr && *env != '\0') {
+    home = env;
+  } else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) {
+    home = user->pw_dir;
+  } else {
+    home = ".";
+  }
+  return home / ".local" / "share" / "twinpath";
+}
+
+}  // namespace twinpath
