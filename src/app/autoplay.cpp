@@ -1,0 +1,357 @@
+#include "app/autoplay.h"
+
+#include <chrono>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <iomanip>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+#include "app/scene_main.h"
+#include "board/board.h"
+#include "frontend/menu_controller.h"
+#include "game/game_controller.h"
+#include "game/game_state_data.h"
+#include "platform/file_preferences.h"
+#include "platform/headless/headless_platform.h"
+
+namespace twinpath {
+
+namespace {
+
+// A game in which nothing scores for this long has stopped making progress (a fault, not a rule).
+constexpr double kStallSeconds = 120.0;
+
+bool ParseUnsigned(std::string_view text, unsigned long long max, unsigned long long& value) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && value <= max;
+}
+
+bool ParsePositiveReal(const std::string& text, double& value) {
+  if (text.empty()) return false;
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  in >> value;
+  return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value) && value > 0.0;
+}
+
+// Error lines of the file store, before the platform (and its log) exists.
+class StreamLog : public Log {
+ public:
+  explicit StreamLog(std::ostream& err) : err_(err) {}
+  void Debug(std::string_view) override {}
+  void Error(std::string_view message) override { err_ << "twinpath: " << message << '\n'; }
+
+ private:
+  std::ostream& err_;
+};
+
+}  // namespace
+
+std::string AutoplayUsage() {
+  return "usage: twinpath [--autoplay] [--seed N] [--mode normal|timer] [--games K] [--data-dir DIR]\n"
+         "                [--continue] [--speed X]\n"
+         "  --autoplay      play as fast as possible (without it: one game at real-time pace)\n"
+         "  --seed N        game k (from 0) is dealt from seed N + k (default 1)\n"
+         "  --mode M        normal (default) or timer\n"
+         "  --games K       number of games to play (default 1)\n"
+         "  --data-dir DIR  keep preferences and the saved game in DIR/prefs.json (default: memory)\n"
+         "  --continue      the first game continues the saved game, as the Continue button does\n"
+         "  --speed X       simulated seconds per real second\n";
+}
+
+std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::string>& args, std::string& error) {
+  AutoplayOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--continue") {
+      options.continueSaved = true;
+    } else if (arg == "--seed") {
+      unsigned long long seed = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseUnsigned(text, 0xFFFFFFFFull, seed)) {
+        error = "--seed wants a whole number from 0 to 4294967295, not '" + text + "'";
+        return std::nullopt;
+      }
+      options.seed = static_cast<std::uint32_t>(seed);
+    } else if (arg == "--mode") {
+      if (!value(text)) return std::nullopt;
+      if (text == "normal") {
+        options.mode = AutoplayMode::Normal;
+      } else if (text == "timer") {
+        options.mode = AutoplayMode::Timer;
+      } else {
+        error = "--mode wants normal or timer, not '" + text + "'";
+        return std::nullopt;
+      }
+    } else if (arg == "--games") {
+      unsigned long long games = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseUnsigned(text, 1000000ull, games) || games == 0) {
+        error = "--games wants a whole number from 1 to 1000000, not '" + text + "'";
+        return std::nullopt;
+      }
+      options.games = static_cast<int>(games);
+    } else if (arg == "--data-dir") {
+      if (!value(text)) return std::nullopt;
+      if (text.empty()) {
+        error = "--data-dir wants a directory";
+        return std::nullopt;
+      }
+      options.dataDir = text;
+    } else if (arg == "--speed") {
+      if (!value(text)) return std::nullopt;
+      if (!ParsePositiveReal(text, options.speed)) {
+        error = "--speed wants a positive number, not '" + text + "'";
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown option '" + arg + "'";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+std::string_view OutcomeName(GameOutcome outcome) {
+  switch (outcome) {
+    case GameOutcome::Victory: return "victory";
+    case GameOutcome::NoShuffle: return "no-shuffle";
+    case GameOutcome::TimedOut: return "timed-out";
+    case GameOutcome::Stalled: return "stalled";
+  }
+  return "stalled";
+}
+
+std::string FormatLevelLine(const LevelRecord& level) {
+  std::ostringstream line;
+  line.imbue(std::locale::classic());
+  line << "level " << level.level << " cleared score=" << level.score << " time=" << std::fixed
+       << std::setprecision(1) << level.seconds << " shuffles=" << level.shuffles;
+  return line.str();
+}
+
+std::string FormatSummaryLine(const GameRecord& game) {
+  std::ostringstream line;
+  line.imbue(std::locale::classic());
+  line << "mode=" << (game.timerMode ? "timer" : "normal") << " seed=" << game.seed
+       << " result=" << OutcomeName(game.outcome) << " level=" << game.level << " score=" << game.score
+       << " shuffles=" << game.shuffles;
+  return line.str();
+}
+
+AutoPlayer::AutoPlayer(HeadlessPlatform& hp, int framesBetweenTaps)
+    : hp_(hp), framesBetweenTaps_(framesBetweenTaps < 1 ? 1 : framesBetweenTaps) {
+  RegisterMainScene(hp_.engine());
+}
+
+void AutoPlayer::LoadFreshScene(std::uint32_t seed) {
+  hp_.engine().LoadScene(kMainSceneName);
+  // The first frame shows the main menu.
+  Frame();
+  hp_.random().Seed(seed);
+  simulated_ = 0.0;
+  shufflesSpent_ = 0;
+}
+
+void AutoPlayer::Frame() {
+  hp_.RunFrame(HeadlessPlatform::kFrame);
+  simulated_ += HeadlessPlatform::kFrame;
+  ObserveShuffles();
+  if (afterFrame) afterFrame(simulated_);
+}
+
+void AutoPlayer::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+bool AutoPlayer::ClickNamed(std::string_view name) {
+  GameObject* object = hp_.engine().FindObject(name);
+  if (object == nullptr || !object->activeInHierarchy()) return false;
+  return hp_.ClickObject(*object);
+}
+
+// The player never presses Shuffle here, so every drop of the counter is a shuffle the board spent.
+void AutoPlayer::ObserveShuffles() {
+  const GameController* game = hp_.engine().Find<GameController>();
+  if (game == nullptr) return;
+  if (game->shuffleCount < lastShuffleCount_) shufflesSpent_ += lastShuffleCount_ - game->shuffleCount;
+  lastShuffleCount_ = game->shuffleCount;
+}
+
+GameRecord AutoPlayer::PlayNewGame(AutoplayMode mode, std::uint32_t seed) {
+  LoadFreshScene(seed);
+  lastShuffleCount_ = 3;  // what a new game starts with
+  GameRecord game;
+  game.seed = seed;
+  ClickNamed(mode == AutoplayMode::Timer ? "TimerButton" : "PlayButton");
+  ObserveShuffles();
+  return PlayUntilEnd(std::move(game));
+}
+
+std::optional<GameRecord> AutoPlayer::PlayContinuedGame(std::uint32_t seed, std::string& error) {
+  LoadFreshScene(seed);
+  const std::string text = hp_.prefs().GetString("SavedGameState", "");
+  if (text.empty()) {
+    error = "no saved game to continue";
+    return std::nullopt;
+  }
+  // The counter the continued game starts from; a reload without a move spends one at once.
+  MemoryLog scratch;
+  if (auto record = GameStateData::FromString(text, scratch)) {
+    lastShuffleCount_ = record->shufflecount + (record->loadNextLevel ? 1 : 0);
+  }
+  const std::size_t errorsBefore = hp_.log().errors().size();
+  ClickNamed("ContinueButton");
+  const MenuController* menu = hp_.engine().Find<MenuController>();
+  if (menu == nullptr || menu->gameState != MenuController::IN_GAME) {
+    const auto& errors = hp_.log().errors();
+    error = errors.size() > errorsBefore ? errors.back() : std::string("the saved game was not continued");
+    return std::nullopt;
+  }
+  ObserveShuffles();
+  GameRecord game;
+  game.seed = seed;
+  return PlayUntilEnd(std::move(game));
+}
+
+GameRecord AutoPlayer::PlayUntilEnd(GameRecord game) {
+  Engine& engine = hp_.engine();
+  GameController* controller = engine.Find<GameController>();
+  MenuController* menu = engine.Find<MenuController>();
+  Board* board = controller->gameBoard;
+
+  double levelStart = simulated_;
+  int levelShufflesStart = shufflesSpent_;
+  double lastProgress = simulated_;
+  int lastScore = controller->score;
+
+  auto levelCleared = [&] {
+    LevelRecord level;
+    level.level = controller->level;
+    level.score = controller->score;
+    level.seconds = simulated_ - levelStart;
+    level.shuffles = shufflesSpent_ - levelShufflesStart;
+    game.levels.push_back(level);
+    if (onLevelCleared) onLevelCleared(level);
+  };
+
+  for (;;) {
+    if (menu->popupComplete->activeSelf()) {
+      levelCleared();
+      ClickNamed("NextLevelButton");
+      lastShuffleCount_ = controller->shuffleCount;  // a new level brings one more
+      levelStart = lastProgress = simulated_;
+      levelShufflesStart = shufflesSpent_;
+      continue;
+    }
+    if (menu->popupWin->activeSelf()) {
+      levelCleared();
+      game.outcome = GameOutcome::Victory;
+      break;
+    }
+    if (menu->popupNoShuffle->activeSelf()) {
+      game.outcome = GameOutcome::NoShuffle;
+      break;
+    }
+    if (menu->popupTimedOut->activeSelf()) {
+      game.outcome = GameOutcome::TimedOut;
+      break;
+    }
+    if (controller->score != lastScore) {
+      lastScore = controller->score;
+      lastProgress = simulated_;
+    }
+    if (simulated_ - lastProgress > kStallSeconds) {
+      game.outcome = GameOutcome::Stalled;
+      break;
+    }
+
+    const Ref<Box> first = board->hint1;
+    const Ref<Box> second = board->hint2;
+    if (controller->isPlaying && board->IsOnBoard(first.get()) && board->IsOnBoard(second.get())) {
+      hp_.ClickObject(first->gameObject());
+      ObserveShuffles();
+      Frames(framesBetweenTaps_);
+      if (controller->isPlaying && board->IsOnBoard(second.get())) {
+        hp_.ClickObject(second->gameObject());
+        ObserveShuffles();
+      }
+      Frames(framesBetweenTaps_);
+    } else {
+      Frame();
+    }
+  }
+
+  game.timerMode = controller->isTimerMode;
+  game.level = controller->level;
+  game.score = controller->score;
+  game.shuffles = shufflesSpent_;
+  game.seconds = simulated_;
+  return game;
+}
+
+int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
+  StreamLog storeLog(err);
+  std::unique_ptr<Preferences> prefs;
+  if (!options.dataDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (ec) {
+      err << "twinpath: cannot create " << options.dataDir << ": " << ec.message() << '\n';
+      return 2;
+    }
+    prefs = std::make_unique<FilePreferences>(std::filesystem::path(options.dataDir) / "prefs.json", storeLog);
+  }
+  HeadlessPlatform hp(options.seed, std::move(prefs));
+  AutoPlayer player(hp);
+
+  if (options.speed > 0.0) {
+    const auto realStart = std::chrono::steady_clock::now();
+    double offset = 0.0;  // simulated time of the games already played
+    double lastSimulated = 0.0;
+    player.afterFrame = [&, realStart](double simulated) {
+      if (simulated < lastSimulated) offset += lastSimulated;  // a new game restarted the count
+      lastSimulated = simulated;
+      const double realSeconds = (offset + simulated) / options.speed;
+      std::this_thread::sleep_until(realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                    std::chrono::duration<double>(realSeconds)));
+    };
+  }
+  player.onLevelCleared = [&out](const LevelRecord& level) { out << FormatLevelLine(level) << std::endl; };
+
+  for (int k = 0; k < options.games; ++k) {
+    const std::uint32_t seed = options.seed + static_cast<std::uint32_t>(k);
+    GameRecord game;
+    if (k == 0 && options.continueSaved) {
+      std::string error;
+      std::optional<GameRecord> continued = player.PlayContinuedGame(seed, error);
+      if (!continued) {
+        err << "twinpath: cannot continue: " << error << '\n';
+        return 2;
+      }
+      game = std::move(*continued);
+    } else {
+      game = player.PlayNewGame(options.mode, seed);
+    }
+    out << FormatSummaryLine(game) << std::endl;
+  }
+  return 0;
+}
+
+}  // namespace twinpath

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/game_screens.h"
+#include "platform/component.h"
+#include "platform/game_object.h"
+#include "platform/ui.h"
+
+namespace twinpath {
+
+class GameController;
+
+// Owns the screens: the main menu, the in-game display with its counters and time bar, and the six
+// popups. Keeps which screen is current, refreshes the counters every frame in game, fills the result
+// popups' score labels and carries the handlers that the scene binds to its buttons. The screen
+// objects are made by the scene; this only shows, hides and writes them.
+class MenuController : public Component, public GameScreens {
+ public:
+  enum GAME_STATE { MAIN_MENU = 0, IN_GAME = 1 };
+
+  // The single menu of the running scene; set when it is created, cleared when it goes away.
+  static MenuController* instance;
+
+  GAME_STATE gameState = MAIN_MENU;
+
+  // Filled by the scene.
+  GameController* gameController = nullptr;
+  GameObject* mainMenu = nullptr;
+  GameObject* continueButton = nullptr;
+  GameObject* gameUI = nullptr;
+  GameObject* popupWin = nullptr;
+  GameObject* popupComplete = nullptr;
+  GameObject* popupPause = nullptr;
+  GameObject* popupTimedOut = nullptr;
+  GameObject* popupNoShuffle = nullptr;
+  GameObject* popupRate = nullptr;
+  GameObject* buttonWatchVideo = nullptr;
+  Label* textHintCount = nullptr;
+  Label* textShuffleCount = nullptr;
+  Label* textScore = nullptr;
+  Label* textLevel = nullptr;
+  GameObject* timeBarBorder = nullptr;
+  Image* timeBar = nullptr;
+  std::vector<Label*> textScores;
+  std::vector<Label*> textHighScores;
+
+  // Lifecycle.
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // Refreshing the display.
+  void UpdateUI();
+  void UpdateLevel() override;
+  void UpdatePopupScore(int score, int highScore) override;
+
+  // Screens.
+  void ShowMainMenu();
+  void HideAll();
+  void HideAllPopup();
+  void ShowGameUI();
+  void ShowComplete() override;
+  void ShowWin() override;
+  void ShowTimedOutPopup() override;
+  void ShowNoShufflePopup() override;
+  void ShowPopupRate();
+
+  // Button handlers.
+  void StartGame();
+  void StartGameTimer();
+  void ContinueSavedGame();
+  void PauseButton() override;
+  void HintButton();
+  void ShuffleButton();
+  void AutoMatchButton();
+  void RestartButton();
+  void NextLevelButton();
+  void MainMenuButton();
+  void QuitButton();
+  void RateButton();
+  // Closes the rate popup without rating.
+  void CloseRateButton();
+  void ViewVideoForMoreShuffle();
+  void OnVideoRescue(const std::string& type, float amount);
+
+  // GameScreens.
+  bool IsInGame() const override { return gameState == IN_GAME; }
+
+  // How long the tiles shrink away before the main menu comes back.
+  static constexpr float kBackToMenuSeconds = 0.5f;
+
+ private:
+  static void SetShown(GameObject* object, bool shown);
+  // Clears the board and brings the main menu back once the tiles have shrunk away.
+  void LeaveGame(bool save);
+};
+
+}  // namespace twinpath
