@@ -1,0 +1,283 @@
+// The connection search against the plain one it replaced, on dealt, randomly filled and
+// half-cleared 15 x 8 boards; and whole shuffles. Both searches are checked to agree on every board
+// before anything is timed, and the fast search is checked not to touch the heap.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../tools/twinpath-board/lab_board.h"
+#include "baseline_path_finder.h"
+#include "board/board.h"
+#include "board/box.h"
+#include "board/move_calculator.h"
+#include "platform/platform.h"
+
+// Every allocation of the process goes through here, so a benchmark can count those of its calls.
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace twinpath {
+namespace {
+
+constexpr int kRows = 8;
+constexpr int kCols = 15;
+constexpr int kPictures = 30;
+constexpr int kBoardsPerSet = 32;
+
+struct Pair {
+  Board* board;
+  Box* first;
+  Box* second;
+};
+
+struct BenchBoards {
+  lab::LabBoard lab{kPictures, 2024};
+  std::vector<Board*> dealt;        // Initialize(8, 15, 30): shuffled until a move exists
+  std::vector<Board*> randomFull;   // one random arrangement each, with or without a move
+  std::vector<Board*> halfCleared;  // dealt, then 30 random pairs of one picture taken off
+  std::vector<Pair> pairs;          // tiles of one picture on the boards above
+  Board* shuffled = nullptr;        // reshuffled again and again
+};
+
+BenchBoards* boards = nullptr;
+
+[[noreturn]] void Fail(const std::string& message) {
+  std::fprintf(stderr, "board_bench: %s\n", message.c_str());
+  std::abort();
+}
+
+void TakeOffRandomPairs(Board& board, int pairs, std::mt19937& rng) {
+  for (int n = 0; n < pairs; ++n) {
+    std::vector<int> candidates;
+    for (int t = 0; t < static_cast<int>(board.quickSameTypeList.size()); ++t) {
+      if (board.quickSameTypeList[t].size() >= 2) candidates.push_back(t);
+    }
+    if (candidates.empty()) return;
+    auto& list = board.quickSameTypeList[candidates[rng() % candidates.size()]];
+    const std::size_t i = rng() % list.size();
+    std::size_t j = rng() % (list.size() - 1);
+    if (j >= i) ++j;
+    Box& a = *list[i];
+    Box& b = *list[j];
+    board.DeleteBox(a);
+    board.DeleteBox(b);
+  }
+}
+
+void FillRandomly(Board& board, std::mt19937& rng) {
+  std::vector<int> cells;
+  for (int k = 0; k < kRows * kCols; ++k) cells.push_back(k / 4 % kPictures);
+  std::shuffle(cells.begin(), cells.end(), rng);
+  board.SetUpGrid(kRows, kCols);
+  board.LoadFromList(cells);
+}
+
+std::string Describe(const std::optional<Line>& line) {
+  if (!line) return "none";
+  return "(" + std::to_string(line->point1.x) + "," + std::to_string(line->point1.y) + ")-(" +
+         std::to_string(line->point2.x) + "," + std::to_string(line->point2.y) + ")";
+}
+
+// Both searches must give the same hint pair and the same Line for every pair of one picture; the
+// fast one must not allocate.
+void CheckAgreement(Board& board, const char* set, int index) {
+  const std::string where = std::string(set) + " board " + std::to_string(index);
+  board.hint1 = nullptr;
+  board.hint2 = nullptr;
+  const std::uint64_t before = allocations.load();
+  const bool fast = MoveCalculator::CheckMoveAvailable(board);
+  if (allocations.load() != before) Fail("CheckMoveAvailable allocated on " + where);
+  const Ref<Box> fast1 = board.hint1;
+  const Ref<Box> fast2 = board.hint2;
+  board.hint1 = nullptr;
+  board.hint2 = nullptr;
+  const bool slow = baseline::CheckMoveAvailable(board);
+  if (fast != slow || !(fast1 == board.hint1) || !(fast2 == board.hint2)) {
+    Fail("the searches disagree on the move of " + where);
+  }
+  for (const auto& list : board.quickSameTypeList) {
+    for (const Ref<Box>& a : list) {
+      for (const Ref<Box>& b : list) {
+        if (a == b) continue;
+        const std::uint64_t start = allocations.load();
+        const std::optional<Line> line = MoveCalculator::CheckBoxMatch(board, *a, *b);
+        if (allocations.load() != start) Fail("CheckBoxMatch allocated on " + where);
+        const std::optional<Line> plain = baseline::CheckBoxMatch(board, *a, *b);
+        if (line != plain) {
+          Fail("the searches disagree on " + a->ToString() + " and " + b->ToString() + " of " + where +
+               ": " + Describe(line) + " against " + Describe(plain));
+        }
+      }
+    }
+  }
+}
+
+BenchBoards& SetUp() {
+  auto* set = new BenchBoards();
+  std::mt19937 rng(7);
+  for (int i = 0; i < kBoardsPerSet; ++i) {
+    Board& dealt = set->lab.AddBoard();
+    dealt.Initialize(kRows, kCols, kPictures);
+    set->dealt.push_back(&dealt);
+
+    Board& full = set->lab.AddBoard();
+    FillRandomly(full, rng);
+    set->randomFull.push_back(&full);
+
+    Board& half = set->lab.AddBoard();
+    half.Initialize(kRows, kCols, kPictures);
+    TakeOffRandomPairs(half, 30, rng);
+    set->halfCleared.push_back(&half);
+  }
+  for (const auto* list : {&set->dealt, &set->randomFull, &set->halfCleared}) {
+    for (Board* board : *list) {
+      for (const auto& tiles : board->quickSameTypeList) {
+        if (tiles.size() < 2) continue;
+        set->pairs.push_back({board, tiles[0].get(), tiles[1].get()});
+        set->pairs.push_back({board, tiles.back().get(), tiles.front().get()});
+      }
+    }
+  }
+  std::shuffle(set->pairs.begin(), set->pairs.end(), rng);
+  set->shuffled = &set->lab.AddBoard();
+  set->shuffled->Initialize(kRows, kCols, kPictures);
+
+  int index = 0;
+  for (Board* board : set->dealt) CheckAgreement(*board, "dealt", index++);
+  index = 0;
+  for (Board* board : set->randomFull) CheckAgreement(*board, "random full", index++);
+  index = 0;
+  for (Board* board : set->halfCleared) CheckAgreement(*board, "half-cleared", index++);
+  CheckAgreement(*set->shuffled, "shuffle", 0);
+  return *set;
+}
+
+const std::vector<Board*>& Set(int which) {
+  switch (which) {
+    case 0: return boards->dealt;
+    case 1: return boards->randomFull;
+    default: return boards->halfCleared;
+  }
+}
+
+const char* SetName(int which) {
+  switch (which) {
+    case 0: return "dealt";
+    case 1: return "random_full";
+    default: return "half_cleared";
+  }
+}
+
+template <bool kFast>
+void BM_CheckMoveAvailable(benchmark::State& state) {
+  const std::vector<Board*>& set = Set(static_cast<int>(state.range(0)));
+  state.SetLabel(SetName(static_cast<int>(state.range(0))));
+  std::uint64_t calls = 0;
+  const std::uint64_t before = allocations.load();
+  for (auto _ : state) {
+    for (Board* board : set) {
+      const bool found = kFast ? MoveCalculator::CheckMoveAvailable(*board) : baseline::CheckMoveAvailable(*board);
+      benchmark::DoNotOptimize(found);
+    }
+    calls += set.size();
+  }
+  state.counters["allocs_per_call"] =
+      calls == 0 ? 0.0 : static_cast<double>(allocations.load() - before) / static_cast<double>(calls);
+  state.SetItemsProcessed(static_cast<std::int64_t>(calls));
+}
+BENCHMARK(BM_CheckMoveAvailable<true>)->Name("CheckMoveAvailable/fast")->DenseRange(0, 2);
+BENCHMARK(BM_CheckMoveAvailable<false>)->Name("CheckMoveAvailable/baseline")->DenseRange(0, 2);
+
+template <bool kFast>
+void BM_CheckBoxMatch(benchmark::State& state) {
+  const std::vector<Pair>& pairs = boards->pairs;
+  std::uint64_t calls = 0;
+  const std::uint64_t before = allocations.load();
+  for (auto _ : state) {
+    for (const Pair& p : pairs) {
+      auto line = kFast ? MoveCalculator::CheckBoxMatch(*p.board, *p.first, *p.second)
+                        : baseline::CheckBoxMatch(*p.board, *p.first, *p.second);
+      benchmark::DoNotOptimize(line);
+    }
+    calls += pairs.size();
+  }
+  state.counters["allocs_per_call"] =
+      calls == 0 ? 0.0 : static_cast<double>(allocations.load() - before) / static_cast<double>(calls);
+  state.SetItemsProcessed(static_cast<std::int64_t>(calls));
+}
+BENCHMARK(BM_CheckBoxMatch<true>)->Name("CheckBoxMatch/fast");
+BENCHMARK(BM_CheckBoxMatch<false>)->Name("CheckBoxMatch/baseline");
+
+// The shuffle as the board runs it, with the plain search in place of the fast one.
+void BaselineShuffle(Board& board) {
+  Platform& platform = Platform::Current();
+  for (;;) {
+    platform.log().Debug("Shuffle!!!");
+    if (board.remainingBoxes.empty()) return;
+    const int count = static_cast<int>(board.remainingBoxes.size());
+    for (int i = 0; i < count; ++i) {
+      const int j = platform.random().Range(count);
+      board.SwapBoxes(*board.remainingBoxes[i], *board.remainingBoxes[j]);
+    }
+    if (baseline::CheckMoveAvailable(board)) break;
+  }
+  board.UpdateBoxesPosition();
+}
+
+template <bool kFast>
+void BM_ShuffleBoxes(benchmark::State& state) {
+  Board& board = *boards->shuffled;
+  std::uint64_t passes = 0;
+  for (auto _ : state) {
+    if (kFast) {
+      board.ShuffleBoxes();
+    } else {
+      BaselineShuffle(board);
+    }
+    // Each pass logs once; reading and clearing the log is tiny next to a pass.
+    passes += static_cast<std::uint64_t>(boards->lab.platform().log().CountDebug("Shuffle!!!"));
+    boards->lab.platform().log().Clear();
+  }
+  state.counters["passes_per_shuffle"] =
+      static_cast<double>(passes) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_ShuffleBoxes<true>)->Name("ShuffleBoxes/fast");
+BENCHMARK(BM_ShuffleBoxes<false>)->Name("ShuffleBoxes/baseline");
+
+}  // namespace
+}  // namespace twinpath
+
+int main(int argc, char** argv) {
+  twinpath::boards = &twinpath::SetUp();
+  std::fprintf(stderr, "board_bench: both searches agree on %zu boards and %zu sampled pairs; the fast "
+               "one made no allocation\n",
+               twinpath::boards->dealt.size() * 3 + 1, twinpath::boards->pairs.size());
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete twinpath::boards;
+  return 0;
+}
