@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/file_preferences.h"
+#include "platform/headless/memory_log.h"
+#include "platform/json.h"
+#include "platform/memory_preferences.h"
+
+namespace twinpath {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+// Files next to the preferences file whose names start with `prefix` (the corrupt copies).
+std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+  }
+  return found;
+}
+
+// --- MemoryPreferences -------------------------------------------------------------------------------
+
+TEST(MemoryPreferencesTest, StoresIntsAndStringsAndDeletes) {
+  MemoryPreferences prefs;
+  EXPECT_FALSE(prefs.HasKey("a"));
+  EXPECT_EQ(prefs.GetInt("a", 7), 7);
+  EXPECT_EQ(prefs.GetString("a", "none"), "none");
+
+  prefs.SetInt("a", -3);
+  prefs.SetString("b", "text");
+  EXPECT_TRUE(prefs.HasKey("a"));
+  EXPECT_EQ(prefs.GetInt("a", 7), -3);
+  EXPECT_EQ(prefs.GetString("b"), "text");
+
+  prefs.SetInt("b", 4);  // a key changes type when written with the other kind
+  EXPECT_EQ(prefs.GetInt("b"), 4);
+
+  prefs.DeleteKey("a");
+  prefs.DeleteKey("missing");
+  EXPECT_FALSE(prefs.HasKey("a"));
+  EXPECT_EQ(prefs.GetInt("a", 9), 9);
+}
+
+TEST(MemoryPreferencesTest, ReadingTheOtherTypeGivesTheDefault) {
+  MemoryPreferences prefs;
+  prefs.SetInt("number", 5);
+  prefs.SetString("word", "12");
+  EXPECT_EQ(prefs.GetString("number", "dflt"), "dflt");
+  EXPECT_EQ(prefs.GetInt("word", -1), -1);
+  EXPECT_EQ(prefs.GetString("word"), "12");
+  EXPECT_EQ(prefs.GetInt("number"), 5);
+}
+
+// --- FilePreferences ---------------------------------------------------------------------------------
+
+class FilePreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "twinpath-prefs-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    dir_ = root_ / "data" / "twinpath";
+    file_ = dir_ / "prefs.json";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // The file as JSON; fails the test when it is not a whole JSON object.
+  Json ReadJson() const {
+    const Json json = Json::parse(ReadFile(file_), nullptr, false);
+    EXPECT_TRUE(json.is_object()) << ReadFile(file_);
+    return json;
+  }
+
+  fs::path root_, dir_, file_;
+  MemoryLog log_;
+};
+
+TEST_F(FilePreferencesTest, NothingIsWrittenUntilTheFirstWrite) {
+  FilePreferences prefs(file_, log_);
+  EXPECT_EQ(prefs.GetInt("x", 3), 3);
+  EXPECT_FALSE(prefs.HasKey("x"));
+  EXPECT_FALSE(fs::exists(dir_));  // reads create nothing
+
+  prefs.SetInt("x", 1);  // creates the missing directories
+  EXPECT_TRUE(fs::is_regular_file(file_));
+  EXPECT_TRUE(log_.errors().empty());
+}
+
+TEST_F(FilePreferencesTest, ValuesSurviveAReopen) {
+  {
+    FilePreferences prefs(file_, log_);
+    prefs.SetInt("KEY_SFX_MUTE", 1);
+    prefs.SetInt("min", INT_MIN);
+    prefs.SetInt("max", INT_MAX);
+    prefs.SetString("SavedGameState", R"({"level":3,"rows":[1,2]})");
+    prefs.SetString("odd", "line\nbreak \"quoted\" \\ ünï");
+    prefs.SetString("empty", "");
+    prefs.SetInt("gone", 5);
+    prefs.DeleteKey("gone");
+  }
+  FilePreferences reopened(file_, log_);
+  EXPECT_EQ(reopened.GetInt("KEY_SFX_MUTE"), 1);
+  EXPECT_EQ(reopened.GetInt("min"), INT_MIN);
+  EXPECT_EQ(reopened.GetInt("max"), INT_MAX);
+  EXPECT_EQ(reopened.GetString("SavedGameState"), R"({"level":3,"rows":[1,2]})");
+  EXPECT_EQ(reopened.GetString("odd"), "line\nbreak \"quoted\" \\ ünï");
+  EXPECT_TRUE(reopened.HasKey("empty"));
+  EXPECT_EQ(reopened.GetString("empty", "x"), "");
+  EXPECT_FALSE(reopened.HasKey("gone"));
+  EXPECT_EQ(reopened.GetString("KEY_SFX_MUTE", "d"), "d");  // types survive too
+  EXPECT_TRUE(log_.errors().empty());
+}
+
+TEST_F(FilePreferencesTest, EveryWriteLeavesAWholeReadableFileAndNoTemporary) {
+  FilePreferences prefs(file_, log_);
+  MemoryPreferences expected;
+  for (int i = 0; i < 20; ++i) {
+    const std::string key = "k" + std::to_string(i % 7);
+    if (i % 3 == 0) {
+      prefs.SetString(key, std::string(static_cast<std::size_t>(i) * 50, 'a'));
+      expected.SetString(key, std::string(static_cast<std::size_t>(i) * 50, 'a'));
+    } else if (i % 5 == 0) {
+      prefs.DeleteKey(key);
+      expected.DeleteKey(key);
+    } else {
+      prefs.SetInt(key, i * 1000);
+      expected.SetInt(key, i * 1000);
+    }
+    ASSERT_FALSE(fs::exists(dir_ / "prefs.json.tmp")) << "after write " << i;
+    const Json json = ReadJson();
+    ASSERT_EQ(json.size(), expected.values().size()) << "after write " << i;
+    for (const auto& [key, value] : expected.values()) {
+      if (const int* number = std::get_if<int>(&value)) {
+        EXPECT_EQ(json.at(key), *number);
+      } else {
+        EXPECT_EQ(json.at(key), std::get<std::string>(value));
+      }
+    }
+  }
+}
+
+TEST_F(FilePreferencesTest, FileIsPrettyPrintedForAPerson) {
+  FilePreferences prefs(file_, log_);
+  prefs.SetInt("Highscore" "Normal", 120);
+  prefs.SetString("Rated", "no");
+  const std::string text = ReadFile(file_);
+  EXPECT_NE(text.find("\n  \"HighscoreNormal\": 120"), std::string::npos) << text;
+  EXPECT_EQ(text.back(), '\n');
+}
+
+TEST_F(FilePreferencesTest, StaleTemporaryFromAKilledRunIsHarmless) {
+  fs::create_directories(dir_);
+  WriteFile(file_, R"({"kept": 4})");
+  WriteFile(dir_ / "prefs.json.tmp", "{ half writt");
+
+  FilePreferences prefs(file_, log_);
+  EXPECT_EQ(prefs.GetInt("kept"), 4);
+  prefs.SetInt("added", 2);
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+  EXPECT_EQ(ReadJson(), Json::parse(R"({"added": 2, "kept": 4})"));
+  EXPECT_TRUE(log_.errors().empty());
+}
+
+TEST_F(FilePreferencesTest, FailedWriteKeepsOldFileAndMemoryValue) {
+  FilePreferences prefs(file_, log_);
+  prefs.SetInt("level", 1);
+  const std::string before = ReadFile(file_);
+
+  // A directory where the temporary file goes: opening it fails even for root.
+  fs::create_directory(dir_ / "prefs.json.tmp");
+  prefs.SetInt("level", 2);
+  prefs.SetString("name", "x");
+  EXPECT_EQ(log_.errors().size(), 2u);
+  EXPECT_TRUE(log_.HasError("prefs.json.tmp"));
+  EXPECT_EQ(ReadFile(file_), before);
+  EXPECT_EQ(prefs.GetInt("level"), 2);
+  EXPECT_EQ(prefs.GetString("name"), "x");
+
+  fs::remove(dir_ / "prefs.json.tmp");
+  prefs.SetInt("level", 3);  // the next write carries everything
+  EXPECT_EQ(ReadJson(), Json::parse(R"({"level": 3, "name": "x"})"));
+  EXPECT_EQ(log_.errors().size(), 2u);
+}
+
+TEST_F(FilePreferencesTest, DirectoryThatCannotBeCreatedLogsAndKeepsGoing) {
+  fs::create_directories(root_ / "data");
+  WriteFile(root_ / "data" / "twinpath", "a file where the directory should be");
+  FilePreferences prefs(file_, log_);
+  prefs.SetInt("a", 1);
+  EXPECT_EQ(log_.errors().size(), 1u);
+  EXPECT_EQ(prefs.GetInt("a"), 1);
+}
+
+struct CorruptCase {
+  const char* name;
+  const char* content;
+  const char* fault;  // a fragment of the logged fault
+};
+
+class CorruptFileTest : public FilePreferencesTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
+  const CorruptCase& c = GetParam();
+  fs::create_directories(dir_);
+  WriteFile(file_, c.content);
+
+  FilePreferences prefs(file_, log_);
+  EXPECT_TRUE(prefs.values().empty());
+  ASSERT_EQ(log_.errors().size(), 1u);
+  EXPECT_TRUE(log_.HasError(file_.string())) << log_.errors()[0];
+  EXPECT_TRUE(log_.HasError(c.fault)) << log_.errors()[0];
+  EXPECT_FALSE(fs::exists(file_));
+  const auto aside = FilesStartingWith(dir_, "prefs.json.corrupt-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(aside[0]), c.content);  // kept whole for a person to look at
+
+  prefs.SetInt("fresh", 1);
+  EXPECT_EQ(ReadJson(), Json::parse(R"({"fresh": 1})"));
+  EXPECT_EQ(FilesStartingWith(dir_, "prefs.json.corrupt-").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CorruptFileTest,
+    ::testing::Values(CorruptCase{"Truncated", R"({"a": 1, "b)", "not valid JSON"},
+                      CorruptCase{"Empty", "", "not valid JSON"},
+                      CorruptCase{"Garbage", "\x01\xff binary", "not valid JSON"},
+                      CorruptCase{"Array", "[1, 2]", "not a JSON object"},
+                      CorruptCase{"Number", "42", "not a JSON object"},
+                      CorruptCase{"FloatMember", R"({"a": 1, "b": 1.5})", "\"b\""},
+                      CorruptCase{"BoolMember", R"({"a": true})", "\"a\""},
+                      CorruptCase{"NullMember", R"({"s": "x", "n": null})", "\"n\""},
+                      CorruptCase{"ArrayMember", R"({"a": [1]})", "\"a\""},
+                      CorruptCase{"ObjectMember", R"({"a": {"b": 1}})", "\"a\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilePreferencesTest, TwoCorruptFilesInOneSecondAreBothKept) {
+  fs::create_directories(dir_);
+  WriteFile(file_, "first bad");
+  { FilePreferences prefs(file_, log_); }
+  WriteFile(file_, "second bad");
+  { FilePreferences prefs(file_, log_); }
+  const auto aside = FilesStartingWith(dir_, "prefs.json.corrupt-");
+  ASSERT_EQ(aside.size(), 2u);
+  EXPECT_NE(ReadFile(aside[0]), ReadFile(aside[1]));
+  EXPECT_EQ(log_.errors().size(), 2u);
+}
+
+TEST_F(FilePreferencesTest, IntegersBeyond32BitsAreSkippedOneByOne) {
+  fs::create_directories(dir_);
+  WriteFile(file_, R"({"big": 2147483648, "huge": 18446744073709551615, "low": -2147483649,
+                      "max": 2147483647, "min": -2147483648, "s": "x"})");
+  FilePreferences prefs(file_, log_);
+  EXPECT_EQ(prefs.values().size(), 3u);
+  EXPECT_EQ(prefs.GetInt("max"), INT_MAX);
+  EXPECT_EQ(prefs.GetInt("min"), INT_MIN);
+  EXPECT_EQ(prefs.GetString("s"), "x");
+  EXPECT_FALSE(prefs.HasKey("big"));
+  EXPECT_FALSE(prefs.HasKey("huge"));
+  EXPECT_FALSE(prefs.HasKey("low"));
+  EXPECT_EQ(log_.errors().size(), 3u);
+  EXPECT_TRUE(log_.HasError("\"big\""));
+  EXPECT_TRUE(log_.HasError("\"low\""));
+  EXPECT_TRUE(fs::exists(file_));  // the rest of the file is good: it stays
+  EXPECT_TRUE(FilesStartingWith(dir_, "prefs.json.corrupt-").empty());
+}
+
+// --- UserDataDir -------------------------------------------------------------------------------------
+
+// Sets (or unsets, for nullopt) an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+struct DataDirCase {
+  const char* name;
+  std::optional<std::string> xdg;
+  const char* expected;
+};
+
+class UserDataDirTest : public ::testing::TestWithParam<DataDirCase> {};
+
+TEST_P(UserDataDirTest, FollowsXdgThenHome) {
+  ScopedEnv home("HOME", "/home/player");
+  ScopedEnv xdg("XDG_DATA_HOME", GetParam().xdg);
+  EXPECT_EQ(UserDataDir(), fs::path(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Env, UserDataDirTest,
+    ::testing::Values(DataDirCase{"XdgAbsolute", "/srv/data", "/srv/data/twinpath"},
+                      DataDirCase{"XdgRelativeIsIgnored", "rel/data", "/home/player/.local/share/twinpath"},
+                      DataDirCase{"XdgEmpty", "", "/home/player/.local/share/twinpath"},
+                      DataDirCase{"XdgUnset", std::nullopt, "/home/player/.local/share/twinpath"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace twinpath
