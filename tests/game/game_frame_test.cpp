@@ -1,0 +1,130 @@
+#include <string>
+#include <vector>
+
+#include "game/game_fixture.h"
+
+namespace twinpath::testing {
+namespace {
+
+// Frame lengths that are exact in binary, so the countdown's values are exact.
+constexpr float kQuarter = 0.25f;
+
+TEST_F(GameFixture, TimerModeCountsDownByTheFrameDurationAndStopsWhilePaused) {
+  game->NewGameTimer();
+  RunFrames(4, kQuarter);
+  EXPECT_EQ(game->timeCount, 299.0f);
+
+  EXPECT_FALSE(game->PauseGame());
+  EXPECT_FALSE(BoardShown());
+  RunFrames(8, kQuarter);
+  EXPECT_EQ(game->timeCount, 299.0f);
+
+  EXPECT_TRUE(game->PauseGame());
+  EXPECT_TRUE(BoardShown());
+  RunFrames(1, kQuarter);
+  EXPECT_EQ(game->timeCount, 298.75f);
+}
+
+TEST_F(GameFixture, NormalModeNeverCountsDown) {
+  game->NewGame();
+  RunFrames(40, kQuarter);
+  EXPECT_EQ(game->timeCount, 300.0f);
+  EXPECT_TRUE(game->isPlaying);
+  EXPECT_EQ(screens.Count("ShowTimedOutPopup"), 0);
+}
+
+TEST_F(GameFixture, NoCountdownBehindAResultPopup) {
+  game->NewGameTimer();
+  game->timeCount = 100.0f;
+  game->OnCompletedLevel();
+  RunFrames(8, kQuarter);
+  EXPECT_EQ(game->timeCount, 100.0f);
+}
+
+struct ClampCase {
+  float timeLeft;
+  float frame;
+  int framesToTimeOut;
+};
+
+TEST_F(GameFixture, TheLastFrameClampsTheTimeToZeroAndTimesOutOnce) {
+  const std::vector<ClampCase> cases = {
+      {0.1f, kQuarter, 1},    // overshoots below zero
+      {0.25f, kQuarter, 1},   // lands exactly on zero
+      {0.5f, kQuarter, 2},    // one frame with time left first
+      {1e-6f, 0.5f, 1},
+  };
+  for (const ClampCase& c : cases) {
+    SCOPED_TRACE("time left " + std::to_string(c.timeLeft));
+    game->NewGameTimer();
+    screens.calls.clear();
+    game->timeCount = c.timeLeft;
+
+    RunFrames(c.framesToTimeOut - 1, c.frame);
+    EXPECT_GT(game->timeCount, 0.0f);
+    EXPECT_EQ(screens.Count("ShowTimedOutPopup"), 0);
+
+    RunFrames(1, c.frame);
+    EXPECT_EQ(game->timeCount, 0.0f);
+    EXPECT_FALSE(game->isPlaying);
+    EXPECT_EQ(StoredText(), "");
+
+    RunFrames(5, c.frame);
+    EXPECT_EQ(game->timeCount, 0.0f);
+    EXPECT_EQ(screens.Count("ShowTimedOutPopup"), 1);
+  }
+}
+
+TEST_F(GameFixture, BackKeyInGameTogglesThePauseBeforeTheCountdown) {
+  game->NewGameTimer();
+  screens.inGame = true;
+
+  hp.PressBack(0.5f);
+  EXPECT_EQ(screens.Count("PauseButton"), 1);
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_FALSE(BoardShown());
+  EXPECT_EQ(game->timeCount, 300.0f);  // the pause already stopped this frame's countdown
+
+  hp.PressBack(0.5f);
+  EXPECT_EQ(screens.Count("PauseButton"), 2);
+  EXPECT_TRUE(game->isPlaying);
+  EXPECT_TRUE(BoardShown());
+  EXPECT_EQ(game->timeCount, 299.5f);  // resumed, and this frame counts
+
+  EXPECT_EQ(hp.os().sentToBackground, 0);
+  EXPECT_FALSE(hp.os().quitRequested);
+}
+
+struct MenuBackCase {
+  PlatformKind kind;
+  int sentToBackground;
+  bool quits;
+};
+
+TEST_F(GameFixture, BackKeyInTheMainMenuSendsAndroidToTheBackgroundAndQuitsElsewhere) {
+  const std::vector<MenuBackCase> cases = {
+      {PlatformKind::Android, 1, false},
+      {PlatformKind::Desktop, 0, true},
+      {PlatformKind::IPhone, 0, true},
+  };
+  for (const MenuBackCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    hp.os().kind = c.kind;
+    hp.os().sentToBackground = 0;
+    hp.os().quitRequested = false;
+    screens.inGame = false;
+    screens.calls.clear();
+
+    RunFrames(3, kQuarter);  // no key, nothing happens
+    EXPECT_EQ(hp.os().sentToBackground, 0);
+    EXPECT_FALSE(hp.os().quitRequested);
+
+    hp.PressBack();
+    EXPECT_EQ(hp.os().sentToBackground, c.sentToBackground);
+    EXPECT_EQ(hp.os().quitRequested, c.quits);
+    EXPECT_TRUE(screens.calls.empty());
+  }
+}
+
+}  // namespace
+}  // namespace twinpath::testing
