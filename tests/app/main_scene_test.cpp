@@ -1,0 +1,487 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "scene_fixture.h"
+
+namespace twinpath::testing {
+namespace {
+
+constexpr float kAfterMatch = 0.25f;  // past the 0.2 s after-match step
+
+int CountEmpty(const GameStateData& record) {
+  return static_cast<int>(std::count(record.boardData.begin(), record.boardData.end(), -1));
+}
+
+// A board holding one pair of picture 0 side by side at the top-left: one match clears the level.
+std::vector<int> LastPairBoard() {
+  std::vector<int> cells = SceneRig::EmptyCells();
+  cells[SceneRig::Cell(0, 0)] = 0;
+  cells[SceneRig::Cell(1, 0)] = 0;
+  return cells;
+}
+
+class MainSceneTest : public SceneFixture {
+ protected:
+  void ClearLastPair() {
+    LoadBoard(LastPairBoard());
+    ASSERT_TRUE(Tap(*TileAt(0, 0)));
+    ASSERT_TRUE(Tap(*TileAt(1, 0)));
+    hp.RunFor(kAfterMatch);
+  }
+};
+
+TEST_F(MainSceneTest, MainMenuOffersContinueExactlyWhenSavedTextIsNotEmpty) {
+  struct Case {
+    const char* name;
+    bool present;
+    const char* text;
+    bool expected;
+  };
+  const Case cases[] = {{"absent", false, "", false}, {"empty", true, "", false}, {"any text", true, "x", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.present) {
+      hp.prefs().SetString("SavedGameState", c.text);
+    } else {
+      hp.prefs().DeleteKey("SavedGameState");
+    }
+    Reload();
+    EXPECT_TRUE(Shown("MainMenu"));
+    EXPECT_FALSE(Shown("GameUI"));
+    EXPECT_EQ(Shown("ContinueButton"), c.expected);
+    EXPECT_EQ(menu->gameState, MenuController::MAIN_MENU);
+    EXPECT_EQ(MenuController::instance, menu);
+  }
+}
+
+TEST_F(MainSceneTest, PlayStartsNormalGameWithFullDisplay) {
+  ASSERT_TRUE(Click("PlayButton"));
+  hp.RunFrame();
+  EXPECT_EQ(menu->gameState, MenuController::IN_GAME);
+  EXPECT_FALSE(Shown("MainMenu"));
+  EXPECT_TRUE(Shown("GameUI"));
+  EXPECT_TRUE(Shown("Board"));
+  EXPECT_FALSE(Shown("TimeBarBorder"));
+  EXPECT_FALSE(game->isTimerMode);
+  EXPECT_EQ(TilesOnBoard(), 120);
+  EXPECT_EQ(LabelText("LevelLabel"), "Level 1");
+  EXPECT_EQ(LabelText("ScoreLabel"), "0");
+  EXPECT_EQ(LabelText("HintCount"), "3");
+  EXPECT_EQ(LabelText("ShuffleCount"), "3");
+  EXPECT_FLOAT_EQ(menu->timeBar->fillAmount, 1.0f);
+  // The deal was saved.
+  auto record = SavedRecord();
+  ASSERT_TRUE(record);
+  EXPECT_FALSE(record->loadNextLevel);
+  EXPECT_EQ(CountEmpty(*record), 0);
+  // Normal mode never counts down.
+  hp.RunFor(5.0f);
+  EXPECT_FLOAT_EQ(game->timeCount, 300.0f);
+}
+
+TEST_F(MainSceneTest, TimerGameDrainsTheBarAndTimesOut) {
+  ASSERT_TRUE(Click("TimerButton"));
+  EXPECT_TRUE(Shown("TimeBarBorder"));
+  EXPECT_TRUE(game->isTimerMode);
+  hp.RunFor(225.0f);
+  EXPECT_NEAR(game->timeCount, 75.0f, 0.05f);
+  EXPECT_NEAR(menu->timeBar->fillAmount, 0.25f, 0.001f);
+  EXPECT_FALSE(Shown("PopupTimedOut"));
+
+  hp.RunFor(75.1f);
+  EXPECT_TRUE(Shown("PopupTimedOut"));
+  EXPECT_TRUE(Shown("GameUI"));  // the popup opens over the game
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_FLOAT_EQ(game->timeCount, 0.0f);
+  EXPECT_EQ(Saved(), "");
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_lose"), 1);
+  EXPECT_EQ(LabelText(ScenePath("PopupTimedOut", "ScoreLabel")), "Score: 0");
+  EXPECT_EQ(LabelText(ScenePath("PopupTimedOut", "HiScoreLabel")), "Hi-Score: 0");
+  EXPECT_FALSE(hp.prefs().HasKey("HighscoreTimer"));  // 0 is no record
+
+  // Taps on the board no longer reach it.
+  const std::size_t sounds = hp.audio().played().size();
+  Tap(*board->hint1);
+  EXPECT_EQ(hp.audio().played().size(), sounds);
+}
+
+TEST_F(MainSceneTest, TappingTheHintPairMatchesItAndSavesAfterTheStep) {
+  ASSERT_TRUE(Click("PlayButton"));
+  TapHintPair();
+  EXPECT_EQ(game->score, 10);
+  EXPECT_EQ(TilesOnBoard(), 118);
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_sel1"), 1);
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_sel2"), 1);
+  EXPECT_EQ(CountEmpty(*SavedRecord()), 0);  // not saved yet
+  hp.RunFrame();
+  EXPECT_EQ(LabelText("ScoreLabel"), "10");
+  hp.RunFor(kAfterMatch);
+  auto record = SavedRecord();
+  ASSERT_TRUE(record);
+  EXPECT_EQ(CountEmpty(*record), 2);
+  EXPECT_EQ(record->score, 10);
+  EXPECT_FALSE(Shown("Line0"));
+  hp.RunFor(0.2f);
+  EXPECT_EQ(static_cast<int>(hp.engine().FindAll<Box>().size()), 118);  // the pair shrank away
+}
+
+TEST_F(MainSceneTest, PauseBlocksTheBoardAndTheCountdownUntilResumed) {
+  ASSERT_TRUE(Click("TimerButton"));
+  hp.RunFor(1.0f);
+  ASSERT_TRUE(Click("PauseButton"));
+  EXPECT_TRUE(Shown("PopupPause"));
+  EXPECT_FALSE(Shown("Board"));
+  EXPECT_FALSE(game->isPlaying);
+  const float frozen = game->timeCount;
+  hp.RunFor(2.0f);
+  EXPECT_FLOAT_EQ(game->timeCount, frozen);
+  // The dimmer takes taps meant for the buttons beneath it.
+  EXPECT_FALSE(Click("HintButton"));
+  EXPECT_EQ(game->hintCount, 3);
+  // The handlers themselves ignore hint and shuffle while paused; auto-match still resolves the pair.
+  menu->HintButton();
+  menu->ShuffleButton();
+  EXPECT_EQ(game->hintCount, 3);
+  EXPECT_EQ(game->shuffleCount, 3);
+  menu->AutoMatchButton();
+  EXPECT_EQ(game->score, 10);
+
+  ASSERT_TRUE(Click("ResumeButton"));
+  EXPECT_FALSE(Shown("PopupPause"));
+  EXPECT_TRUE(Shown("Board"));
+  EXPECT_TRUE(game->isPlaying);
+  hp.RunFor(1.0f);
+  EXPECT_LT(game->timeCount, frozen);
+  // The back key pauses and resumes too.
+  hp.PressBack();
+  EXPECT_TRUE(Shown("PopupPause"));
+  hp.PressBack();
+  EXPECT_FALSE(Shown("PopupPause"));
+  EXPECT_TRUE(game->isPlaying);
+}
+
+TEST_F(MainSceneTest, HintAndShuffleButtonsSpendTheirCounters) {
+  ASSERT_TRUE(Click("PlayButton"));
+  Box* a = board->hint1.get();
+  Box* b = board->hint2.get();
+  ASSERT_TRUE(Click("HintButton"));
+  EXPECT_EQ(game->hintCount, 2);
+  EXPECT_EQ(a->boxRender->sprite, a->boxHint);
+  EXPECT_EQ(b->boxRender->sprite, b->boxHint);
+  ASSERT_TRUE(Click("ShuffleButton"));
+  EXPECT_EQ(game->shuffleCount, 2);
+  EXPECT_EQ(TilesOnBoard(), 120);
+  hp.RunFrame();
+  EXPECT_EQ(LabelText("HintCount"), "2");
+  EXPECT_EQ(LabelText("ShuffleCount"), "2");
+  // Spent to nothing, the buttons do nothing.
+  game->hintCount = 0;
+  game->shuffleCount = 0;
+  Click("HintButton");
+  Click("ShuffleButton");
+  EXPECT_EQ(game->hintCount, 0);
+  EXPECT_EQ(game->shuffleCount, 0);
+}
+
+TEST_F(MainSceneTest, ClearingALevelShowsCompleteAndNextLevelDealsTheNext) {
+  for (bool timer : {false, true}) {
+    SCOPED_TRACE(timer ? "timer" : "normal");
+    Reload();
+    ASSERT_TRUE(Click(timer ? "TimerButton" : "PlayButton"));
+    hp.RunFor(10.5f);
+    const float left = game->timeCount;
+    hp.audio().ClearPlayed();
+    ClearLastPair();
+    ASSERT_TRUE(Shown("PopupComplete"));
+    const int bonus = timer ? 2 * static_cast<int>(std::trunc(left - kAfterMatch)) : 0;
+    EXPECT_NEAR(game->score, 10 + bonus, 2);  // the countdown ran on until the step
+    EXPECT_EQ(LabelText(ScenePath("PopupComplete", "ScoreLabel")), "Score: " + std::to_string(game->score));
+    EXPECT_EQ(hp.audio().CountPlayed("sfx_win"), 1);
+    EXPECT_EQ(Shown("TimeBarBorder"), timer);
+
+    ASSERT_TRUE(Click("NextLevelButton"));
+    hp.RunFrame();
+    EXPECT_FALSE(Shown("PopupComplete"));
+    EXPECT_EQ(game->level, 2);
+    EXPECT_EQ(game->hintCount, 4);
+    EXPECT_EQ(game->shuffleCount, 4);
+    EXPECT_EQ(TilesOnBoard(), 120);
+    EXPECT_EQ(LabelText("LevelLabel"), "Level 2");
+    EXPECT_EQ(Shown("TimeBarBorder"), timer);
+    EXPECT_TRUE(game->isPlaying);
+    if (timer) {
+      EXPECT_NEAR(game->timeCount, 300.0f, 0.05f);
+    }
+  }
+}
+
+TEST_F(MainSceneTest, VictoryKeepsTheStrictlyGreaterHighScoreAndShowsThePreviousOne) {
+  struct Case {
+    int stored;
+    int expectedStored;
+  };
+  // The final score is 10.
+  const Case cases[] = {{0, 10}, {9, 10}, {10, 10}, {500, 500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    hp.prefs().SetInt("HighscoreNormal", c.stored);
+    hp.prefs().SetInt("HighscoreTimer", 77);
+    Reload();
+    ASSERT_TRUE(Click("PlayButton"));
+    game->level = 13;
+    const std::string saved = Saved();
+    ClearLastPair();
+    ASSERT_TRUE(Shown("PopupWin"));
+    EXPECT_EQ(game->score, 10);
+    EXPECT_EQ(hp.prefs().GetInt("HighscoreNormal"), c.expectedStored);
+    EXPECT_EQ(hp.prefs().GetInt("HighscoreTimer"), 77);
+    EXPECT_EQ(LabelText(ScenePath("PopupWin", "ScoreLabel")), "Score: 10");
+    EXPECT_EQ(LabelText(ScenePath("PopupWin", "HiScoreLabel")), "Hi-Score: " + std::to_string(c.stored));
+    EXPECT_EQ(Saved(), saved);  // the victory keeps the saved game
+  }
+}
+
+TEST_F(MainSceneTest, MainMenuButtonSavesNextLevelAndReturnsAfterHalfASecond) {
+  ASSERT_TRUE(Click("PlayButton"));
+  TapHintPair();
+  hp.RunFor(kAfterMatch);
+  ASSERT_TRUE(Click("PauseButton"));
+  ASSERT_TRUE(Click(ScenePath("PopupPause", "MainMenuButton")));
+  auto record = SavedRecord();
+  ASSERT_TRUE(record);
+  EXPECT_TRUE(record->loadNextLevel);
+  EXPECT_TRUE(record->boardData.empty());
+  EXPECT_EQ(record->score, 10);
+  // Meanwhile the game screen stays while the tiles shrink away.
+  hp.RunFor(0.4f);
+  EXPECT_EQ(menu->gameState, MenuController::IN_GAME);
+  EXPECT_TRUE(Shown("GameUI"));
+  EXPECT_TRUE(hp.engine().FindAll<Box>().empty());
+  hp.RunFor(0.15f);
+  EXPECT_EQ(menu->gameState, MenuController::MAIN_MENU);
+  EXPECT_TRUE(Shown("MainMenu"));
+  EXPECT_FALSE(Shown("GameUI"));
+  EXPECT_TRUE(Shown("ContinueButton"));
+  EXPECT_FALSE(game->isPlaying);
+
+  // Continue starts the next level with one more hint and shuffle.
+  ASSERT_TRUE(Click("ContinueButton"));
+  EXPECT_EQ(game->level, 2);
+  EXPECT_EQ(game->score, 10);
+  EXPECT_EQ(game->hintCount, 4);
+  EXPECT_EQ(game->shuffleCount, 4);
+  EXPECT_EQ(TilesOnBoard(), 120);
+  EXPECT_FALSE(Shown("TimeBarBorder"));
+}
+
+TEST_F(MainSceneTest, ContinueRebuildsTheSavedBoardAfterARestartOfTheApplication) {
+  ASSERT_TRUE(Click("TimerButton"));
+  TapHintPair();
+  hp.RunFor(kAfterMatch);
+  const auto saved = SavedRecord();
+  ASSERT_TRUE(saved);
+  Reload();
+  ASSERT_TRUE(Shown("ContinueButton"));
+  EXPECT_FALSE(Shown("TimeBarBorder") && Shown("GameUI"));
+  ASSERT_TRUE(Click("ContinueButton"));
+  EXPECT_TRUE(Shown("GameUI"));
+  EXPECT_TRUE(Shown("TimeBarBorder"));
+  EXPECT_TRUE(game->isTimerMode);
+  EXPECT_EQ(game->score, 10);
+  EXPECT_FLOAT_EQ(game->timeCount, saved->timeRemain);
+  std::vector<int> cells;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 15; ++x) {
+      Box* box = TileAt(x, y);
+      cells.push_back(box != nullptr ? box->boxID : -1);
+    }
+  }
+  // The rebuilt board is the saved one, unless it had no move and was shuffled.
+  if (game->shuffleCount == saved->shufflecount) {
+    EXPECT_EQ(cells, saved->boardData);
+  }
+  EXPECT_EQ(TilesOnBoard(), 118);
+}
+
+TEST_F(MainSceneTest, RejectedSavedGameChangesNothing) {
+  GameStateData oddBoard;
+  oddBoard.level = 2;
+  oddBoard.rowCount = 8;
+  oddBoard.collumCount = 15;
+  oddBoard.boardData = EmptyCells();
+  oddBoard.boardData[0] = 3;  // a picture that can never be paired
+  GameStateData badTime;
+  badTime.level = 1;
+  badTime.loadNextLevel = true;
+  badTime.timeRemain = -5.0f;
+  const std::string texts[] = {"not json at all", R"({"level": "seven"})", oddBoard.ToString(), badTime.ToString()};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    hp.prefs().SetString("SavedGameState", text);
+    Reload();
+    hp.log().Clear();
+    ASSERT_TRUE(Shown("ContinueButton"));
+    Click("ContinueButton");
+    hp.RunFrame();
+    EXPECT_EQ(menu->gameState, MenuController::MAIN_MENU);
+    EXPECT_TRUE(Shown("MainMenu"));
+    EXPECT_FALSE(Shown("GameUI"));
+    EXPECT_FALSE(game->isPlaying);
+    EXPECT_EQ(TilesOnBoard(), 0);
+    EXPECT_EQ(Saved(), text);
+    EXPECT_FALSE(hp.log().errors().empty());
+  }
+}
+
+TEST_F(MainSceneTest, RestartKeepsTheModeAndTheTimeBar) {
+  for (bool timer : {false, true}) {
+    SCOPED_TRACE(timer ? "timer" : "normal");
+    Reload();
+    ASSERT_TRUE(Click(timer ? "TimerButton" : "PlayButton"));
+    TapHintPair();
+    hp.RunFor(1.0f);
+    ASSERT_TRUE(Click("PauseButton"));
+    ASSERT_TRUE(Click(ScenePath("PopupPause", "RestartButton")));
+    hp.RunFrame();
+    EXPECT_FALSE(Shown("PopupPause"));
+    EXPECT_EQ(game->isTimerMode, timer);
+    EXPECT_EQ(Shown("TimeBarBorder"), timer);
+    EXPECT_EQ(game->score, 0);
+    EXPECT_EQ(game->level, 1);
+    EXPECT_EQ(game->hintCount, 3);
+    EXPECT_EQ(game->shuffleCount, 3);
+    EXPECT_TRUE(game->isPlaying);
+    EXPECT_TRUE(Shown("Board"));
+    EXPECT_EQ(TilesOnBoard(), 120);
+  }
+}
+
+TEST_F(MainSceneTest, MatchJustBeforeARestartLeavesTheNewBoardAlone) {
+  ASSERT_TRUE(Click("PlayButton"));
+  TapHintPair();
+  hp.RunFrame();
+  ASSERT_TRUE(Click("PauseButton"));
+  ASSERT_TRUE(Click(ScenePath("PopupPause", "RestartButton")));
+  const std::vector<int> dealt = SavedRecord()->boardData;
+  hp.RunFor(0.5f);
+  EXPECT_EQ(game->score, 0);
+  EXPECT_EQ(TilesOnBoard(), 120);
+  EXPECT_EQ(static_cast<int>(hp.engine().FindAll<Box>().size()), 120);  // the old board is gone
+  // The old match's step neither moved nor saved the new board.
+  EXPECT_EQ(SavedRecord()->boardData, dealt);
+  EXPECT_EQ(CountEmpty(*SavedRecord()), 0);
+}
+
+TEST_F(MainSceneTest, MatchJustBeforeTheMainMenuKeepsTheNextLevelRecord) {
+  ASSERT_TRUE(Click("PlayButton"));
+  TapHintPair();
+  hp.RunFrame();
+  ASSERT_TRUE(Click("PauseButton"));
+  ASSERT_TRUE(Click(ScenePath("PopupPause", "MainMenuButton")));
+  hp.RunFor(0.6f);
+  EXPECT_TRUE(Shown("MainMenu"));
+  auto record = SavedRecord();
+  ASSERT_TRUE(record);
+  EXPECT_TRUE(record->loadNextLevel);
+  EXPECT_EQ(record->score, 10);
+  EXPECT_TRUE(hp.engine().FindAll<Box>().empty());
+}
+
+TEST_F(MainSceneTest, TwoQuickMatchesEachGetTheirSteps) {
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    Reload();
+    ASSERT_TRUE(Click("PlayButton"));
+    game->level = level;
+    Box* a = board->hint1.get();
+    Box* b = board->hint2.get();
+    auto [c, d] = ConnectablePair(a, b);
+    ASSERT_TRUE(c != nullptr && d != nullptr);
+    TapHintPair();
+    hp.RunFrames(2);
+    ASSERT_TRUE(Tap(*c));
+    ASSERT_TRUE(Tap(*d));
+    EXPECT_EQ(game->score, 20);
+    EXPECT_EQ(TilesOnBoard(), 116);
+    hp.RunFor(kAfterMatch);
+    hp.RunFor(0.2f);
+    auto record = SavedRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(CountEmpty(*record), 4);
+    EXPECT_EQ(record->score, 20);
+    EXPECT_EQ(static_cast<int>(hp.engine().FindAll<Box>().size()), 116);
+    EXPECT_TRUE(game->isPlaying);
+  }
+}
+
+TEST_F(MainSceneTest, RatePopupOpensTheStorePage) {
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "RateButton")));
+  EXPECT_TRUE(Shown("PopupRate"));
+  ASSERT_TRUE(Click(ScenePath("PopupRate", "RateButton")));
+  ASSERT_EQ(hp.os().openedUrls.size(), 1u);
+  EXPECT_EQ(hp.os().openedUrls[0], "market://details?id=com.twinpath.game");
+  EXPECT_EQ(hp.prefs().GetInt("Rated"), 1);
+  ASSERT_TRUE(Click(ScenePath("PopupRate", "CloseButton")));
+  EXPECT_FALSE(Shown("PopupRate"));
+  EXPECT_TRUE(Shown("MainMenu"));
+}
+
+TEST_F(MainSceneTest, BackKeyOnTheMainMenuLeavesByPlatform) {
+  hp.os().kind = PlatformKind::Android;
+  hp.PressBack();
+  EXPECT_EQ(hp.os().sentToBackground, 1);
+  EXPECT_FALSE(hp.os().quitRequested);
+  hp.os().kind = PlatformKind::Desktop;
+  hp.PressBack();
+  EXPECT_TRUE(hp.os().quitRequested);
+}
+
+// Seed 2 of the hint-pair player runs out of shuffles on level 3 (see the autoplay tests).
+constexpr std::uint32_t kLosingSeed = 2;
+
+TEST_F(MainSceneTest, NoShuffleEndingThenQuitLeavesNothingToContinue) {
+  hp.prefs().SetInt("HighscoreNormal", 100);
+  AutoPlayer player(hp);
+  GameRecord record = player.PlayNewGame(AutoplayMode::Normal, kLosingSeed);
+  ASSERT_EQ(record.outcome, GameOutcome::NoShuffle);
+  game = hp.engine().Find<GameController>();
+  menu = hp.engine().Find<MenuController>();
+  EXPECT_TRUE(Shown("PopupNoShuffle"));
+  EXPECT_FALSE(Shown("WatchVideoButton"));  // no video is ever ready without an ad adapter
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_LE(game->shuffleCount, 0);
+  EXPECT_EQ(Saved(), "");
+  EXPECT_EQ(hp.prefs().GetInt("HighscoreNormal"), record.score);
+  EXPECT_EQ(LabelText(ScenePath("PopupNoShuffle", "ScoreLabel")), "Score: " + std::to_string(record.score));
+  EXPECT_EQ(LabelText(ScenePath("PopupNoShuffle", "HiScoreLabel")), "Hi-Score: 100");
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_lose"), 1);
+
+  ASSERT_TRUE(Click(ScenePath("PopupNoShuffle", "QuitButton")));
+  hp.RunFor(0.55f);
+  EXPECT_TRUE(Shown("MainMenu"));
+  EXPECT_FALSE(Shown("ContinueButton"));
+  EXPECT_EQ(Saved(), "");
+}
+
+TEST_F(MainSceneTest, RestartFromTheNoShufflePopupPlaysOnInTheSameMode) {
+  AutoPlayer player(hp);
+  ASSERT_EQ(player.PlayNewGame(AutoplayMode::Timer, kLosingSeed).outcome, GameOutcome::NoShuffle);
+  game = hp.engine().Find<GameController>();
+  board = game->gameBoard;
+  ASSERT_TRUE(Click(ScenePath("PopupNoShuffle", "RestartButton")));
+  EXPECT_FALSE(Shown("PopupNoShuffle"));
+  EXPECT_TRUE(game->isTimerMode);
+  EXPECT_TRUE(Shown("TimeBarBorder"));
+  EXPECT_EQ(game->level, 1);
+  EXPECT_EQ(game->score, 0);
+  EXPECT_EQ(TilesOnBoard(), 120);
+  EXPECT_FALSE(Saved().empty());
+}
+
+}  // namespace
+}  // namespace twinpath::testing
