@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -340,23 +341,39 @@ TEST_F(MatchTest, ASelectionDoesNotSurviveANewDeal) {
   EXPECT_EQ(flow.matchSuccesses, 0);
 }
 
-TEST_F(MatchTest, ANewDealCancelsTheStaleAfterMatchStep) {
-  LoadRows(kDeadEndBoard);
-  flow.level = 5;
-  flow.shuffleCount = 2;
-  board->CheckMatch(TileAt(1, 0), TileAt(2, 0));
-  Frames(2);
-  // A reload with gaps that level 5 would close.
-  ASSERT_TRUE(board->InitializeLoadedGame(2, 4, {-1, 7, -1, 7, 8, -1, 8, -1}));
-  const std::vector<int> reloaded = Cells();
-  flow.calls.clear();
+TEST_F(MatchTest, ANewBoardCancelsTheStaleAfterMatchStep) {
+  // A dead end at level 5 with shuffles left: the stale step would slide, spend, shuffle and save.
+  struct Reset {
+    const char* name;
+    std::function<void(BoardRig&)> run;
+  };
+  const std::vector<Reset> resets = {
+      {"restart", [](BoardRig& rig) { rig.board->Initialize(2, 2, 30); }},
+      // gaps that level 5 would close
+      {"reload", [](BoardRig& rig) { rig.board->InitializeLoadedGame(2, 4, {-1, 7, -1, 7, 8, -1, 8, -1}); }},
+      {"main menu", [](BoardRig& rig) { rig.board->ClearAll(); }},
+  };
+  for (const Reset& reset : resets) {
+    LoadRows(kDeadEndBoard);
+    flow.level = 5;
+    flow.shuffleCount = 2;
+    board->CheckMatch(TileAt(1, 0), TileAt(2, 0));
+    Frames(2);
+    reset.run(*this);
+    // After the main-menu clear the grid still names the vanishing tiles until they are gone.
+    const std::vector<int> after =
+        board->remainingBoxes.empty() ? std::vector<int>(Cells().size(), -1) : Cells();
+    flow.calls.clear();
+    hp.log().Clear();
 
-  Frames(20);
+    Frames(20);
 
-  EXPECT_TRUE(flow.calls.empty());
-  EXPECT_EQ(flow.shuffleCount, 2);
-  EXPECT_EQ(Cells(), reloaded);
-  for (const auto& line : lines) EXPECT_FALSE(line->gameObject().activeSelf());
+    EXPECT_TRUE(flow.calls.empty()) << reset.name;
+    EXPECT_EQ(flow.shuffleCount, 2) << reset.name;
+    EXPECT_EQ(Cells(), after) << reset.name;
+    EXPECT_EQ(hp.log().CountDebug("Shuffle!!!"), 0) << reset.name;
+    for (const auto& line : lines) EXPECT_FALSE(line->gameObject().activeSelf()) << reset.name;
+  }
 }
 
 TEST_F(MatchTest, ANewDealCancelsTheStaleLevelEndStep) {
