@@ -1,0 +1,48 @@
+# Front door for building twinpath. Every target first installs missing Debian packages.
+#   make play       build and play (ARGS="--seed 7" passes options to the game)
+#   make test       build and run the tests
+#   make sanitize   the tests under AddressSanitizer + UBSan (build-asan)
+#   make bench      Release build (build-release) and every benchmark
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+CMAKE ?= cmake
+CTEST ?= ctest
+ARGS ?=
+
+BUILD := build
+ASAN_BUILD := build-asan
+RELEASE_BUILD := build-release
+BENCHES := $(basename $(notdir $(wildcard bench/*_bench.cpp)))
+
+.PHONY: all deps play test sanitize bench clean
+
+all: test
+
+deps:
+	./scripts/install-deps.sh
+
+play: deps
+	$(CMAKE) -S . -B $(BUILD)
+	$(CMAKE) --build $(BUILD) -j$(JOBS) --target twinpath
+	./$(BUILD)/twinpath $(ARGS)
+
+test: deps
+	$(CMAKE) -S . -B $(BUILD)
+	$(CMAKE) --build $(BUILD) -j$(JOBS)
+	cd $(BUILD) && $(CTEST) --output-on-failure -j$(JOBS)
+
+sanitize: deps
+	$(CMAKE) -S . -B $(ASAN_BUILD) -DTWINPATH_SANITIZE=ON
+	$(CMAKE) --build $(ASAN_BUILD) -j$(JOBS)
+	cd $(ASAN_BUILD) && $(CTEST) --output-on-failure -j$(JOBS)
+
+bench: deps
+	$(CMAKE) -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTWINPATH_BENCH=ON
+	$(CMAKE) --build $(RELEASE_BUILD) -j$(JOBS)
+	@if [ -z "$(BENCHES)" ]; then echo "no benchmarks in bench/"; fi
+	@set -e; for bench in $(BENCHES); do \
+	  echo "== $$bench"; ./$(RELEASE_BUILD)/$$bench; \
+	done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
