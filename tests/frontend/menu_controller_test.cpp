@@ -1,0 +1,236 @@
+#include "frontend/menu_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "board/box.h"
+#include "game/game_controller.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/ui.h"
+
+namespace twinpath {
+namespace {
+
+// The menu with bare screen objects, a real game controller and a real board: the handlers' rules
+// without the main scene's layout.
+class MenuRig : public ::testing::Test {
+ protected:
+  MenuRig() {
+    Engine& e = hp.engine();
+    game = &e.CreateObject("GameController").AddComponent<GameController>();
+    GameObject& menuObject = e.CreateObject("MenuController");
+    menu = &menuObject.AddComponent<MenuController>();
+    menu->gameController = game;
+    game->menu = menu;
+
+    auto screen = [&](const char* name) { return &e.CreateObject(name); };
+    menu->mainMenu = screen("MainMenu");
+    menu->continueButton = &e.CreateObject("ContinueButton", menu->mainMenu);
+    menu->gameUI = screen("GameUI");
+    menu->popupWin = screen("PopupWin");
+    menu->popupComplete = screen("PopupComplete");
+    menu->popupPause = screen("PopupPause");
+    menu->popupTimedOut = screen("PopupTimedOut");
+    menu->popupNoShuffle = screen("PopupNoShuffle");
+    menu->popupRate = screen("PopupRate");
+    menu->buttonWatchVideo = &e.CreateObject("WatchVideo", menu->popupNoShuffle);
+    auto label = [&](const char* name) { return &e.CreateObject(name, menu->gameUI).AddComponent<Label>(); };
+    menu->textHintCount = label("Hints");
+    menu->textShuffleCount = label("Shuffles");
+    menu->textScore = label("Score");
+    menu->textLevel = label("Level");
+    menu->timeBarBorder = &e.CreateObject("TimeBarBorder", menu->gameUI);
+    menu->timeBar = &e.CreateObject("TimeBar", menu->timeBarBorder).AddComponent<Image>();
+    for (int i = 0; i < 2; ++i) {
+      menu->textScores.push_back(label("ScoreOnPopup"));
+      menu->textHighScores.push_back(label("HighScoreOnPopup"));
+    }
+
+    GameObject& boardObject = e.CreateObject("Board", menu->gameUI);
+    boardObject.size = {1050.0f, 560.0f};
+    Board& board = boardObject.AddComponent<Board>();
+    GameObject& line = e.CreateObject("Line", &boardObject);
+    line.size = {12.0f, 12.0f};
+    board.lineRenderer.emplace_back(line.AddComponent<Image>());
+    for (int i = 0; i < 30; ++i) board.spriteLibrary.push_back(std::make_shared<Sprite>());
+    board.boxTemplate = Prefab<Box>([](Engine& engine) -> Box& {
+      GameObject& tile = engine.CreateObject("Tile");
+      Box& box = tile.AddComponent<Box>();
+      Box* self = &box;
+      tile.AddComponent<Button>().onClick = [self] { self->Select(); };
+      box.render = engine.CreateObject("Picture", &tile).AddComponent<Image>();
+      box.boxRender = engine.CreateObject("Frame", &tile).AddComponent<Image>();
+      return box;
+    });
+    board.boardTransform = &boardObject;
+    board.gameController = game;
+    game->gameBoard = &board;
+    e.RunPendingAwake();
+    hp.RunFrame();  // Start: the main menu
+  }
+
+  bool Shown(const GameObject* object) const { return object->activeSelf(); }
+
+  // The no-shuffle ending as the game reaches it: no shuffle left, play stopped, popup up.
+  void EndWithoutShuffles() {
+    menu->StartGame();
+    game->shuffleCount = 0;
+    game->OnNoShuffle();
+    ASSERT_TRUE(Shown(menu->popupNoShuffle));
+  }
+
+  HeadlessPlatform hp;
+  GameController* game = nullptr;
+  MenuController* menu = nullptr;
+};
+
+TEST_F(MenuRig, IsTheInstanceWhileItLives) {
+  EXPECT_EQ(MenuController::instance, menu);
+  EXPECT_EQ(menu->gameState, MenuController::MAIN_MENU);
+  EXPECT_FALSE(menu->IsInGame());
+  hp.engine().Destroy(menu->gameObject().ref());
+  EXPECT_EQ(MenuController::instance, nullptr);
+}
+
+TEST_F(MenuRig, StartupHidesEverythingButTheMainMenu) {
+  EXPECT_TRUE(Shown(menu->mainMenu));
+  for (GameObject* hidden : {menu->gameUI, menu->popupWin, menu->popupComplete, menu->popupPause,
+                             menu->popupTimedOut, menu->popupNoShuffle, menu->popupRate, menu->continueButton}) {
+    EXPECT_FALSE(Shown(hidden)) << hidden->name();
+  }
+}
+
+TEST_F(MenuRig, LabelsAreWrittenInPlainDecimal) {
+  game->level = 7;
+  menu->UpdateLevel();
+  EXPECT_EQ(menu->textLevel->text, "Level 7");
+  menu->UpdatePopupScore(1230, 0);
+  for (Label* label : menu->textScores) EXPECT_EQ(label->text, "Score: 1230");
+  for (Label* label : menu->textHighScores) EXPECT_EQ(label->text, "Hi-Score: 0");
+  menu->UpdatePopupScore(-5, 1234567);
+  EXPECT_EQ(menu->textScores[1]->text, "Score: -5");
+  EXPECT_EQ(menu->textHighScores[1]->text, "Hi-Score: 1234567");
+}
+
+TEST_F(MenuRig, CountersAndTimeBarFollowTheGameEveryFrameInGame) {
+  menu->StartGameTimer();
+  game->hintCount = 12;
+  game->shuffleCount = -1;
+  game->score = 4560;
+  game->timeCount = 150.0f + HeadlessPlatform::kFrame;
+  hp.RunFrame();
+  EXPECT_EQ(menu->textHintCount->text, "12");
+  EXPECT_EQ(menu->textShuffleCount->text, "-1");
+  EXPECT_EQ(menu->textScore->text, "4560");
+  EXPECT_NEAR(menu->timeBar->fillAmount, 0.5f, 1e-4f);
+  // On the main menu nothing is refreshed.
+  menu->ShowMainMenu();
+  game->score = 1;
+  hp.RunFrame();
+  EXPECT_EQ(menu->textScore->text, "4560");
+}
+
+TEST_F(MenuRig, TimeBarFrameFollowsTheModeAndOnlyStartsChangeIt) {
+  menu->StartGame();
+  EXPECT_FALSE(Shown(menu->timeBarBorder));
+  menu->timeBarBorder->SetActive(true);
+  menu->RestartButton();
+  EXPECT_TRUE(Shown(menu->timeBarBorder));
+  menu->StartGameTimer();
+  EXPECT_TRUE(Shown(menu->timeBarBorder));
+  menu->timeBarBorder->SetActive(false);
+  menu->NextLevelButton();
+  EXPECT_FALSE(Shown(menu->timeBarBorder));
+  EXPECT_EQ(menu->gameState, MenuController::IN_GAME);
+}
+
+TEST_F(MenuRig, ContinueWithoutASavedGameChangesNothing) {
+  menu->ContinueSavedGame();
+  EXPECT_EQ(menu->gameState, MenuController::MAIN_MENU);
+  EXPECT_TRUE(Shown(menu->mainMenu));
+  EXPECT_FALSE(Shown(menu->gameUI));
+  EXPECT_FALSE(game->isPlaying);
+}
+
+TEST_F(MenuRig, ContinueShowsTheTimeBarExactlyForATimerRecord) {
+  for (bool timer : {true, false}) {
+    SCOPED_TRACE(timer);
+    GameStateData record;
+    record.loadNextLevel = true;
+    record.level = 4;
+    record.hintcount = 2;
+    record.shufflecount = 0;
+    record.timeRemain = 42.5f;
+    record.isTimer = timer;
+    hp.prefs().SetString("SavedGameState", record.ToString());
+    menu->ShowMainMenu();
+    EXPECT_TRUE(Shown(menu->continueButton));
+    menu->ContinueSavedGame();
+    EXPECT_EQ(menu->gameState, MenuController::IN_GAME);
+    EXPECT_FALSE(Shown(menu->mainMenu));
+    EXPECT_TRUE(Shown(menu->gameUI));
+    EXPECT_EQ(Shown(menu->timeBarBorder), timer);
+    EXPECT_EQ(game->level, 5);
+    EXPECT_EQ(game->hintCount, 3);
+    EXPECT_EQ(game->shuffleCount, 1);
+    EXPECT_FLOAT_EQ(game->timeCount, timer ? 300.0f : 42.5f);
+    EXPECT_EQ(menu->textLevel->text, "Level 5");
+  }
+}
+
+TEST_F(MenuRig, VideoRescueAddsTheWholeRewardAndResumesPlay) {
+  struct Case {
+    float amount;
+    int left;
+  };
+  const Case cases[] = {{3.7f, 2}, {0.0f, 0}, {1.0f, 0}, {2.9f, 1}, {std::nanf(""), 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    EndWithoutShuffles();
+    menu->OnVideoRescue("shuffle", c.amount);
+    EXPECT_EQ(game->shuffleCount, c.left);
+    EXPECT_TRUE(game->isPlaying);
+    EXPECT_FALSE(Shown(menu->popupNoShuffle));
+    EXPECT_TRUE(Shown(menu->gameUI));
+    EXPECT_TRUE(Shown(&game->gameBoard->gameObject()));
+  }
+  // A reward beyond the counter's range stops at it.
+  EndWithoutShuffles();
+  game->shuffleCount = std::numeric_limits<int>::max() - 1;
+  menu->OnVideoRescue("shuffle", 1e30f);
+  EXPECT_EQ(game->shuffleCount, std::numeric_limits<int>::max() - 1);
+}
+
+TEST_F(MenuRig, WatchVideoWithoutAnAdHidesItsButtonAndTheGameStaysStopped) {
+  EndWithoutShuffles();
+  EXPECT_FALSE(Shown(menu->buttonWatchVideo));  // no video is ready
+  menu->buttonWatchVideo->SetActive(true);
+  menu->ViewVideoForMoreShuffle();
+  EXPECT_FALSE(Shown(menu->buttonWatchVideo));
+  hp.RunFrames(10);
+  EXPECT_TRUE(Shown(menu->popupNoShuffle));
+  EXPECT_FALSE(game->isPlaying);
+}
+
+TEST_F(MenuRig, QuitClearsTheBoardWithoutSavingAndReturnsLater) {
+  menu->StartGame();
+  hp.prefs().SetString("SavedGameState", "");
+  menu->QuitButton();
+  EXPECT_TRUE(game->gameBoard->remainingBoxes.empty());
+  EXPECT_EQ(hp.prefs().GetString("SavedGameState"), "");
+  hp.RunFor(0.45f);
+  EXPECT_EQ(menu->gameState, MenuController::IN_GAME);
+  hp.RunFor(0.1f);
+  EXPECT_EQ(menu->gameState, MenuController::MAIN_MENU);
+  EXPECT_FALSE(Shown(menu->continueButton));
+}
+
+}  // namespace
+}  // namespace twinpath
