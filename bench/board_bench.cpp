@@ -25,18 +25,22 @@
 // Every allocation of the process goes through here, so a benchmark can count those of its calls.
 namespace {
 std::atomic<std::uint64_t> allocations{0};
-}  // namespace
 
-void* operator new(std::size_t size) {
+// Out of line, so that the compiler does not pair an inlined free() with operator new.
+[[gnu::noinline]] void* Acquire(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) { return Acquire(size); }
+void* operator new[](std::size_t size) { return Acquire(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace twinpath {
 namespace {
@@ -96,8 +100,12 @@ void FillRandomly(Board& board, std::mt19937& rng) {
 
 std::string Describe(const std::optional<Line>& line) {
   if (!line) return "none";
-  return "(" + std::to_string(line->point1.x) + "," + std::to_string(line->point1.y) + ")-(" +
-         std::to_string(line->point2.x) + "," + std::to_string(line->point2.y) + ")";
+  std::string text;
+  for (const Point& p : {line->point1, line->point2}) {
+    text.append(text.empty() ? "(" : "-(").append(std::to_string(p.x)).append(",");
+    text.append(std::to_string(p.y)).append(")");
+  }
+  return text;
 }
 
 // Both searches must give the same hint pair and the same Line for every pair of one picture; the

@@ -1,5 +1,6 @@
 #include "board/move_calculator.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -43,13 +44,23 @@ bool MoveCalculator::CheckMoveAvailable(Board& board) {
     ReportOversizedBoard(board);
     return false;
   }
+  // Each list's tiles are resolved once, not once per pair; lists longer than the buffer (boards
+  // with very few pictures) resolve per pair instead.
+  constexpr std::size_t kBuffer = 64;
+  std::array<const Box*, kBuffer> resolved;
   for (const std::vector<Ref<Box>>& tiles : board.quickSameTypeList) {
     const std::size_t count = tiles.size();
+    if (count < 2) continue;
+    const bool buffered = count <= kBuffer;
+    if (buffered) {
+      for (std::size_t k = 0; k < count; ++k) resolved[k] = tiles[k].get();
+    }
+    auto tile = [&](std::size_t k) { return buffered ? resolved[k] : tiles[k].get(); };
     for (std::size_t i = 0; i + 1 < count; ++i) {
-      const Box* first = tiles[i].get();
+      const Box* first = tile(i);
       if (first == nullptr) continue;
       for (std::size_t j = i + 1; j < count; ++j) {
-        const Box* second = tiles[j].get();
+        const Box* second = tile(j);
         if (second == nullptr) continue;
         const auto marks = grid.SetTargetInData(first->pos, second->pos);
         if (grid.CheckTwoPoint(first->pos, second->pos)) {

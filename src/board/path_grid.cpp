@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/board.h"
+#include "board/box.h"
 
 namespace twinpath {
 
@@ -53,15 +54,22 @@ bool PathGrid::ConvertBoardToData(const Board& board) {
     Reset(0, 0);
     return false;
   }
-  return ConvertToData(board.collumCount, board.rowCount,
-                       [&tiles](int x, int y) { return tiles.HasTile(x + 2, y + 2); });
+  return ConvertToData(board.collumCount, board.rowCount, [&tiles](int x, int y) {
+    // A cell that never held a tile is told apart without asking the engine; any other reference
+    // must be resolved, as a destroyed tile counts as none.
+    const Ref<Box>& cell = tiles(x + 2, y + 2);
+    return !(cell.object() == ObjectRef()) && static_cast<bool>(cell);
+  });
 }
 
 bool PathGrid::CheckLineX(int y1, int y2, int x) const {
   const auto [low, high] = std::minmax(y1, y2);
-  // A column is contiguous in memory.
+  // A column is contiguous in memory; the stretches are short, so a plain loop beats memchr.
   const std::uint8_t* column = cells_.data() + Index(x, 0);
-  return std::memchr(column + low, BARRIER, static_cast<std::size_t>(high - low + 1)) == nullptr;
+  for (int y = low; y <= high; ++y) {
+    if (column[y] == BARRIER) return false;
+  }
+  return true;
 }
 
 bool PathGrid::CheckLineY(int x1, int x2, int y) const {
@@ -136,9 +144,18 @@ int PathGrid::CheckMoreLineY(Point p1, Point p2, int type) const {
   return -1;
 }
 
+bool PathGrid::IsWalledIn(Point p) const {
+  return IsBarrier(p.x - 1, p.y) && IsBarrier(p.x + 1, p.y) && IsBarrier(p.x, p.y - 1) &&
+         IsBarrier(p.x, p.y + 1);
+}
+
 std::optional<Line> PathGrid::CheckTwoPoint(Point point1, Point point2) const {
   const Point a(point1.x + 2, point1.y + 2);
   const Point b(point2.x + 2, point2.y + 2);
+  // Every path the steps below can return leaves each tile through a free neighbour (the other tile
+  // counts as free), so a tile with barriers on all four sides connects to nothing. This settles
+  // most pairs of a full board at once.
+  if (!a.Equals(b) && (IsWalledIn(a) || IsWalledIn(b))) return std::nullopt;
   if (a.x == b.x && CheckLineX(a.y, b.y, a.x)) return Line{a, b};
   if (a.y == b.y && CheckLineY(a.x, b.x, a.y)) return Line{a, b};
   const auto onRow = [&](int r) { return Line{Point(a.x, r), Point(b.x, r)}; };

@@ -96,6 +96,8 @@ class PathGrid {
  private:
   int Index(int x, int y) const { return x * rowCount_ + y; }
   bool IsBarrier(int x, int y) const { return cells_[Index(x, y)] == BARRIER; }
+  // All four neighbours of a playing cell (grid coordinates) are barriers.
+  bool IsWalledIn(Point p) const;
 
   int collumCount_ = 0;
   int rowCount_ = 0;
