@@ -162,6 +162,7 @@ AutoPlayer::AutoPlayer(HeadlessPlatform& hp, int framesBetweenTaps)
 
 void AutoPlayer::LoadFreshScene(std::uint32_t seed) {
   hp_.engine().LoadScene(kMainSceneName);
+  game_ = hp_.engine().Find<GameController>();
   // The first frame shows the main menu.
   Frame();
   hp_.random().Seed(seed);
@@ -188,10 +189,9 @@ bool AutoPlayer::ClickNamed(std::string_view name) {
 
 // The player never presses Shuffle here, so every drop of the counter is a shuffle the board spent.
 void AutoPlayer::ObserveShuffles() {
-  const GameController* game = hp_.engine().Find<GameController>();
-  if (game == nullptr) return;
-  if (game->shuffleCount < lastShuffleCount_) shufflesSpent_ += lastShuffleCount_ - game->shuffleCount;
-  lastShuffleCount_ = game->shuffleCount;
+  if (game_ == nullptr) return;
+  if (game_->shuffleCount < lastShuffleCount_) shufflesSpent_ += lastShuffleCount_ - game_->shuffleCount;
+  lastShuffleCount_ = game_->shuffleCount;
 }
 
 GameRecord AutoPlayer::PlayNewGame(AutoplayMode mode, std::uint32_t seed) {

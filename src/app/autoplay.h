@@ -10,6 +10,7 @@
 
 namespace twinpath {
 
+class GameController;
 class HeadlessPlatform;
 
 // `twinpath --autoplay`: whole games played on the headless platform through the real scene "main".
@@ -87,6 +88,8 @@ class AutoPlayer {
 
   HeadlessPlatform& hp_;
   int framesBetweenTaps_;
+  // The running scene's game controller, looked up once per scene.
+  const GameController* game_ = nullptr;
   double simulated_ = 0.0;
   int lastShuffleCount_ = 0;
   int shufflesSpent_ = 0;
