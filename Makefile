@@ -38,8 +38,8 @@ sanitize: deps
 
 bench: deps
 	$(CMAKE) -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTWINPATH_BENCH=ON
-	$(CMAKE) --build $(RELEASE_BUILD) -j$(JOBS)
-	@if [ -z "$(BENCHES)" ]; then echo "no benchmarks in bench/"; fi
+	@if [ -z "$(BENCHES)" ]; then echo "no benchmarks in bench/"; exit 1; fi
+	$(CMAKE) --build $(RELEASE_BUILD) -j$(JOBS) --target $(BENCHES)
 	@set -e; for bench in $(BENCHES); do \
 	  echo "== $$bench"; ./$(RELEASE_BUILD)/$$bench; \
 	done

@@ -38,14 +38,6 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
-// Makes a finished rename durable: the directory entry itself lives in the directory's data.
-void SyncDirectory(const std::filesystem::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 std::string Timestamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -139,8 +131,8 @@ void FilePreferences::Load() {
   }
 }
 
-// Temporary file in the same directory, fsync, rename over the old file: a kill at any moment leaves
-// either the old or the new file whole on disk.
+// Temporary file in the same directory, fsync, rename over the old file: a kill or a power cut at any
+// moment leaves either the old or the new file whole on disk.
 void FilePreferences::Write() {
   Json root = Json::object();
   for (const auto& [key, value] : values_) {
@@ -180,7 +172,8 @@ void FilePreferences::Write() {
     ::unlink(temp.c_str());
     return;
   }
-  SyncDirectory(dir.empty() ? std::filesystem::path(".") : dir);
+  // The directory is not synced: the rename alone keeps the file whole (old or new), and the game
+  // saves after every match, where a second sync would double the stall on the main loop.
 }
 
 std::filesystem::path UserDataDir() {

@@ -11,9 +11,9 @@ namespace {
 TEST(ListenerListTest, CallsListenersInTheOrderAdded) {
   ListenerList<int> list;
   std::vector<std::string> calls;
-  list.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
-  list.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
-  list.Add([&](int v) { calls.push_back("c" + std::to_string(v)); });
+  list.Add([&](int v) { calls.push_back(std::string("a") + std::to_string(v)); });
+  list.Add([&](int v) { calls.push_back(std::string("b") + std::to_string(v)); });
+  list.Add([&](int v) { calls.push_back(std::string("c") + std::to_string(v)); });
   EXPECT_EQ(list.Count(), 3u);
   EXPECT_FALSE(list.Empty());
   list.Raise(1);

@@ -137,7 +137,7 @@ TEST_F(FilePreferencesTest, EveryWriteLeavesAWholeReadableFileAndNoTemporary) {
   FilePreferences prefs(file_, log_);
   MemoryPreferences expected;
   for (int i = 0; i < 20; ++i) {
-    const std::string key = "k" + std::to_string(i % 7);
+    const std::string key = std::string("k") + std::to_string(i % 7);
     if (i % 3 == 0) {
       prefs.SetString(key, std::string(static_cast<std::size_t>(i) * 50, 'a'));
       expected.SetString(key, std::string(static_cast<std::size_t>(i) * 50, 'a'));
