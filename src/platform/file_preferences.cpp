@@ -11,7 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -81,16 +81,20 @@ void FilePreferences::DeleteKey(std::string_view key) {
 void FilePreferences::Load() {
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;  // first run: nothing saved yet
+  if (!std::filesystem::is_regular_file(file_, ec)) {
+    // Not ours to move aside (a directory, a device): leave it and run on memory alone.
+    log_.Error("Preferences file " + file_.string() + " is not a regular file; starting with empty preferences");
+    return;
+  }
 
   std::ifstream in(file_, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  if (!in.is_open() || in.bad()) {
     log_.Error("Preferences file " + file_.string() + " cannot be read; starting with empty preferences");
     return;
   }
 
-  const Json root = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   std::string fault;
   if (root.is_discarded()) {
     fault = "not valid JSON";

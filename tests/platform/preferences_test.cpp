@@ -213,6 +213,19 @@ TEST_F(FilePreferencesTest, DirectoryThatCannotBeCreatedLogsAndKeepsGoing) {
   EXPECT_EQ(prefs.GetInt("a"), 1);
 }
 
+TEST_F(FilePreferencesTest, ADirectoryInPlaceOfTheFileIsLeftAloneAndTheGameRunsOnMemory) {
+  fs::create_directories(file_);
+  FilePreferences prefs(file_, log_);
+  ASSERT_EQ(log_.errors().size(), 1u);
+  EXPECT_TRUE(log_.HasError("not a regular file"));
+  prefs.SetInt("a", 1);  // cannot replace a directory: logged, kept in memory
+  EXPECT_EQ(log_.errors().size(), 2u);
+  EXPECT_EQ(prefs.GetInt("a"), 1);
+  EXPECT_TRUE(fs::is_directory(file_));
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+  EXPECT_TRUE(FilesStartingWith(dir_, "prefs.json.corrupt-").empty());
+}
+
 struct CorruptCase {
   const char* name;
   const char* content;
