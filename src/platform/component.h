@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <type_traits>
+
 #include "platform/object_ref.h"
 
 namespace twinpath {
@@ -37,10 +40,20 @@ class Component {
   friend class GameObject;
   friend class Engine;
   GameObject* owner_ = nullptr;
+  // Which per-frame hooks the concrete type overrides; the frame loop visits only those components.
+  bool hasFrameHooks_ = false;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;
 };
+
+// True when T overrides Start, Update or OnApplicationFocus (an inherited hook names Component).
+template <class T>
+constexpr bool HasFrameHooks() {
+  return !std::is_same_v<decltype(&T::Start), void (Component::*)()> ||
+         !std::is_same_v<decltype(&T::Update), void (Component::*)()> ||
+         !std::is_same_v<decltype(&T::OnApplicationFocus), void (Component::*)(bool)>;
+}
 
 // A reference to a component that counts as none once its object is destroyed.
 template <class T>

@@ -46,26 +46,23 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     slot = freeSlots_.back();
     freeSlots_.pop_back();
   } else {
-    slot = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
+    slot = static_cast<std::uint32_t>(owned_.size());
+    owned_.emplace_back();
+    table_.entries_.emplace_back();
   }
-  Slot& entry = slots_[slot];
-  entry.object.reset(new GameObject(this, ObjectRef(this, slot, entry.generation), std::move(name)));
-  GameObject& object = *entry.object;
+  ObjectTable::Entry& entry = table_.entries_[slot];
+  owned_[slot].reset(new GameObject(this, ObjectRef(&table_, slot, entry.generation), std::move(name)));
+  GameObject& object = *owned_[slot];
+  entry.object = &object;
   creationOrder_.push_back(&object);
   object.parent_ = parent;
   (parent != nullptr ? parent->children_ : roots_).push_back(&object);
   return object;
 }
 
-GameObject* Engine::Resolve(std::uint32_t slot, std::uint32_t generation) const {
-  if (slot >= slots_.size()) return nullptr;
-  const Slot& entry = slots_[slot];
-  return entry.generation == generation ? entry.object.get() : nullptr;
-}
-
 void Engine::QueueAwake(Component& component) {
   pendingAwake_.push_back({component.gameObject().ref(), &component});
+  if (component.hasFrameHooks_) frameHooks_.push_back({component.gameObject().ref(), &component});
 }
 
 void Engine::RunPendingAwake() { RunPendingAwakeFrom(0); }
@@ -91,14 +88,6 @@ void Engine::RunPendingAwakeFrom(std::size_t from) {
       }
     }
   }
-}
-
-std::vector<Engine::ComponentRef> Engine::SnapshotComponents() const {
-  std::vector<ComponentRef> all;
-  for (GameObject* object : creationOrder_) {
-    for (const auto& c : object->components_) all.push_back({object->ref(), c.get()});
-  }
-  return all;
 }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& visit) const {
@@ -202,15 +191,17 @@ void Engine::DestroyNow(GameObject& object) {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
   object.parent_ = nullptr;
 
+  // Every object of the subtree is marked destroying: one pass takes them all out of the order.
+  std::erase_if(creationOrder_, [](const GameObject* o) { return o->destroying_; });
   std::vector<std::unique_ptr<GameObject>> doomed;
   for (GameObject* o : subtree) {
-    creationOrder_.erase(std::remove(creationOrder_.begin(), creationOrder_.end(), o),
-                         creationOrder_.end());
     // A bumped generation makes every reference to it count as none.
-    Slot& entry = slots_[o->ref_.slot_];
-    doomed.push_back(std::move(entry.object));
+    const std::uint32_t slot = o->ref_.slot_;
+    ObjectTable::Entry& entry = table_.entries_[slot];
+    entry.object = nullptr;
     ++entry.generation;
-    freeSlots_.push_back(o->ref_.slot_);
+    doomed.push_back(std::move(owned_[slot]));
+    freeSlots_.push_back(slot);
   }
   doomed.clear();
 }
@@ -258,8 +249,9 @@ void Engine::Frame(float deltaSeconds) {
   ++frameCount_;
   RunPendingAwake();
 
+  std::erase_if(frameHooks_, [](const ComponentRef& entry) { return entry.get() == nullptr; });
   // Components that appear from here on wait for the next frame.
-  const std::vector<ComponentRef> components = SnapshotComponents();
+  const std::vector<ComponentRef> components = frameHooks_;
   for (const ComponentRef& entry : components) {
     Component* c = entry.get();
     if (c == nullptr || !c->awoken_ || c->started_ || !c->owner_->activeInHierarchy()) continue;
@@ -290,7 +282,8 @@ void Engine::Frame(float deltaSeconds) {
 }
 
 void Engine::NotifyFocus(bool focused) {
-  for (const ComponentRef& entry : SnapshotComponents()) {
+  const std::vector<ComponentRef> components = frameHooks_;
+  for (const ComponentRef& entry : components) {
     Component* c = entry.get();
     if (c == nullptr || !c->awoken_ || c->owner_->destroying_ || !c->owner_->activeInHierarchy()) continue;
     c->OnApplicationFocus(focused);
@@ -302,6 +295,7 @@ void Engine::Shutdown() {
   while (!roots_.empty()) DestroyNow(*roots_.back());
   pendingAwake_.clear();
   pendingDestroy_.clear();
+  frameHooks_.clear();
   pendingScene_.reset();
   tweens_.Clear();
 }

@@ -101,16 +101,13 @@ class Engine {
   // The first live object with this name, or null.
   GameObject* FindObject(std::string_view name) const;
 
-  // Used by ObjectRef.
-  GameObject* Resolve(std::uint32_t slot, std::uint32_t generation) const;
+  GameObject* Resolve(std::uint32_t slot, std::uint32_t generation) const {
+    return table_.Resolve(slot, generation);
+  }
 
  private:
   friend class GameObject;
   friend class Platform;
-  struct Slot {
-    std::unique_ptr<GameObject> object;
-    std::uint32_t generation = 1;
-  };
   // A component waiting for Awake; the ref tells whether its object still exists.
   struct PendingAwake {
     ObjectRef object;
@@ -125,7 +122,6 @@ class Engine {
   };
 
   void ForEachComponent(const std::function<void(Component&)>& visit) const;
-  std::vector<ComponentRef> SnapshotComponents() const;
   void QueueAwake(Component& component);
   // Awake, then OnEnable, of the components queued at index `from` and later.
   void RunPendingAwakeFrom(std::size_t from);
@@ -137,10 +133,14 @@ class Engine {
   // while its services still exist.
   void Shutdown();
 
-  std::vector<Slot> slots_;
+  ObjectTable table_;
+  std::vector<std::unique_ptr<GameObject>> owned_;  // by slot
   std::vector<std::uint32_t> freeSlots_;
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> creationOrder_;
+  // Components with Start, Update or OnApplicationFocus, in creation order: the only ones a frame
+  // visits (most objects are plain UI). Entries of destroyed objects are dropped at the next frame.
+  std::vector<ComponentRef> frameHooks_;
   std::vector<PendingAwake> pendingAwake_;
   std::vector<ObjectRef> pendingDestroy_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;

@@ -51,6 +51,7 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
+    owned->hasFrameHooks_ = HasFrameHooks<T>();
     Attach(std::move(owned));
     return component;
   }
