@@ -36,6 +36,9 @@ class Component {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnDestroy() {}
 
+  // Whether a click on the object lands on it (and does not reach what lies below).
+  virtual bool IsRaycastTarget() const { return false; }
+
  private:
   friend class GameObject;
   friend class Engine;

@@ -26,13 +26,11 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 bool IsRaycastTarget(const GameObject& object) {
   for (const auto& c : object.components()) {
-    if (dynamic_cast<const Button*>(c.get()) != nullptr) return true;
-    if (auto* image = dynamic_cast<const Image*>(c.get()); image != nullptr && image->raycastTarget) {
-      return true;
-    }
+    if (c->IsRaycastTarget()) return true;
   }
   return false;
 }
+
 
 }  // namespace
 
@@ -331,22 +329,28 @@ Vec2 Engine::WorldCenter(const GameObject& object) const {
   return {pivotAt.x + (0.5f - object.pivot.x) * size.x, pivotAt.y + (0.5f - object.pivot.y) * size.y};
 }
 
+// Depth-first in sibling order is drawing order, so the last object under the point is the one on
+// top. Each object's world centre and scale come down from its parent's.
+void Engine::HitVisit(const GameObject& object, Vec2 parentCenter, Vec2 parentScale, Vec2 point,
+                      const GameObject*& hit) {
+  if (!object.activeSelf() || object.destroying_) return;
+  const Vec2 scale{parentScale.x * object.localScale.x, parentScale.y * object.localScale.y};
+  const Vec2 size{object.size.x * scale.x, object.size.y * scale.y};
+  const Vec2 pivotAt{parentCenter.x + object.anchoredPosition.x * parentScale.x,
+                     parentCenter.y + object.anchoredPosition.y * parentScale.y};
+  const Vec2 center{pivotAt.x + (0.5f - object.pivot.x) * size.x,
+                    pivotAt.y + (0.5f - object.pivot.y) * size.y};
+  if (IsRaycastTarget(object) && std::fabs(point.x - center.x) <= std::fabs(size.x) * 0.5f &&
+      std::fabs(point.y - center.y) <= std::fabs(size.y) * 0.5f) {
+    hit = &object;
+  }
+  for (const GameObject* child : object.children()) HitVisit(*child, center, scale, point, hit);
+}
+
 GameObject* Engine::HitTest(Vec2 point) const {
-  GameObject* hit = nullptr;
-  // Depth-first in sibling order is drawing order: the last match is the one on top.
-  std::function<void(GameObject&)> visit = [&](GameObject& object) {
-    if (!object.activeSelf() || object.destroying_) return;
-    if (IsRaycastTarget(object)) {
-      const Vec2 c = WorldCenter(object);
-      const Vec2 s = WorldSize(object);
-      if (std::fabs(point.x - c.x) <= std::fabs(s.x) * 0.5f && std::fabs(point.y - c.y) <= std::fabs(s.y) * 0.5f) {
-        hit = &object;
-      }
-    }
-    for (GameObject* child : object.children()) visit(*child);
-  };
-  for (GameObject* root : roots_) visit(*root);
-  return hit;
+  const GameObject* hit = nullptr;
+  for (const GameObject* root : roots_) HitVisit(*root, Vec2{}, Vec2{1.0f, 1.0f}, point, hit);
+  return const_cast<GameObject*>(hit);
 }
 
 bool Engine::Click(Vec2 point) {

@@ -129,6 +129,8 @@ class Engine {
   void DestroyNow(GameObject& object);
   void Reparent(GameObject& object, GameObject* parent);
   void LoadSceneNow(const std::string& name);
+  static void HitVisit(const GameObject& object, Vec2 parentCenter, Vec2 parentScale, Vec2 point,
+                       const GameObject*& hit);
   // Destroys every object (persistent ones too) and drops all timed work; the platform calls it
   // while its services still exist.
   void Shutdown();

@@ -22,6 +22,8 @@ class Image : public Component {
   // Takes part in hit tests: a click on it goes to the nearest Button at or above it and does not
   // reach what lies below.
   bool raycastTarget = true;
+
+  bool IsRaycastTarget() const override { return raycastTarget; }
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -41,6 +43,8 @@ class Button : public Component {
  public:
   std::function<void()> onClick;
   bool interactable = true;
+
+  bool IsRaycastTarget() const override { return true; }
 
   void Click() {
     if (interactable && onClick) onClick();
