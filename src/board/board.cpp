@@ -82,7 +82,7 @@ void Board::SetBoxInData(Box* box, Point p) {
   const int column = p.x + 2;
   const int row = p.y + 2;
   if (column < 0 || row < 0 || column >= data.collumCount() || row >= data.rowCount()) return;
-  data(column, row) = box;
+  data.Set(column, row, box);
 }
 
 Box* Board::GetBoxInData(Point p) const {
@@ -139,7 +139,13 @@ void Board::DestroyBox(Box& box) {
   eng.tweens()
       .Scale(target, Vec3{0.0f, 0.0f, 0.0f}, kShrinkSeconds)
       .SetEase(Ease::InBack)
-      .OnComplete([&eng, target] { eng.Destroy(target); });
+      .OnComplete([self = Ref<Board>(this), tile = Ref<Box>(box), &eng, target] {
+        // A tile of a cleared board may still sit in the grid; it leaves before its object goes.
+        if (self && tile && self->GetBoxInData(tile->pos) == tile.get()) {
+          self->SetBoxInData(nullptr, tile->pos);
+        }
+        eng.Destroy(target);
+      });
 }
 
 bool Board::IsOnBoard(const Box* box) const {

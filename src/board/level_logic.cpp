@@ -32,13 +32,12 @@ void LevelLogic::SlideLane(Board& board, int x, int y, int dx, int dy, int lengt
   for (int k = 0; k < length; ++k) {
     const int cellX = x + k * dx;
     const int cellY = y + k * dy;
-    Ref<Box>& cell = board.data(cellX + 2, cellY + 2);
-    if (!cell) continue;
+    const Ref<Box> tile = board.data(cellX + 2, cellY + 2);
+    if (!tile) continue;
     if (cellX != freeX || cellY != freeY) {
-      Ref<Box> tile = cell;
-      cell = nullptr;
+      board.data.Set(cellX + 2, cellY + 2, nullptr);
       tile->pos = Point(freeX, freeY);
-      board.data(freeX + 2, freeY + 2) = tile;
+      board.data.Set(freeX + 2, freeY + 2, tile);
     }
     freeX += dx;
     freeY += dy;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/board_fixture.h"
+#include "board/path_grid.h"
 
 namespace twinpath::testing {
 namespace {
@@ -322,6 +323,12 @@ TEST_F(BoardGridTest, ClearAllLetsEveryTileVanishAndForgetsSelectionAndHints) {
   EXPECT_FALSE(ref);
   EXPECT_EQ(board->GetBoxInData(Point(0, 0)), nullptr);
   EXPECT_TRUE(boardObject->children().size() == static_cast<std::size_t>(kLineImages));
+  // The move search lays out its grid from the cells: the vanished tiles leave free space behind.
+  PathGrid grid;
+  ASSERT_TRUE(grid.ConvertBoardToData(*board));
+  for (int x = 0; x < 4; ++x) {
+    for (int y = 0; y < 2; ++y) EXPECT_EQ(grid.At(x + 2, y + 2), PathGrid::EMPTY) << x << "," << y;
+  }
 }
 
 }  // namespace
