@@ -7,6 +7,7 @@
 
 #include "board/board.h"
 #include "board/box.h"
+#include "board/tile_template.h"
 #include "frontend/menu_controller.h"
 #include "game/game_controller.h"
 #include "platform/engine.h"
@@ -186,31 +187,11 @@ class SceneBuilder {
     TileArt art = PlaceholderTileArt();
     board.gameController = game_;
     board.spriteLibrary = art.pictures;
-    board.boxTemplate = TileTemplate(art);
+    board.boxTemplate = MakeTileTemplate({art.frameNormal, art.frameSelected, art.frameHint});
     board.boardTransform = &tiles;
     game_->gameBoard = &board;
   }
 
-  static Prefab<Box> TileTemplate(const TileArt& art) {
-    SpriteRef normal = art.frameNormal, selected = art.frameSelected, hint = art.frameHint;
-    return Prefab<Box>([normal, selected, hint](Engine& e) -> Box& {
-      GameObject& tile = e.CreateObject("Tile");
-      Box& box = tile.AddComponent<Box>();
-      Box* self = &box;
-      tile.AddComponent<Button>().onClick = [self] { self->Select(); };
-      GameObject& frame = e.CreateObject("Frame", &tile);
-      Image& frameImage = frame.AddComponent<Image>();
-      GameObject& picture = e.CreateObject("Picture", &tile);
-      Image& pictureImage = picture.AddComponent<Image>();
-      box.boxRender = frameImage;
-      box.render = pictureImage;
-      box.boxNormal = normal;
-      box.boxSelected = selected;
-      box.boxHint = hint;
-      frameImage.sprite = normal;
-      return box;
-    });
-  }
 
   // A hidden full-screen dimmer that takes every tap, with a panel and a title.
   GameObject& Popup(const std::string& name, GameObject& canvas, std::string title, GameObject*& panelOut) {

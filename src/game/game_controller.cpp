@@ -169,24 +169,19 @@ void GameController::OnVictory() {
   menu->ShowWin();
 }
 
-void GameController::OnTimedOut() {
-  DeleteGameState();
-  AudioController::PlaySFX("sfx_lose");
-  AdManager::ShowInterstitial();
-  isPlaying = false;
-  const int previousHighScore = HighScoreStep();
-  menu->UpdatePopupScore(score, previousHighScore);
-  menu->ShowTimedOutPopup();
-}
+void GameController::OnTimedOut() { EndLostGame(&GameScreens::ShowTimedOutPopup); }
 
-void GameController::OnNoShuffle() {
+void GameController::OnNoShuffle() { EndLostGame(&GameScreens::ShowNoShufflePopup); }
+
+// A lost game: the saved game goes, the record may be beaten, and the ending's popup shows.
+void GameController::EndLostGame(void (GameScreens::*showPopup)()) {
   DeleteGameState();
   AudioController::PlaySFX("sfx_lose");
   AdManager::ShowInterstitial();
   isPlaying = false;
   const int previousHighScore = HighScoreStep();
   menu->UpdatePopupScore(score, previousHighScore);
-  menu->ShowNoShufflePopup();
+  (menu->*showPopup)();
 }
 
 std::string GameController::HighScoreKey(bool timerMode) {

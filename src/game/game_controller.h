@@ -75,6 +75,7 @@ class GameController : public Component, public GameFlow {
   static std::string HighScoreKey(bool timerMode);
 
  private:
+  void EndLostGame(void (GameScreens::*showPopup)());
   int HighScoreStep();
   void ShowBoard(bool shown);
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/tile_template.h"
 #include "board/box.h"
 #include "board/game_flow.h"
 #include "board/point.h"
@@ -95,35 +96,13 @@ class BoardRig {
     }
     board->gameController = &flow;
     board->spriteLibrary = pictures;
-    board->boxTemplate = TileTemplate();
+    board->boxTemplate = MakeTileTemplate({frameNormal, frameSelected, frameHint});
     board->boardTransform = boardObject;
     e.RunPendingAwake();
   }
 
   Engine& engine() { return hp.engine(); }
 
-  // Copies of one tile: the object carries the Box and a Button calling Select; child "Frame" is the
-  // frame image, child "Picture" the picture image.
-  Prefab<Box> TileTemplate() const {
-    SpriteRef normal = frameNormal, selected = frameSelected, hint = frameHint;
-    return Prefab<Box>([normal, selected, hint](Engine& e) -> Box& {
-      GameObject& tile = e.CreateObject("Tile");
-      Box& box = tile.AddComponent<Box>();
-      Button& button = tile.AddComponent<Button>();
-      Box* self = &box;
-      button.onClick = [self] { self->Select(); };
-      GameObject& frame = e.CreateObject("Frame", &tile);
-      Image& frameImage = frame.AddComponent<Image>();
-      GameObject& picture = e.CreateObject("Picture", &tile);
-      Image& pictureImage = picture.AddComponent<Image>();
-      box.boxRender = frameImage;
-      box.render = pictureImage;
-      box.boxNormal = normal;
-      box.boxSelected = selected;
-      box.boxHint = hint;
-      return box;
-    });
-  }
 
   // A board of `cols` x `rows` holding exactly `cells` (row-major, -1 empty), placed but not laid out,
   // without move search, shuffle or save.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/tile_template.h"
 #include "board/box.h"
 #include "game/game_controller.h"
 #include "platform/engine.h"
@@ -60,15 +61,7 @@ class MenuRig : public ::testing::Test {
     line.size = {12.0f, 12.0f};
     board.lineRenderer.emplace_back(line.AddComponent<Image>());
     for (int i = 0; i < 30; ++i) board.spriteLibrary.push_back(std::make_shared<Sprite>());
-    board.boxTemplate = Prefab<Box>([](Engine& engine) -> Box& {
-      GameObject& tile = engine.CreateObject("Tile");
-      Box& box = tile.AddComponent<Box>();
-      Box* self = &box;
-      tile.AddComponent<Button>().onClick = [self] { self->Select(); };
-      box.render = engine.CreateObject("Picture", &tile).AddComponent<Image>();
-      box.boxRender = engine.CreateObject("Frame", &tile).AddComponent<Image>();
-      return box;
-    });
+    board.boxTemplate = MakeTileTemplate();
     board.boardTransform = &boardObject;
     board.gameController = game;
     game->gameBoard = &board;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/tile_template.h"
 #include "board/box.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -25,13 +26,7 @@ inline Board& CreateLabBoard(Engine& engine, const std::vector<SpriteRef>& pictu
   Board& board = rect.AddComponent<Board>();
   board.spriteLibrary = pictures;
   board.boardTransform = &rect;
-  board.boxTemplate = Prefab<Box>([](Engine& e) -> Box& {
-    GameObject& tile = e.CreateObject("Tile");
-    Box& box = tile.AddComponent<Box>();
-    box.boxRender = e.CreateObject("Frame", &tile).AddComponent<Image>();
-    box.render = e.CreateObject("Picture", &tile).AddComponent<Image>();
-    return box;
-  });
+  board.boxTemplate = MakeTileTemplate();
   engine.RunPendingAwake();
   return board;
 }
