@@ -52,35 +52,16 @@ bool PathGrid::ConvertBoardToData(const Board& board) {
   const TileGrid& tiles = board.data;
   const int columns = board.collumCount;
   const int rows = board.rowCount;
-  if (tiles.collumCount() < columns || tiles.rowCount() < rows || columns < 5 || rows < 5 ||
+  if (tiles.collumCount() != columns || tiles.rowCount() != rows || columns < 5 || rows < 5 ||
       columns > kMaxSide || rows > kMaxSide) {
     Reset(0, 0);
     return false;
   }
+  // The tile grid keeps this very layout up to date as tiles come and go.
   collumCount_ = columns;
   rowCount_ = rows;
-  // Column by column, as both grids are laid out: the wall, the free ring, and the playing area
-  // translated from the tile grid's occupancy bytes (1 -> BARRIER), with no reference to resolve.
-  static_assert(BARRIER == 2 && EMPTY == 0);
-  const std::uint8_t* occupied = tiles.occupancy();
-  const auto playRows = static_cast<std::size_t>(rows - 4);
-  for (int x = 0; x < columns; ++x) {
-    std::uint8_t* column = cells_.data() + Index(x, 0);
-    if (x == 0 || x == columns - 1) {
-      std::memset(column, BARRIER, static_cast<std::size_t>(rows));
-      continue;
-    }
-    column[0] = BARRIER;
-    column[1] = EMPTY;
-    column[rows - 2] = EMPTY;
-    column[rows - 1] = BARRIER;
-    if (x == 1 || x == columns - 2) {
-      std::memset(column + 2, EMPTY, playRows);
-      continue;
-    }
-    const std::uint8_t* from = occupied + static_cast<std::ptrdiff_t>(x) * tiles.rowCount() + 2;
-    for (std::size_t y = 0; y < playRows; ++y) column[2 + y] = static_cast<std::uint8_t>(from[y] << 1);
-  }
+  std::memcpy(cells_.data(), tiles.pathCells(),
+              static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
   return true;
 }
 
