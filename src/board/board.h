@@ -65,6 +65,9 @@ class Board : public Component {
   bool IsOnBoard(const Box* box) const;
 
   // Deal, reload and shuffle.
+  // Deals a fresh board. After the ClearAll, a deal of two odd counts, of a side outside
+  // 1..PathGrid::kMaxPlaySide, or of picture types (-1: one per sprite) outside 1..sprites is refused
+  // with one error-log line: nothing is dealt or saved and the previous sizes stay.
   void Initialize(int row, int col, int typeLimit);
   void SpawnRandomBox();
   void ShuffleBoxes();
@@ -78,6 +81,7 @@ class Board : public Component {
 
   // Selection and matching.
   void BoxSelect(Box& box);
+  // Matches two different live tiles of one picture when they connect; anything else does nothing.
   void CheckMatch(Box* b1, Box* b2);
   void DeselectBoxes();
   void OnMatch(Box& b1, Box& b2, const Line& line);

@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "board/board_layout_check.h"
 #include "board/move_calculator.h"
+#include "board/path_grid.h"
 #include "platform/platform.h"
 
 namespace twinpath {
@@ -14,8 +15,24 @@ void Board::Initialize(int row, int col, int typeLimit) {
     Platform::Current().log().Error("Invalid input! Row or Collum count must be even");
     return;
   }
+  // The move search covers at most kMaxPlaySide cells on a side, and every dealt picture needs a
+  // sprite and a per-picture list: outside these the shuffle could never find a move and not end.
+  constexpr int kMaxSide = PathGrid::kMaxPlaySide;
+  if (row < 1 || col < 1 || row > kMaxSide || col > kMaxSide) {
+    Platform::Current().log().Error("Invalid input! Row and Collum count must be 1.." +
+                                    std::to_string(kMaxSide) + ", got " + std::to_string(row) +
+                                    " x " + std::to_string(col));
+    return;
+  }
+  const int sprites = static_cast<int>(spriteLibrary.size());
+  const int types = typeLimit == -1 ? sprites : typeLimit;
+  if (types < 1 || types > sprites) {
+    Platform::Current().log().Error("Invalid input! Picture types must be 1.." + std::to_string(sprites) +
+                                    ", got " + std::to_string(types));
+    return;
+  }
   SetUpGrid(row, col);
-  imageTypeLimit = typeLimit == -1 ? static_cast<int>(spriteLibrary.size()) : typeLimit;
+  imageTypeLimit = types;
   SpawnRandomBox();
   ShuffleBoxes();
   if (gameController != nullptr) gameController->SaveGameState();

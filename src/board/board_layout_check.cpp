@@ -2,10 +2,13 @@
 
 #include <map>
 
+#include "board/path_grid.h"
+
 namespace twinpath {
 
 namespace {
-constexpr int kMaxSide = 64;
+// The move search's grid bounds every board.
+constexpr int kMaxSide = PathGrid::kMaxPlaySide;
 }
 
 std::optional<std::string> CheckBoardLayout(int rows, int columns, const std::vector<int>& boardData,

@@ -38,6 +38,9 @@ void Board::CheckMatch(Box* b1, Box* b2) {
   // Gone, already matched, or left over from a cleared board (a stale hint pair included).
   if (b1 == nullptr || b2 == nullptr) return;
   if (b1->isDestroyed || b2->isDestroyed || b1->isCleared || b2->isCleared) return;
+  // Tiles leave in pairs of one picture: one tile alone, or two pictures, would leave a picture an
+  // odd number of times, and a board with a lone tile can never be cleared or shuffled to a move.
+  if (b1 == b2 || b1->boxID != b2->boxID) return;
 
   if (std::optional<Line> line = MoveCalculator::CheckBoxMatch(*this, *b1, *b2)) {
     OnMatch(*b1, *b2, *line);

@@ -170,7 +170,70 @@ INSTANTIATE_TEST_SUITE_P(
                       DealCase{8, 15, -1, 30, 120, 30, {4}},     // -1: every sprite
                       DealCase{8, 15, -1, 12, 120, 12, {10}},    // -1 follows the library
                       DealCase{8, 15, 7, 30, 120, 7, {16, 18}},  // 60 pairs over 7 pictures
-                      DealCase{2, 2, 30, 30, 4, 2, {2}}));
+                      DealCase{2, 2, 30, 30, 4, 2, {2}},
+                      DealCase{1, 2, 30, 30, 2, 1, {2}},  // the smallest board
+                      DealCase{2, 1, 30, 30, 2, 1, {2}},
+                      // the largest the move search covers: 2048 pairs over 30 pictures
+                      DealCase{64, 64, 30, 30, 4096, 30, {136, 138}}));
+
+struct RefusedDeal {
+  const char* name;
+  int rows, cols, typeLimit;
+  std::size_t sprites;
+  unsigned seed;  // 0: any
+  std::string message;
+};
+
+class RefusedDealTest : public ::testing::TestWithParam<RefusedDeal>, public BoardRig {};
+
+// A deal the move search cannot cover, or with pictures that have no sprite, could shuffle forever.
+TEST_P(RefusedDealTest, LogsOneErrorDealsNothingAndKeepsThePreviousSizes) {
+  const RefusedDeal& c = GetParam();
+  board->Initialize(2, 4, 30);
+  const Ref<Box> oldTile = board->remainingBoxes.front();
+  const auto generation = board->boardGeneration();
+  board->spriteLibrary.resize(c.sprites);
+  if (c.seed != 0) hp.random().Seed(c.seed);
+  hp.log().Clear();
+  flow.calls.clear();
+
+  board->Initialize(c.rows, c.cols, c.typeLimit);
+
+  ASSERT_EQ(hp.log().errors().size(), 1u);
+  EXPECT_EQ(hp.log().errors()[0], c.message);
+  EXPECT_EQ(hp.log().CountDebug("Shuffle!!!"), 0);
+  EXPECT_TRUE(board->remainingBoxes.empty());
+  EXPECT_TRUE(flow.calls.empty());
+  EXPECT_EQ(board->rowReal, 2);
+  EXPECT_EQ(board->collumReal, 4);
+  EXPECT_EQ(board->imageTypeLimit, 30);
+  EXPECT_EQ(board->boardGeneration(), generation + 1);  // the old board was cleared all the same
+  ASSERT_TRUE(oldTile);
+  EXPECT_TRUE(oldTile->isCleared);
+}
+
+// With 100 types the first draw 50 gives both pairs of a 2 x 2 deal pictures 51 and 52.
+INSTANTIATE_TEST_SUITE_P(
+    Deals, RefusedDealTest,
+    ::testing::Values(
+        RefusedDeal{"TooManyColumns", 2, 65, 30, 30, 0,
+                    "Invalid input! Row and Collum count must be 1..64, got 2 x 65"},
+        RefusedDeal{"TooManyRows", 65, 2, 30, 30, 0,
+                    "Invalid input! Row and Collum count must be 1..64, got 65 x 2"},
+        RefusedDeal{"NegativeSizes", -4, -4, 30, 30, 0,
+                    "Invalid input! Row and Collum count must be 1..64, got -4 x -4"},
+        RefusedDeal{"NoRows", 0, 15, 30, 30, 0,
+                    "Invalid input! Row and Collum count must be 1..64, got 0 x 15"},
+        RefusedDeal{"NoColumns", 8, 0, 30, 30, 0,
+                    "Invalid input! Row and Collum count must be 1..64, got 8 x 0"},
+        RefusedDeal{"MoreTypesThanSprites", 2, 2, 100, 30, BoardRig::SeedForFirstDraw(100, 50),
+                    "Invalid input! Picture types must be 1..30, got 100"},
+        RefusedDeal{"NoTypes", 2, 2, 0, 30, 0, "Invalid input! Picture types must be 1..30, got 0"},
+        RefusedDeal{"NegativeTypes", 2, 2, -5, 30, 0,
+                    "Invalid input! Picture types must be 1..30, got -5"},
+        RefusedDeal{"EverySpriteOfAnEmptyLibrary", 8, 15, -1, 0, 0,
+                    "Invalid input! Picture types must be 1..0, got 0"}),
+    [](const ::testing::TestParamInfo<RefusedDeal>& info) { return std::string(info.param.name); });
 
 TEST_F(DealTest, ShuffleFollowsTheSwapsAndLogsOncePerPass) {
   // A 2 x 2 board of two pictures is stuck exactly when each picture sits on a diagonal, so the

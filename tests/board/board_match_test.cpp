@@ -293,6 +293,47 @@ TEST_F(MatchTest, CheckMatchWithoutTwoLiveTilesDoesNothing) {
   EXPECT_EQ(flow.matchSuccesses, 0);
 }
 
+TEST_F(MatchTest, CheckMatchNeedsTwoDifferentTilesOfOnePicture) {
+  // Either would leave a picture an odd number of times: a lone tile can never be cleared.
+  struct Case {
+    const char* name;
+    Point first, second;
+  };
+  const std::vector<Case> cases = {{"one tile twice", {0, 0}, {0, 0}},
+                                   {"two pictures side by side", {1, 0}, {2, 0}}};
+  for (const Case& c : cases) {
+    LoadRows({"0011"});
+    board->CheckMatch(TileAt(c.first.x, c.first.y), TileAt(c.second.x, c.second.y));
+    Frames(10);
+    EXPECT_TRUE(Played().empty()) << c.name;
+    EXPECT_EQ(flow.matchSuccesses, 0) << c.name;
+    EXPECT_TRUE(flow.calls.empty()) << c.name;
+    EXPECT_EQ(Cells(), ParseRows({"0011"})) << c.name;
+    EXPECT_EQ(board->remainingBoxes.size(), 4u) << c.name;
+    for (const Ref<Box>& b : board->remainingBoxes) EXPECT_FALSE(b->isDestroyed) << c.name;
+  }
+}
+
+TEST_F(MatchTest, TheAfterMatchStepTakesTheLevelWhenItRunsAndIgnoresThePause) {
+  LoadRows(kDeadEndBoard);
+  flow.level = 1;  // at the match: no rule, a move would be left
+  flow.shuffleCount = 0;
+  board->CheckMatch(TileAt(1, 0), TileAt(2, 0));
+  flow.level = 5;  // by the step: row 0 slides left into a dead end
+  flow.isPlaying = false;
+  Frames(4);
+  EXPECT_EQ(flow.calls, (std::vector<std::string>{"OnMatchSuccess", "OnNoShuffle"}));
+  EXPECT_EQ(Cells(), ParseRows({"12..", "21.."}));
+}
+
+TEST_F(MatchTest, TheLevelEndStepRunsWhilePaused) {
+  LoadRows({"44"});
+  board->CheckMatch(TileAt(0, 0), TileAt(1, 0));
+  flow.isPlaying = false;
+  Frames(4);
+  EXPECT_EQ(flow.calls, (std::vector<std::string>{"OnMatchSuccess", "OnLevelEnd"}));
+}
+
 TEST_F(MatchTest, ClearedTilesCannotBeMatchedWithTheNextBoard) {
   LoadRows({"0011"});
   const Ref<Box> oldZero(Tile(0, 0));
