@@ -78,10 +78,15 @@ Box& Board::CreateBox(int picture, int x, int y) {
 }
 
 void Board::SetBoxInData(Box* box, Point p) {
-  if (box != nullptr && !box->isDestroyed) box->pos = p;
+  // Tiles live only in the playing area: the rings around it are the move search's free way round
+  // the board and its wall, and the tile grid keeps that wall for the search.
   const int column = p.x + 2;
   const int row = p.y + 2;
-  if (column < 0 || row < 0 || column >= data.collumCount() || row >= data.rowCount()) return;
+  if (p.x < 0 || p.y < 0 || p.x >= collumReal || p.y >= rowReal || column >= data.collumCount() ||
+      row >= data.rowCount()) {
+    return;
+  }
+  if (box != nullptr && !box->isDestroyed) box->pos = p;
   data.Set(column, row, box);
 }
 

@@ -52,6 +52,8 @@ class Board : public Component {
   void ClearAll();
   void DestroyAllRemain();
   Box& CreateBox(int picture, int x, int y);
+  // Stores the tile (or none) in the cell of board position p and gives the tile that position; a
+  // position outside the playing area changes nothing.
   void SetBoxInData(Box* box, Point p);
   Box* GetBoxInData(Point p) const;
   void SwapBoxes(Box& b1, Box& b2);

@@ -236,6 +236,33 @@ TEST_F(BoardGridTest, SetBoxInDataWithNoTileOnlyEmptiesTheCell) {
   EXPECT_EQ(board->remainingBoxes.size(), 1u);
 }
 
+TEST_F(BoardGridTest, SetBoxInDataOutsideThePlayingAreaLeavesTheRingsAlone) {
+  EmptyStandardBoard();
+  Box& a = board->CreateBox(1, 0, 0);
+  // Both rings in every direction: the outer one is the move search's wall, the inner one its
+  // free way round the board.
+  const std::vector<Point> outside = {{-2, 0}, {-1, 3}, {15, 7}, {16, 2}, {4, -1}, {4, -2}, {9, 8}, {9, 9}};
+  for (Point p : outside) {
+    board->SetBoxInData(nullptr, p);
+    board->SetBoxInData(&a, p);
+  }
+  PathGrid grid;
+  ASSERT_TRUE(grid.ConvertBoardToData(*board));
+  for (int column = 0; column < board->collumCount; ++column) {
+    for (int row = 0; row < board->rowCount; ++row) {
+      const bool outer = column == 0 || row == 0 || column == board->collumCount - 1 ||
+                         row == board->rowCount - 1;
+      const bool inner = !outer && (column == 1 || row == 1 || column == board->collumCount - 2 ||
+                                    row == board->rowCount - 2);
+      if (!outer && !inner) continue;
+      EXPECT_FALSE(board->data.HasTile(column, row)) << column << ", " << row;
+      EXPECT_EQ(grid.At(column, row), outer ? PathGrid::BARRIER : PathGrid::EMPTY) << column << ", " << row;
+    }
+  }
+  EXPECT_EQ(board->GetBoxInData(Point(0, 0)), &a);  // its own cell and position are untouched
+  EXPECT_EQ(a.pos, Point(0, 0));
+}
+
 TEST_F(BoardGridTest, TheRingAroundThePlayingAreaIsEmpty) {
   LoadCells(15, 8, std::vector<int>(120, 0));
   for (int column = 0; column < board->collumCount; ++column) {
