@@ -157,7 +157,8 @@ TEST_F(MatchTest, TheLastPairEndsTheLevelWithoutRuleOrSave) {
 // row 0 left, which turns the remaining four tiles into a stuck checkerboard.
 const std::vector<std::string> kDeadEndBoard = {"1002", "21.."};
 
-TEST_F(MatchTest, TheLevelRuleRunsBeforeTheMoveSearch) {
+// The control for the dead ends below: only the rule of level 5 takes the move away.
+TEST_F(MatchTest, WithoutARuleTheGapKeepsAMoveAndTheBoardIsSaved) {
   LoadRows(kDeadEndBoard);
   flow.level = 1;  // no rule: the board keeps its gap and a move
   flow.shuffleCount = 0;
