@@ -1,6 +1,8 @@
 #include "game/game_controller.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ads/ad_manager.h"
 #include "board/board.h"
@@ -19,6 +21,17 @@ constexpr int kStartingHints = 3;
 constexpr int kStartingShuffles = 3;
 constexpr int kPointsPerSecondLeft = 2;
 constexpr const char* kSavedGameKey = "SavedGameState";
+
+// The counters have no upper bound of their own, and a continued record may start them at the edge of
+// the integer range: there they stop rather than wrap round (a wrapped level would turn a victory
+// into a level 1 completion).
+int AddClamped(int value, double delta) {
+  const double sum = static_cast<double>(value) + delta;
+  if (std::isnan(sum)) return value;
+  if (sum >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (sum <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}
 }  // namespace
 
 // ---- Starting games and levels ----
@@ -74,9 +87,9 @@ void GameController::RestartGame() {
 }
 
 void GameController::NextLevel() {
-  level += 1;
-  shuffleCount += 1;
-  hintCount += 1;
+  level = AddClamped(level, 1);
+  shuffleCount = AddClamped(shuffleCount, 1);
+  hintCount = AddClamped(hintCount, 1);
   if (isTimerMode) {
     StartGameTimer(level);
   } else {
@@ -140,10 +153,11 @@ void GameController::Update() {
 
 // ---- Events from the board ----
 
-void GameController::OnMatchSuccess() { score += 10; }
+void GameController::OnMatchSuccess() { score = AddClamped(score, 10); }
 
 void GameController::OnLevelEnd() {
-  if (isTimerMode) score += kPointsPerSecondLeft * static_cast<int>(std::trunc(timeCount));
+  // In double, so that no time left (a float up to 3.4e38) can overflow the bonus on its way.
+  if (isTimerMode) score = AddClamped(score, kPointsPerSecondLeft * std::trunc(static_cast<double>(timeCount)));
   if (level >= kLastLevel) {
     OnVictory();
   } else {
@@ -221,6 +235,8 @@ bool GameController::PauseGame() {
   ShowBoard(isPlaying);
   return isPlaying;
 }
+
+void GameController::SpendShuffle() { shuffleCount = AddClamped(shuffleCount, -1); }
 
 void GameController::VideoRescue() {
   if (shuffleCount <= 0) shuffleCount = 1;

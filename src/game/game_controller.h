@@ -70,7 +70,7 @@ class GameController : public Component, public GameFlow {
   bool IsPlaying() const override { return isPlaying; }
   int Level() const override { return level; }
   int ShuffleCount() const override { return shuffleCount; }
-  void SpendShuffle() override { --shuffleCount; }
+  void SpendShuffle() override;
 
   static std::string HighScoreKey(bool timerMode);
 

@@ -1,10 +1,12 @@
 #include "game/game_state_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "board/board_layout_check.h"
+#include "game/game_controller.h"
 #include "platform/json.h"
 #include "platform/log.h"
 
@@ -145,14 +147,22 @@ bool GameStateData::Validate(int pictureCount, Log& log) const {
     log.Error(std::string(kRejected) + "level " + std::to_string(level) + " is below 1");
     return false;
   }
-  if (!std::isfinite(timeRemain) || timeRemain < 0.0f) {
+  // No level is longer than TIME_EACH_LEVEL (normal mode keeps exactly that), and the time bar's scale
+  // ends there.
+  if (!std::isfinite(timeRemain) || timeRemain < 0.0f || timeRemain > GameController::TIME_EACH_LEVEL) {
     log.Error(std::string(kRejected) + "timeRemain " + std::to_string(timeRemain) +
-              " is not a finite, non-negative number of seconds");
+              " is not a number of seconds from 0 to " + std::to_string(GameController::TIME_EACH_LEVEL));
     return false;
   }
   if (!loadNextLevel) {
     if (auto fault = CheckBoardLayout(rowCount, collumCount, boardData, pictureCount)) {
       log.Error(std::string(kRejected) + *fault);
+      return false;
+    }
+    // A board without a tile has no level end to reach: the player would face an empty board for
+    // good. A finished level is stored with loadNextLevel instead.
+    if (std::all_of(boardData.begin(), boardData.end(), [](int cell) { return cell == -1; })) {
+      log.Error(std::string(kRejected) + "boardData holds no tile");
       return false;
     }
   }

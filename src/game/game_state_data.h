@@ -27,9 +27,9 @@ struct GameStateData {
   // Parses a record; members are matched by name and a missing member keeps its default. Text that is
   // not a record of this shape gives nothing, with one error-log line naming the fault.
   static std::optional<GameStateData> FromString(const std::string& data, Log& log);
-  // Checks a parsed record before it is continued: a level of at least 1, a finite, non-negative
-  // timeRemain, and the board (see CheckBoardLayout) unless loadNextLevel. Logs one error line and
-  // returns false on the first fault.
+  // Checks a parsed record before it is continued: a level of at least 1, a timeRemain from 0 to a
+  // full level, and, unless loadNextLevel, the board (see CheckBoardLayout) with at least one tile.
+  // Logs one error line and returns false on the first fault.
   bool Validate(int pictureCount, Log& log) const;
 };
 

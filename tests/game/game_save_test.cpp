@@ -252,6 +252,9 @@ TEST_F(GameFixture, ABadSavedGameIsRefusedWithOneErrorLineAndChangesNothing) {
        },
        "timeRemain"},
       {"level 0", [] { return Mutated([](J& j) { j["level"] = 0; }); }, "level"},
+      {"time beyond a full level", [] { return Mutated([](J& j) { j["timeRemain"] = 1e30; }); }, "timeRemain"},
+      {"a board without a tile",
+       [] { return Mutated([](J& j) { j["boardData"] = std::vector<int>(kCells, -1); }); }, "no tile"},
   };
   for (const BadRecordCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -137,6 +137,12 @@ TEST(GameStateDataTest, ValidateChecksLevelTimeAndTheBoardUnlessTheNextLevelIsDu
       {"level 0", [](GameStateData& r) { r.level = 0; }, false, "level"},
       {"negative time", [](GameStateData& r) { r.timeRemain = -0.5f; }, false, "timeRemain"},
       {"zero time", [](GameStateData& r) { r.timeRemain = 0.0f; }, true, ""},
+      {"a full level", [](GameStateData& r) { r.timeRemain = 300.0f; }, true, ""},
+      {"more than a full level", [](GameStateData& r) { r.timeRemain = 300.5f; }, false, "timeRemain"},
+      {"the largest float", [](GameStateData& r) { r.timeRemain = std::numeric_limits<float>::max(); }, false,
+       "timeRemain"},
+      // Continuing it would leave the player before an empty board that never ends its level.
+      {"a board without a tile", [](GameStateData& r) { r.boardData.assign(6, -1); }, false, "no tile"},
       {"NaN time", [](GameStateData& r) { r.timeRemain = std::numeric_limits<float>::quiet_NaN(); }, false,
        "timeRemain"},
       {"short board", [](GameStateData& r) { r.boardData.pop_back(); }, false, "boardData"},
@@ -161,6 +167,18 @@ TEST(GameStateDataTest, ValidateChecksLevelTimeAndTheBoardUnlessTheNextLevelIsDu
          r.level = -3;
        },
        false, "level"},
+      {"next level needs no tile",
+       [](GameStateData& r) {
+         r.loadNextLevel = true;
+         r.boardData.clear();
+       },
+       true, ""},
+      {"next level still checks the time's top",
+       [](GameStateData& r) {
+         r.loadNextLevel = true;
+         r.timeRemain = 1e9f;
+       },
+       false, "timeRemain"},
   };
   for (const ValidateCase& c : cases) {
     SCOPED_TRACE(c.name);

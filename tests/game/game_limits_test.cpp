@@ -1,0 +1,90 @@
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/game_fixture.h"
+
+namespace twinpath::testing {
+namespace {
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+
+// A continued record may carry counters at the very edge of the integer range; the game keeps playing
+// and the counters stop at the edge rather than wrap round.
+TEST_F(GameFixture, AMatchAtTheTopScoreKeepsTheTopScore) {
+  game->score = kMax - 5;
+  game->OnMatchSuccess();
+  EXPECT_EQ(game->score, kMax);
+  game->OnMatchSuccess();
+  EXPECT_EQ(game->score, kMax);
+}
+
+struct BonusEdgeCase {
+  std::string name;
+  int scoreBefore;
+  float timeLeft;
+  int scoreAfter;
+};
+
+TEST_F(GameFixture, TheTimerBonusStopsAtTheTopScore) {
+  const std::vector<BonusEdgeCase> cases = {
+      {"bonus past the top", kMax - 100, 300.0f, kMax},
+      {"bonus landing exactly on the top", kMax - 600, 300.0f, kMax},
+      {"more seconds than an integer holds", 0, 1e30f, kMax},
+      {"the largest float", 10, std::numeric_limits<float>::max(), kMax},
+      {"a negative score still gains its bonus", kMin, 300.0f, kMin + 600},
+  };
+  for (const BonusEdgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Counters{3, c.scoreBefore, c.timeLeft, true, 1, 1, true}.ApplyTo(*game);
+    game->OnLevelEnd();
+    EXPECT_EQ(game->score, c.scoreAfter);
+    EXPECT_EQ(screens.calls.back(), "ShowComplete");
+  }
+}
+
+TEST_F(GameFixture, NextLevelAtTheTopOfTheRangeStaysThere) {
+  Counters{kMax, 0, 300.0f, false, kMax, kMax, false}.ApplyTo(*game);
+  game->NextLevel();
+  EXPECT_EQ(Counters::Of(*game), (Counters{kMax, 0, 300.0f, false, kMax, kMax, true}));
+  EXPECT_EQ(board->remainingBoxes.size(), 120u);
+  EXPECT_EQ(Saved().level, kMax);
+}
+
+TEST_F(GameFixture, AnAutomaticShuffleAtTheBottomOfTheRangeStaysThere) {
+  game->shuffleCount = kMin + 1;
+  game->SpendShuffle();
+  EXPECT_EQ(game->shuffleCount, kMin);
+  game->SpendShuffle();
+  EXPECT_EQ(game->shuffleCount, kMin);
+  game->shuffleCount = 0;
+  game->SpendShuffle();  // the board may spend one it does not have
+  EXPECT_EQ(game->shuffleCount, -1);
+}
+
+// The whole path from a stored record: the next level of a record at the top of every counter.
+TEST_F(GameFixture, ContinuingARecordAtTheTopOfTheRangePlaysTheNextLevel) {
+  GameStateData record;
+  record.loadNextLevel = true;
+  record.level = kMax;
+  record.hintcount = kMax;
+  record.shufflecount = kMax;
+  record.score = kMax;
+  record.timeRemain = 300.0f;
+  record.isTimer = true;
+  hp.prefs().SetString(kSavedGameKey, record.ToString());
+  auto parsed = GameStateData::FromString(StoredText(), hp.log());
+  ASSERT_TRUE(parsed.has_value());
+
+  ASSERT_TRUE(game->LoadFromGameStateData(*parsed));
+  EXPECT_EQ(Counters::Of(*game), (Counters{kMax, kMax, 300.0f, true, kMax, kMax, true}));
+
+  // Clearing the level at the top score still scores nothing beyond it, and is a victory.
+  game->OnLevelEnd();
+  EXPECT_EQ(game->score, kMax);
+  EXPECT_EQ(screens.calls.back(), "ShowWin");
+}
+
+}  // namespace
+}  // namespace twinpath::testing
