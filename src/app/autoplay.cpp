@@ -1,10 +1,12 @@
 #include "app/autoplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <iomanip>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -190,7 +192,11 @@ bool AutoPlayer::ClickNamed(std::string_view name) {
 // The player never presses Shuffle here, so every drop of the counter is a shuffle the board spent.
 void AutoPlayer::ObserveShuffles() {
   if (game_ == nullptr) return;
-  if (game_->shuffleCount < lastShuffleCount_) shufflesSpent_ += lastShuffleCount_ - game_->shuffleCount;
+  if (game_->shuffleCount < lastShuffleCount_) {
+    // In 64 bits: a continued game may start its counter anywhere in the integer range.
+    const long long spent = static_cast<long long>(shufflesSpent_) + lastShuffleCount_ - game_->shuffleCount;
+    shufflesSpent_ = static_cast<int>(std::min<long long>(spent, std::numeric_limits<int>::max()));
+  }
   lastShuffleCount_ = game_->shuffleCount;
 }
 
@@ -214,7 +220,9 @@ std::optional<GameRecord> AutoPlayer::PlayContinuedGame(std::uint32_t seed, std:
   // The counter the continued game starts from; a reload without a move spends one at once.
   MemoryLog scratch;
   if (auto record = GameStateData::FromString(text, scratch)) {
-    lastShuffleCount_ = record->shufflecount + (record->loadNextLevel ? 1 : 0);
+    // The next level adds one, stopping at the top of the range as the game's counter does.
+    lastShuffleCount_ = record->shufflecount;
+    if (record->loadNextLevel && lastShuffleCount_ < std::numeric_limits<int>::max()) ++lastShuffleCount_;
   }
   const std::size_t errorsBefore = hp_.log().errors().size();
   ClickNamed("ContinueButton");

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -234,6 +236,33 @@ TEST(RunAutoplayTest, ContinueStartsFromTheStoredGameInTheDataDirectory) {
   MemoryLog log;
   FilePreferences prefs(dir.prefs(), log);
   EXPECT_GT(prefs.GetInt("HighscoreTimer"), 1234);
+}
+
+// A stored game with every counter at the top of the integer range: the next level is the last one
+// there is, so clearing it is a victory, and neither the game nor the player's shuffle count wraps.
+TEST(AutoPlayerEdgeTest, ContinuesASavedGameAtTheTopOfEveryCounter) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  HeadlessPlatform hp;
+  GameStateData record;
+  record.loadNextLevel = true;
+  record.level = kMax;
+  record.hintcount = kMax;
+  record.shufflecount = kMax;
+  record.score = kMax - 5;
+  record.timeRemain = 300.0f;
+  hp.prefs().SetString("SavedGameState", record.ToString());
+  AutoPlayer player(hp, 1);
+
+  std::string error;
+  const std::optional<GameRecord> game = player.PlayContinuedGame(kWinningSeed, error);
+
+  ASSERT_TRUE(game.has_value()) << error;
+  EXPECT_EQ(game->outcome, GameOutcome::Victory);
+  EXPECT_EQ(game->level, kMax);
+  EXPECT_EQ(game->score, kMax);
+  ASSERT_EQ(game->levels.size(), 1u);
+  EXPECT_EQ(game->levels[0].level, kMax);
+  EXPECT_GE(game->shuffles, 0);
 }
 
 }  // namespace
