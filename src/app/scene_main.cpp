@@ -9,6 +9,8 @@
 #include "board/box.h"
 #include "board/tile_template.h"
 #include "frontend/menu_controller.h"
+#include "frontend/sound/custom_toggle.h"
+#include "frontend/sound/game_audio_setting.h"
 #include "game/game_controller.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -128,10 +130,50 @@ class SceneBuilder {
     AddButton("TimerButton", root, {0.0f, -45.0f}, size, "Timer", [menu] { menu->StartGameTimer(); });
     GameObject& resume =
         AddButton("ContinueButton", root, {0.0f, -150.0f}, size, "Continue", [menu] { menu->ContinueSavedGame(); });
-    AddButton(ScenePath("MainMenu", "RateButton"), root, {0.0f, -260.0f}, {240.0f, 64.0f}, "Rate us",
+    AddButton(ScenePath("MainMenu", "RateButton"), root, {-135.0f, -260.0f}, {240.0f, 64.0f}, "Rate us",
               [menu] { menu->ShowPopupRate(); }, 26.0f);
     menu_->mainMenu = &root;
     menu_->continueButton = &resume;
+    BuildSettings(root);
+  }
+
+  // The sound and music switches, on a screen of the main menu (so that leaving the menu hides it too).
+  void BuildSettings(GameObject& mainMenu) {
+    GameObject* panel = nullptr;
+    GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", panel);
+    // Sets the switches from the buses every time the screen is shown.
+    GameAudioSetting& setting = screen.AddComponent<GameAudioSetting>();
+    GameAudioSetting* listener = &setting;
+    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), *panel, 70.0f, "Sound",
+                                                [listener](bool on) { listener->SetSFXEnable(on); }));
+    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), *panel, -30.0f, "Music",
+                                                [listener](bool on) { listener->SetBGMEnable(on); }));
+    AddButton(ScenePath("PopupSettings", "CloseButton"), *panel, {0.0f, -140.0f}, kPopupButtonSize, "Close",
+              [&screen] { screen.SetActive(false); });
+    AddButton(ScenePath("MainMenu", "SettingsButton"), mainMenu, {135.0f, -260.0f}, {240.0f, 64.0f}, "Settings",
+              [&screen] { screen.SetActive(true); }, 26.0f);
+  }
+
+  // An on/off switch with its caption to the left: the button shows "On" or "Off", and pressing it
+  // flips the switch and tells `onChange` the new state.
+  CustomToggle& AddSwitch(const std::string& name, GameObject& panel, float y, std::string caption,
+                          std::function<void(bool)> onChange) {
+    AddLabel(ScenePath(name, "Caption"), panel, {-110.0f, y}, {220.0f, 64.0f}, std::move(caption), 34.0f,
+             kButtonText, true);
+    const Vec2 size{160.0f, 64.0f};
+    GameObject& object = Object(name, &panel, {110.0f, y}, size);
+    AddImage(object, kButtonColour);
+    CustomToggle& toggle = object.AddComponent<CustomToggle>();
+    GameObject& on = AddLabel(ScenePath(name, "On"), object, {}, size, "On", 30.0f, kButtonText, true).gameObject();
+    GameObject& off = AddLabel(ScenePath(name, "Off"), object, {}, size, "Off", 30.0f, kButtonText, true).gameObject();
+    off.SetActive(false);
+    toggle.toggleState = true;
+    toggle.OnGroup = on.ref();
+    toggle.OffGroup = off.ref();
+    toggle.toggleDelegate.Add(std::move(onChange));
+    CustomToggle* pressed = &toggle;
+    object.AddComponent<Button>().onClick = [pressed] { pressed->Toggle(); };
+    return toggle;
   }
 
   void BuildGameUI(GameObject& canvas) {
@@ -194,8 +236,8 @@ class SceneBuilder {
 
 
   // A hidden full-screen dimmer that takes every tap, with a panel and a title.
-  GameObject& Popup(const std::string& name, GameObject& canvas, std::string title, GameObject*& panelOut) {
-    GameObject& root = Object(name, &canvas, {}, {kCanvasWidth, kCanvasHeight});
+  GameObject& Popup(const std::string& name, GameObject& parent, std::string title, GameObject*& panelOut) {
+    GameObject& root = Object(name, &parent, {}, {kCanvasWidth, kCanvasHeight});
     AddImage(root, kDimmer);
     GameObject& panel = Object("Panel", &root, {}, kPanelSize);
     AddImage(panel, kPanelColour);

@@ -19,7 +19,9 @@ class Engine;
 // the same role on several popups is named "<Popup>/<Role>" (see ScenePath):
 //   "Canvas", "Background"
 //   main menu:  "MainMenu" with "PlayButton", "TimerButton", "ContinueButton", "MainMenu/RateButton"
-//               (opens the rate popup)
+//               (opens the rate popup), "MainMenu/SettingsButton" (opens "PopupSettings", a screen of
+//               the main menu: switches "PopupSettings/SoundToggle" and "PopupSettings/MusicToggle",
+//               each showing "<switch>/On" or "<switch>/Off", and "PopupSettings/CloseButton")
 //   in game:    "GameUI" with "PauseButton", "HintButton", "ShuffleButton", "AutoButton",
 //               labels "LevelLabel", "ScoreLabel", "HintCount", "ShuffleCount",
 //               "TimeBarBorder" holding the image "TimeBar",

@@ -431,6 +431,48 @@ TEST_F(MainSceneTest, RatePopupOpensTheStorePage) {
   EXPECT_TRUE(Shown("MainMenu"));
 }
 
+// The player's only way to silence the game: the switches of the settings screen, opened from the
+// main menu. Each shows its bus as it is when the screen opens and mutes or unmutes it when pressed.
+TEST_F(MainSceneTest, SettingsSwitchesShowAndSetTheSoundAndMusicBuses) {
+  const std::string sound = ScenePath("PopupSettings", "SoundToggle");
+  const std::string music = ScenePath("PopupSettings", "MusicToggle");
+  EXPECT_FALSE(Shown("PopupSettings"));
+  hp.audio().SetBusVolume("BGM", 0.0f);  // music silent already, whatever the stored key says
+
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "SettingsButton")));
+  ASSERT_TRUE(Shown("PopupSettings"));
+  EXPECT_TRUE(Shown(sound + "/On"));
+  EXPECT_FALSE(Shown(sound + "/Off"));
+  EXPECT_FALSE(Shown(music + "/On"));
+  EXPECT_TRUE(Shown(music + "/Off"));
+  EXPECT_FALSE(hp.prefs().HasKey("KEY_SFX_MUTE"));  // showing the switches changes nothing
+
+  ASSERT_TRUE(Click(sound));
+  EXPECT_EQ(hp.audio().BusVolume("SFX"), 0.0f);
+  EXPECT_EQ(hp.prefs().GetInt("KEY_SFX_MUTE"), 1);
+  EXPECT_TRUE(Shown(sound + "/Off"));
+  ASSERT_TRUE(Click(music));
+  EXPECT_EQ(hp.audio().BusVolume("BGM"), 1.0f);
+  EXPECT_EQ(hp.prefs().GetInt("KEY_BGM_MUTE"), 0);
+  EXPECT_TRUE(Shown(music + "/On"));
+
+  // The dimmer keeps the main menu's buttons out of reach until the screen is closed.
+  EXPECT_FALSE(Click("PlayButton"));
+  ASSERT_TRUE(Click(ScenePath("PopupSettings", "CloseButton")));
+  EXPECT_FALSE(Shown("PopupSettings"));
+  ASSERT_TRUE(Click("PlayButton"));
+  EXPECT_TRUE(game->isPlaying);
+
+  // Opened again later, the switches follow the buses, changed meanwhile or not.
+  hp.audio().SetBusVolume("SFX", 1.0f);
+  ASSERT_TRUE(Click("PauseButton"));
+  ASSERT_TRUE(Click(ScenePath("PopupPause", "MainMenuButton")));
+  hp.RunFor(0.6f);
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "SettingsButton")));
+  EXPECT_TRUE(Shown(sound + "/On"));
+  EXPECT_TRUE(Shown(music + "/On"));
+}
+
 TEST_F(MainSceneTest, BackKeyOnTheMainMenuLeavesByPlatform) {
   hp.os().kind = PlatformKind::Android;
   hp.PressBack();
