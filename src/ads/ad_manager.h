@@ -28,6 +28,11 @@ class AdManager : public Component {
   // True while a live instance has registered itself.
   static bool HasInstance() { return ads != nullptr; }
 
+  // Told the name of every request made of the facade ("ShowBanner", "ShowInterstitial", ...) as it
+  // arrives, whether or not an instance exists; unset, nobody is told. Lets a caller follow when the
+  // game asks for ads without an ad network behind the facade.
+  static std::function<void(const std::string& request)> requestListener;
+
  private:
   // The single live instance: set by the component when it is created, cleared when it goes away.
   // No component registers yet, so every forwarding operation is a no-op.

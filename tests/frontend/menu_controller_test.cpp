@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ads/ad_manager.h"
 #include "board/board.h"
 #include "board/tile_template.h"
 #include "board/box.h"
@@ -22,7 +24,7 @@ namespace {
 // The menu with bare screen objects, a real game controller and a real board: the handlers' rules
 // without the main scene's layout.
 class MenuRig : public ::testing::Test {
- protected:
+ public:
   MenuRig() {
     Engine& e = hp.engine();
     game = &e.CreateObject("GameController").AddComponent<GameController>();
@@ -83,6 +85,98 @@ class MenuRig : public ::testing::Test {
   GameController* game = nullptr;
   MenuController* menu = nullptr;
 };
+
+// The requests the menus make of the ad facade, in order.
+class AdRequests {
+ public:
+  AdRequests() {
+    AdManager::requestListener = [this](const std::string& request) { seen.push_back(request); };
+  }
+  ~AdRequests() { AdManager::requestListener = nullptr; }
+  AdRequests(const AdRequests&) = delete;
+  AdRequests& operator=(const AdRequests&) = delete;
+  std::vector<std::string> seen;
+};
+
+struct BannerCase {
+  std::string name;
+  std::function<void(MenuRig&)> before;  // brings the menu to where the handler is pressed
+  std::function<void(MenuController&)> handler;
+  std::vector<std::string> requests;
+};
+
+// The banner follows the screen: hidden on the main menu and whenever play starts or goes on, shown
+// with every result popup and with the pause popup.
+TEST_F(MenuRig, EachScreenChangeShowsOrHidesTheBanner) {
+  const std::string saved = [] {
+    GameStateData record;
+    record.loadNextLevel = true;
+    record.level = 2;
+    record.timeRemain = 300.0f;
+    return record.ToString();
+  }();
+  auto inGame = [](MenuRig& rig) { rig.menu->StartGame(); };
+  auto paused = [](MenuRig& rig) {
+    rig.menu->StartGame();
+    rig.menu->PauseButton();
+  };
+  auto withSaved = [saved](const std::string& text) {
+    return [text](MenuRig& rig) { rig.hp.prefs().SetString("SavedGameState", text); };
+  };
+  auto stuck = [](MenuRig& rig) { rig.EndWithoutShuffles(); };
+  const std::vector<BannerCase> cases = {
+      {"main menu", inGame, [](MenuController& m) { m.ShowMainMenu(); }, {"HideBanner"}},
+      {"play", nullptr, [](MenuController& m) { m.StartGame(); }, {"HideBanner"}},
+      {"timer", nullptr, [](MenuController& m) { m.StartGameTimer(); }, {"HideBanner"}},
+      {"continue", withSaved(saved), [](MenuController& m) { m.ContinueSavedGame(); }, {"HideBanner"}},
+      {"continue without a saved game", withSaved(""), [](MenuController& m) { m.ContinueSavedGame(); },
+       {"HideBanner"}},
+      // A refused record leaves the banner as it was.
+      {"continue a broken record", withSaved("{broken"), [](MenuController& m) { m.ContinueSavedGame(); }, {}},
+      {"pause", inGame, [](MenuController& m) { m.PauseButton(); }, {"ShowBanner"}},
+      {"resume", paused, [](MenuController& m) { m.PauseButton(); }, {"HideBanner"}},
+      {"level complete", inGame, [](MenuController& m) { m.ShowComplete(); }, {"ShowBanner"}},
+      {"victory", inGame, [](MenuController& m) { m.ShowWin(); }, {"ShowBanner"}},
+      {"timed out", inGame, [](MenuController& m) { m.ShowTimedOutPopup(); }, {"ShowBanner"}},
+      {"no shuffle", inGame, [](MenuController& m) { m.ShowNoShufflePopup(); },
+       {"IsVideoAvailable", "ShowBanner"}},
+      {"restart", paused, [](MenuController& m) { m.RestartButton(); }, {"HideBanner"}},
+      {"next level", inGame, [](MenuController& m) { m.NextLevelButton(); }, {"HideBanner"}},
+      {"watch video", stuck, [](MenuController& m) { m.ViewVideoForMoreShuffle(); }, {"ShowVideoReward"}},
+      {"rescue", stuck, [](MenuController& m) { m.OnVideoRescue("shuffle", 2.0f); }, {"HideBanner"}},
+      // Hint, shuffle and auto-match leave the banner alone.
+      {"hint", inGame, [](MenuController& m) { m.HintButton(); }, {}},
+      {"shuffle", inGame, [](MenuController& m) { m.ShuffleButton(); }, {}},
+      {"auto-match", inGame, [](MenuController& m) { m.AutoMatchButton(); }, {}},
+  };
+  for (const BannerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    menu->ShowMainMenu();
+    hp.prefs().SetString("SavedGameState", "");
+    if (c.before) c.before(*this);
+    AdRequests ads;
+    c.handler(*menu);
+    EXPECT_EQ(ads.seen, c.requests);
+  }
+}
+
+TEST_F(MenuRig, LeavingTheGameHidesTheBannerOnlyOnceTheMainMenuShows) {
+  for (bool save : {true, false}) {
+    SCOPED_TRACE(save ? "main menu button" : "quit button");
+    menu->StartGame();
+    game->OnTimedOut();
+    AdRequests ads;
+    if (save) {
+      menu->MainMenuButton();
+    } else {
+      menu->QuitButton();
+    }
+    EXPECT_TRUE(ads.seen.empty());
+    hp.RunFor(0.6f);
+    EXPECT_EQ(ads.seen, std::vector<std::string>{"HideBanner"});
+    EXPECT_EQ(menu->gameState, MenuController::MAIN_MENU);
+  }
+}
 
 TEST_F(MenuRig, IsTheInstanceWhileItLives) {
   EXPECT_EQ(MenuController::instance, menu);

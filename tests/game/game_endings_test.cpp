@@ -75,23 +75,27 @@ struct OrderCase {
   bool savedGameKept;
 };
 
-// Timer mode, score 120 over a stored record of 100. (Whether an interstitial is attempted is not
-// visible here: without an ad instance the facade does nothing.)
+// Timer mode, score 120 over a stored record of 100. The victory is the one ending without an
+// interstitial.
 TEST(EndingTest, EachEndingRunsItsStepsInOrder) {
   const std::vector<OrderCase> cases = {
       {"completed level", Ending::CompletedLevel,
-       {"sound sfx_win", "UpdatePopupScore 120 0 [stopped]", "ShowComplete [stopped]"}, true},
+       {"sound sfx_win", "ShowInterstitial [playing]", "UpdatePopupScore 120 0 [stopped]",
+        "ShowComplete [stopped]"},
+       true},
       {"victory", Ending::Victory,
        {"sound sfx_win", "GetInt HighscoreTimer [stopped]", "SetInt HighscoreTimer=120 [stopped]",
         "UpdatePopupScore 120 100 [stopped]", "ShowWin [stopped]"},
        true},
       {"timed out", Ending::TimedOut,
-       {"SetString SavedGameState='' [playing]", "sound sfx_lose", "GetInt HighscoreTimer [stopped]",
+       {"SetString SavedGameState='' [playing]", "sound sfx_lose", "ShowInterstitial [playing]",
+        "GetInt HighscoreTimer [stopped]",
         "SetInt HighscoreTimer=120 [stopped]", "UpdatePopupScore 120 100 [stopped]",
         "ShowTimedOutPopup [stopped]"},
        false},
       {"no shuffle", Ending::NoShuffle,
-       {"SetString SavedGameState='' [playing]", "sound sfx_lose", "GetInt HighscoreTimer [stopped]",
+       {"SetString SavedGameState='' [playing]", "sound sfx_lose", "ShowInterstitial [playing]",
+        "GetInt HighscoreTimer [stopped]",
         "SetInt HighscoreTimer=120 [stopped]", "UpdatePopupScore 120 100 [stopped]",
         "ShowNoShufflePopup [stopped]"},
        false},

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/ad_manager.h"
 #include "board/board_fixture.h"
 #include "game/fake_screens.h"
 #include "game/game_controller.h"
@@ -111,7 +112,7 @@ class RecordingPreferences : public MemoryPreferences {
 };
 
 // A game controller without a board (the endings do not touch it), on a platform whose preference
-// accesses, sounds and menu calls land on one timeline. Events are tagged with whether the game was
+// accesses, sounds, menu calls and ad requests land on one timeline. Events are tagged with whether the game was
 // still playing at that moment.
 class EndingRig {
  public:
@@ -126,7 +127,11 @@ class EndingRig {
       accesses.push_back(access);
     };
     screens.onCall = [this](const std::string& call) { Note(call); };
+    AdManager::requestListener = [this](const std::string& request) { Note(request); };
   }
+  ~EndingRig() { AdManager::requestListener = nullptr; }
+  EndingRig(const EndingRig&) = delete;
+  EndingRig& operator=(const EndingRig&) = delete;
 
   // The timeline so far, with the sounds played since the last event put in their place.
   const std::vector<std::string>& Timeline() {
