@@ -39,6 +39,7 @@ int AddClamped(int value, double delta) {
 void GameController::StartGame(int lvl) {
   level = lvl;
   isPlaying = true;
+  endingShown_ = false;
   isTimerMode = false;
   menu->UpdateLevel();
   gameBoard->Initialize(kRows, kColumns, kPictures);
@@ -49,6 +50,7 @@ void GameController::StartGameTimer(int lvl) {
   level = lvl;
   timeCount = TIME_EACH_LEVEL;
   isPlaying = true;
+  endingShown_ = false;
   isTimerMode = true;
   menu->UpdateLevel();
   gameBoard->Initialize(kRows, kColumns, kPictures);
@@ -109,6 +111,7 @@ bool GameController::LoadFromGameStateData(const GameStateData& data) {
   timeCount = data.timeRemain;
   isTimerMode = data.isTimer;
   isPlaying = true;
+  endingShown_ = false;
   if (data.loadNextLevel) {
     NextLevel();
   } else {
@@ -135,7 +138,9 @@ void GameController::Update() {
   // The back key first, so that a pause it makes already stops this frame's countdown.
   if (platform.input().KeyReleasedThisFrame(Key::Escape)) {
     if (menu->IsInGame()) {
-      menu->PauseButton();
+      // Over an ending's popup the game is over: toggling the pause there would start play again
+      // beneath it, and in timer mode run the clock out on a finished level and delete its saved game.
+      if (!endingShown_) menu->PauseButton();
     } else if (platform.os().Kind() == PlatformKind::Android) {
       platform.os().SendToBackground();
     } else {
@@ -171,6 +176,7 @@ void GameController::OnCompletedLevel() {
   AudioController::PlaySFX("sfx_win");
   AdManager::ShowInterstitial();
   isPlaying = false;
+  endingShown_ = true;
   menu->UpdatePopupScore(score, 0);
   menu->ShowComplete();
 }
@@ -178,6 +184,7 @@ void GameController::OnCompletedLevel() {
 void GameController::OnVictory() {
   AudioController::PlaySFX("sfx_win");
   isPlaying = false;
+  endingShown_ = true;
   const int previousHighScore = HighScoreStep();
   menu->UpdatePopupScore(score, previousHighScore);
   menu->ShowWin();
@@ -193,6 +200,7 @@ void GameController::EndLostGame(void (GameScreens::*showPopup)()) {
   AudioController::PlaySFX("sfx_lose");
   AdManager::ShowInterstitial();
   isPlaying = false;
+  endingShown_ = true;
   const int previousHighScore = HighScoreStep();
   menu->UpdatePopupScore(score, previousHighScore);
   (menu->*showPopup)();
@@ -242,6 +250,7 @@ void GameController::VideoRescue() {
   if (shuffleCount <= 0) shuffleCount = 1;
   ShuffleBoard();
   isPlaying = true;
+  endingShown_ = false;
 }
 
 // ---- The saved game ----

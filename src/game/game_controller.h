@@ -75,6 +75,8 @@ class GameController : public Component, public GameFlow {
   static std::string HighScoreKey(bool timerMode);
 
  private:
+  // An ending's popup is up (level complete, victory, timed out, no shuffle) until play starts again.
+  bool endingShown_ = false;
   void EndLostGame(void (GameScreens::*showPopup)());
   int HighScoreStep();
   void ShowBoard(bool shown);

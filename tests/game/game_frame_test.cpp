@@ -95,6 +95,52 @@ TEST_F(GameFixture, BackKeyInGameTogglesThePauseBeforeTheCountdown) {
   EXPECT_FALSE(hp.os().quitRequested);
 }
 
+// Over an ending's popup the back key leaves the game over: play does not start again beneath it, the
+// clock does not run out on it, and the saved game stays as the ending left it.
+TEST_F(GameFixture, BackKeyOverAnEndingsPopupDoesNotRestartPlay) {
+  struct EndingCase {
+    const char* name;
+    void (GameController::*end)();
+  };
+  const std::vector<EndingCase> endings = {
+      {"level complete", &GameController::OnCompletedLevel},
+      {"victory", &GameController::OnVictory},
+      {"timed out", &GameController::OnTimedOut},
+      {"no shuffle", &GameController::OnNoShuffle},
+  };
+  for (const EndingCase& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    game->NewGameTimer();
+    game->timeCount = 100.0f;
+    (game->*ending.end)();
+    const std::string saved = hp.prefs().GetString("SavedGameState");
+    screens.calls.clear();
+
+    hp.PressBack(0.5f);
+    EXPECT_EQ(screens.Count("PauseButton"), 0);
+    EXPECT_FALSE(game->isPlaying);
+    RunFrames(210, 0.5f);
+    EXPECT_EQ(screens.Count("ShowTimedOutPopup"), 0);
+    EXPECT_EQ(hp.prefs().GetString("SavedGameState"), saved);
+  }
+}
+
+TEST_F(GameFixture, BackKeyPausesAgainOnceTheNextLevelOrARescueStartsPlay) {
+  game->NewGameTimer();
+  game->OnCompletedLevel();
+  game->NextLevel();
+  hp.PressBack();
+  EXPECT_EQ(screens.Count("PauseButton"), 1);
+  EXPECT_FALSE(game->isPlaying);
+
+  game->PauseGame();
+  game->OnNoShuffle();
+  game->VideoRescue();
+  hp.PressBack();
+  EXPECT_EQ(screens.Count("PauseButton"), 2);
+  EXPECT_FALSE(game->isPlaying);
+}
+
 struct MenuBackCase {
   PlatformKind kind;
   int sentToBackground;
