@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
     std::cerr << "twinpath: " << error << '\n' << twinpath::AutoplayUsage();
     return 2;
   }
-  if (!autoplay && options->speed <= 0.0) options->speed = 1.0;
+  if (!autoplay) {
+    if (options->speed <= 0.0) options->speed = 1.0;
+    std::cout << "twinpath: no window yet; watching the hint pair play one game at " << options->speed
+              << "x speed (Ctrl+C stops it, --autoplay plays at full speed)" << std::endl;
+  }
   return twinpath::RunAutoplay(*options, std::cout, std::cerr);
 }
