@@ -74,7 +74,10 @@ BENCHMARK(BM_SeededGames)->Unit(benchmark::kMillisecond);
 
 // One match: the two taps, then frames until its after-match step has saved the game.
 void BM_MatchToAfterStep(benchmark::State& state) {
-  HeadlessPlatform hp;
+  const bool file = state.range(0) != 0;
+  const auto dir = TempStore("match");
+  MemoryLog storeLog;
+  HeadlessPlatform hp(1, Store(file, storeLog, dir));
   RegisterMainScene(hp.engine());
   hp.engine().LoadScene(kMainSceneName);
   hp.RunFrame();
@@ -104,8 +107,10 @@ void BM_MatchToAfterStep(benchmark::State& state) {
     hp.RunFrames(12);
     state.ResumeTiming();
   }
+  state.SetLabel(file ? "file store" : "memory store");
+  std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_MatchToAfterStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchToAfterStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // SaveGameState of a dealt board into the file store; the median of single saves is reported.
 void BM_SaveToFileStore(benchmark::State& state) {
