@@ -19,6 +19,7 @@
 #include "game/game_controller.h"
 #include "game/game_state_data.h"
 #include "platform/file_preferences.h"
+#include "platform/stream_log.h"
 #include "platform/headless/headless_platform.h"
 
 namespace twinpath {
@@ -43,16 +44,6 @@ bool ParsePositiveReal(const std::string& text, double& value) {
   return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value) && value > 0.0;
 }
 
-// Error lines of the file store, before the platform (and its log) exists.
-class StreamLog : public Log {
- public:
-  explicit StreamLog(std::ostream& err) : err_(err) {}
-  void Debug(std::string_view) override {}
-  void Error(std::string_view message) override { err_ << "twinpath: " << message << '\n'; }
-
- private:
-  std::ostream& err_;
-};
 
 }  // namespace
 
@@ -315,7 +306,8 @@ GameRecord AutoPlayer::PlayUntilEnd(GameRecord game) {
 }
 
 int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
-  StreamLog storeLog(err);
+  // The file store's error lines, before the platform (and its log) exists.
+  StreamLog storeLog(err, err, /*debugEnabled=*/false);
   std::unique_ptr<Preferences> prefs;
   if (!options.dataDir.empty()) {
     std::error_code ec;
