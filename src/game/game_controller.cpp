@@ -36,51 +36,45 @@ int AddClamped(int value, double delta) {
 
 // ---- Starting games and levels ----
 
-void GameController::StartGame(int lvl) {
+void GameController::StartGame(int lvl) { BeginLevel(lvl, /*timer=*/false); }
+
+void GameController::StartGameTimer(int lvl) {
+  timeCount = TIME_EACH_LEVEL;
+  BeginLevel(lvl, /*timer=*/true);
+}
+
+void GameController::BeginLevel(int lvl, bool timer) {
   level = lvl;
   isPlaying = true;
   endingShown_ = false;
-  isTimerMode = false;
+  isTimerMode = timer;
   menu->UpdateLevel();
   gameBoard->Initialize(kRows, kColumns, kPictures);
   ShowBoard(true);
 }
 
-void GameController::StartGameTimer(int lvl) {
-  level = lvl;
+void GameController::ResetForNewGame() {
+  score = 0;
   timeCount = TIME_EACH_LEVEL;
-  isPlaying = true;
-  endingShown_ = false;
-  isTimerMode = true;
-  menu->UpdateLevel();
-  gameBoard->Initialize(kRows, kColumns, kPictures);
-  ShowBoard(true);
+  hintCount = kStartingHints;
+  shuffleCount = kStartingShuffles;
 }
 
 void GameController::NewGame() {
-  score = 0;
-  timeCount = TIME_EACH_LEVEL;
+  ResetForNewGame();
   isTimerMode = false;
-  hintCount = kStartingHints;
-  shuffleCount = kStartingShuffles;
   StartGame(1);
 }
 
 void GameController::NewGameTimer() {
-  score = 0;
-  timeCount = TIME_EACH_LEVEL;
-  hintCount = kStartingHints;
-  shuffleCount = kStartingShuffles;
+  ResetForNewGame();
   StartGameTimer(1);
 }
 
 // Restarts the mode being played: the menus keep the time bar's frame as it was, so switching a
 // normal game to timer mode here would run a countdown the player cannot see.
 void GameController::RestartGame() {
-  score = 0;
-  timeCount = TIME_EACH_LEVEL;
-  hintCount = kStartingHints;
-  shuffleCount = kStartingShuffles;
+  ResetForNewGame();
   if (isTimerMode) {
     StartGameTimer(1);
   } else {

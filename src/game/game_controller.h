@@ -75,6 +75,10 @@ class GameController : public Component, public GameFlow {
   static std::string HighScoreKey(bool timerMode);
 
  private:
+  // The steps StartGame and StartGameTimer share.
+  void BeginLevel(int lvl, bool timer);
+  // Score 0, a full level's time, the starting hints and shuffles.
+  void ResetForNewGame();
   // An ending's popup is up (level complete, victory, timed out, no shuffle) until play starts again.
   bool endingShown_ = false;
   void EndLostGame(void (GameScreens::*showPopup)());

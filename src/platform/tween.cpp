@@ -60,21 +60,27 @@ Tween& TweenService::Add(std::unique_ptr<Tween> tween) {
   return added;
 }
 
-Tween& TweenService::DelayedCall(float seconds, std::function<void()> action) {
+// A tween of `kind` lasting `duration` (never negative); `hasTarget` says whether it lives and dies
+// with `target`.
+std::unique_ptr<Tween> TweenService::NewTween(Tween::Kind kind, ObjectRef target, bool hasTarget,
+                                              float duration) {
   auto tween = std::make_unique<Tween>();
-  tween->kind_ = Tween::Kind::Delay;
-  tween->duration_ = std::max(0.0f, seconds);
+  tween->kind_ = kind;
+  tween->target_ = target;
+  tween->hasTarget_ = hasTarget;
+  tween->duration_ = std::max(0.0f, duration);
+  return tween;
+}
+
+Tween& TweenService::DelayedCall(float seconds, std::function<void()> action) {
+  auto tween = NewTween(Tween::Kind::Delay, ObjectRef{}, false, seconds);
   tween->action_ = std::move(action);
   return Add(std::move(tween));
 }
 
 Tween& TweenService::Value(ObjectRef owner, float from, float to, float duration,
                            std::function<void(float)> onUpdate) {
-  auto tween = std::make_unique<Tween>();
-  tween->kind_ = Tween::Kind::Value;
-  tween->target_ = owner;
-  tween->hasTarget_ = owner != ObjectRef{};
-  tween->duration_ = std::max(0.0f, duration);
+  auto tween = NewTween(Tween::Kind::Value, owner, owner != ObjectRef{}, duration);
   tween->fromValue_ = from;
   tween->toValue_ = to;
   tween->onUpdate_ = std::move(onUpdate);
@@ -82,31 +88,19 @@ Tween& TweenService::Value(ObjectRef owner, float from, float to, float duration
 }
 
 Tween& TweenService::Scale(ObjectRef target, Vec3 to, float duration) {
-  auto tween = std::make_unique<Tween>();
-  tween->kind_ = Tween::Kind::Scale;
-  tween->target_ = target;
-  tween->hasTarget_ = true;
-  tween->duration_ = std::max(0.0f, duration);
+  auto tween = NewTween(Tween::Kind::Scale, target, true, duration);
   tween->toVec_ = to;
   return Add(std::move(tween));
 }
 
 Tween& TweenService::Move(ObjectRef target, Vec2 to, float duration) {
-  auto tween = std::make_unique<Tween>();
-  tween->kind_ = Tween::Kind::Move;
-  tween->target_ = target;
-  tween->hasTarget_ = true;
-  tween->duration_ = std::max(0.0f, duration);
+  auto tween = NewTween(Tween::Kind::Move, target, true, duration);
   tween->toVec_ = {to.x, to.y, 0.0f};
   return Add(std::move(tween));
 }
 
 Tween& TweenService::Rotate(ObjectRef target, Vec3 axis, float degrees, float duration) {
-  auto tween = std::make_unique<Tween>();
-  tween->kind_ = Tween::Kind::Rotate;
-  tween->target_ = target;
-  tween->hasTarget_ = true;
-  tween->duration_ = std::max(0.0f, duration);
+  auto tween = NewTween(Tween::Kind::Rotate, target, true, duration);
   tween->axis_ = axis;
   // Only the part of the axis facing the viewer turns a flat rectangle; looking along -z the turn
   // is counter-clockwise, which is how `rotation` counts.

@@ -89,6 +89,8 @@ class TweenService {
 
  private:
   friend class Engine;
+  static std::unique_ptr<Tween> NewTween(Tween::Kind kind, ObjectRef target, bool hasTarget,
+                                         float duration);
   Tween& Add(std::unique_ptr<Tween> tween);
   // Advances one tween; true when it has just finished all its passes.
   bool Advance(Tween& tween, float deltaSeconds);
