@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -20,6 +21,7 @@ struct Services {
   Os* os = nullptr;
   Input* input = nullptr;
   AudioManager* audio = nullptr;
+  Assets* assets = nullptr;
 };
 
 // One per running game (the app, or a test fixture): the engine and the services. Constructing it
@@ -44,6 +46,7 @@ class Platform {
   Os& os() { return *services_.os; }
   Input& input() { return *services_.input; }
   AudioManager& audio() { return *services_.audio; }
+  Assets& assets() { return *services_.assets; }
 
  private:
   Services services_;

@@ -12,6 +12,8 @@ HeadlessPlatform::HeadlessPlatform(unsigned seed, std::unique_ptr<Preferences> p
   services.os = &os_;
   services.input = &input_;
   services.audio = &audio_;
+  assets_.SetLog(&log_);
+  services.assets = &assets_;
   platform_ = std::make_unique<Platform>(services);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_assets.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_input.h"
 #include "platform/headless/headless_os.h"
@@ -34,6 +35,7 @@ class HeadlessPlatform {
   HeadlessOs& os() { return os_; }
   HeadlessInput& input() { return input_; }
   HeadlessAudio& audio() { return audio_; }
+  HeadlessAssets& assets() { return assets_; }
   // Read-only views, for checks in const helpers.
   const MemoryLog& log() const { return log_; }
   const Preferences& prefs() const { return *prefs_; }
@@ -61,6 +63,7 @@ class HeadlessPlatform {
   HeadlessOs os_;
   HeadlessInput input_;
   HeadlessAudio audio_;
+  HeadlessAssets assets_;
   std::unique_ptr<Platform> platform_;
 };
 
