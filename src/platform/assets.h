@@ -23,7 +23,7 @@ class Assets {
  public:
   virtual ~Assets() = default;
   // The picture called `name`. Never null: a name the family cannot make gives a placeholder of the
-  // spec's size and one error line, so the scene always has something to draw.
+  // catalogue entry's size and one error line, so the scene always has something to draw.
   virtual SpriteRef GetSprite(std::string_view name) = 0;
 };
 

@@ -16,9 +16,9 @@ HeadlessAssets::HeadlessAssets(std::vector<SpriteSpec> catalogue, Log* log) : lo
 void HeadlessAssets::SetCatalogue(std::vector<SpriteSpec> catalogue) {
   specs_.clear();
   made_.clear();
-  for (SpriteSpec& spec : catalogue) {
-    std::string name = spec.name;
-    specs_.insert_or_assign(std::move(name), std::move(spec));
+  for (SpriteSpec& entry : catalogue) {
+    std::string name = entry.name;
+    specs_.insert_or_assign(std::move(name), std::move(entry));
   }
 }
 
@@ -26,10 +26,10 @@ SpriteRef HeadlessAssets::GetSprite(std::string_view name) {
   if (auto found = made_.find(name); found != made_.end()) return found->second;
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::string(name);
-  if (auto spec = specs_.find(name); spec != specs_.end()) {
-    sprite->width = spec->second.width;
-    sprite->height = spec->second.height;
-    sprite->slice = spec->second.slice;
+  if (auto entry = specs_.find(name); entry != specs_.end()) {
+    sprite->width = entry->second.width;
+    sprite->height = entry->second.height;
+    sprite->slice = entry->second.slice;
   } else {
     sprite->width = kUnknownSide;
     sprite->height = kUnknownSide;

@@ -11,7 +11,7 @@
 
 namespace twinpath {
 
-// Placeholders of the right size for every picture of a catalogue: a sprite with the spec's size and
+// Placeholders of the right size for every picture of a catalogue: a sprite with the catalogue's size and
 // no pixels, which draws as its image's tint. Tests and autoplay need no art files this way.
 class HeadlessAssets : public Assets {
  public:
