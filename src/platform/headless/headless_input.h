@@ -1,16 +1,31 @@
 #pragma once
 
+#include <set>
+
 #include "platform/input.h"
 
 namespace twinpath {
 
-// Input set by the headless runner before each frame.
+// Input set by the headless runner before each frame and cleared after it.
 class HeadlessInput : public Input {
  public:
-  bool KeyReleasedThisFrame(Key key) const override { return key == Key::Escape && escapeReleased; }
+  bool KeyReleasedThisFrame(Key key) const override {
+    return (key == Key::Escape && escapeReleased) || released.count(key) != 0;
+  }
+  bool KeyPressedThisFrame(Key key) const override { return pressed.count(key) != 0; }
+  bool ShiftHeld() const override { return shift; }
   float FrameDuration() const override { return frameDuration; }
 
+  void EndFrame() {
+    escapeReleased = false;
+    pressed.clear();
+    released.clear();
+  }
+
   bool escapeReleased = false;
+  std::set<Key> pressed;
+  std::set<Key> released;
+  bool shift = false;
   float frameDuration = 0.0f;
 };
 

@@ -24,7 +24,7 @@ void HeadlessPlatform::RunFrame(float dt) {
   input_.frameDuration = dt;
   clock_.Advance(dt);
   engine().Frame(dt);
-  input_.escapeReleased = false;
+  input_.EndFrame();
 }
 
 void HeadlessPlatform::RunFrames(int count, float dt) {
@@ -41,6 +41,12 @@ void HeadlessPlatform::RunFor(float seconds, float dt) {
 
 void HeadlessPlatform::PressBack(float dt) {
   input_.escapeReleased = true;
+  RunFrame(dt);
+}
+
+void HeadlessPlatform::PressKey(Key key, float dt) {
+  input_.pressed.insert(key);
+  input_.released.insert(key);
   RunFrame(dt);
 }
 

@@ -51,6 +51,8 @@ class HeadlessPlatform {
   void RunFor(float seconds, float dt = kFrame);
   // The back key is released in the next frame (which this runs).
   void PressBack(float dt = kFrame);
+  // A key goes down and up within the next frame (which this runs), as a quick tap would.
+  void PressKey(Key key, float dt = kFrame);
   // Clicks at a canvas point / at the centre of an object, as a tap would. True when a button ran.
   bool Click(Vec2 point);
   bool ClickObject(const GameObject& object);
