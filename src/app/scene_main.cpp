@@ -70,11 +70,11 @@ void HsvToRgb(float h, float s, float v, float& r, float& g, float& b) {
 // Builds the scene's objects; keeps the pieces that later steps wire together.
 class SceneBuilder {
  public:
-  explicit SceneBuilder(Engine& engine) : engine_(engine) {}
+  explicit SceneBuilder(Engine& engine) : engine_(engine), canvas_(engine.canvasSize()) {}
 
   void Build() {
-    GameObject& canvas = Object("Canvas", nullptr, {}, {kCanvasWidth, kCanvasHeight});
-    Image& background = AddImage(Object("Background", &canvas, {}, {kCanvasWidth, kCanvasHeight}), kBackground);
+    GameObject& canvas = Object("Canvas", nullptr, {}, canvas_);
+    Image& background = AddImage(Object("Background", &canvas, {}, canvas_), kBackground);
     background.raycastTarget = false;
 
     game_ = &Object("GameController", nullptr, {}, {}).AddComponent<GameController>();
@@ -123,7 +123,7 @@ class SceneBuilder {
 
   void BuildMainMenu(GameObject& canvas) {
     MenuController* menu = menu_;
-    GameObject& root = Object("MainMenu", &canvas, {}, {kCanvasWidth, kCanvasHeight});
+    GameObject& root = Object("MainMenu", &canvas, {}, canvas_);
     AddLabel("Title", root, {0.0f, 220.0f}, {900.0f, 120.0f}, "TwinPath", 84.0f, kLightText, true);
     const Vec2 size{380.0f, 84.0f};
     AddButton("PlayButton", root, {0.0f, 60.0f}, size, "Play", [menu] { menu->StartGame(); });
@@ -178,7 +178,7 @@ class SceneBuilder {
 
   void BuildGameUI(GameObject& canvas) {
     MenuController* menu = menu_;
-    GameObject& root = Object("GameUI", &canvas, {}, {kCanvasWidth, kCanvasHeight});
+    GameObject& root = Object("GameUI", &canvas, {}, canvas_);
     menu_->gameUI = &root;
 
     AddButton("PauseButton", root, {-585.0f, kTopBarY}, {90.0f, 64.0f}, "II", [menu] { menu->PauseButton(); });
@@ -237,7 +237,7 @@ class SceneBuilder {
 
   // A hidden full-screen dimmer that takes every tap, with a panel and a title.
   GameObject& Popup(const std::string& name, GameObject& parent, std::string title, GameObject*& panelOut) {
-    GameObject& root = Object(name, &parent, {}, {kCanvasWidth, kCanvasHeight});
+    GameObject& root = Object(name, &parent, {}, canvas_);
     AddImage(root, kDimmer);
     GameObject& panel = Object("Panel", &root, {}, kPanelSize);
     AddImage(panel, kPanelColour);
@@ -314,6 +314,7 @@ class SceneBuilder {
   }
 
   Engine& engine_;
+  const Vec2 canvas_;  // the engine's logical canvas
   GameController* game_ = nullptr;
   MenuController* menu_ = nullptr;
 };

@@ -13,7 +13,7 @@ class Engine;
 // The scene "main", built in code: the composition root that creates the screen objects, fills the
 // components' fields and binds every button to its handler, as a scene file would.
 //
-// Canvas: a root object "Canvas" of 1280 x 720 logical units, origin at its centre, y up.
+// Canvas: a root object "Canvas" of the engine's canvas size (1280 x 720), origin at its centre, y up.
 //
 // Object names (Engine::FindObject). Objects that exist once carry a plain name; a button or label of
 // the same role on several popups is named "<Popup>/<Role>" (see ScenePath):
@@ -42,8 +42,6 @@ class Engine;
 //   other objects: "GameController", "MenuController"; tiles are copies of the template "Tile" with
 //   children "Frame" and "Picture".
 inline constexpr std::string_view kMainSceneName = "main";
-inline constexpr float kCanvasWidth = 1280.0f;
-inline constexpr float kCanvasHeight = 720.0f;
 
 // "<popup>/<role>", the name of a popup's button or label whose role other popups share.
 std::string ScenePath(std::string_view popup, std::string_view role);

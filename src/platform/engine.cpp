@@ -298,58 +298,36 @@ void Engine::Shutdown() {
   tweens_.Clear();
 }
 
-namespace {
-
-Vec2 WorldScale(const GameObject& object) {
-  Vec2 scale{1.0f, 1.0f};
-  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-    scale.x *= o->localScale.x;
-    scale.y *= o->localScale.y;
-  }
-  return scale;
+Affine Engine::WorldTransform(const GameObject& object) const {
+  Affine world = object.LocalTransform();
+  for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) world = o->LocalTransform() * world;
+  return world;
 }
 
-}  // namespace
-
 Vec2 Engine::WorldSize(const GameObject& object) const {
-  const Vec2 scale = WorldScale(object);
+  const Vec2 scale = WorldTransform(object).AxisScale();
   return {object.size.x * scale.x, object.size.y * scale.y};
 }
 
 Vec2 Engine::WorldCenter(const GameObject& object) const {
-  Vec2 parentCenter{};
-  Vec2 parentScale{1.0f, 1.0f};
-  if (const GameObject* parent = object.parent(); parent != nullptr) {
-    parentCenter = WorldCenter(*parent);
-    parentScale = WorldScale(*parent);
-  }
-  const Vec2 pivotAt{parentCenter.x + object.anchoredPosition.x * parentScale.x,
-                     parentCenter.y + object.anchoredPosition.y * parentScale.y};
-  const Vec2 size = WorldSize(object);
-  return {pivotAt.x + (0.5f - object.pivot.x) * size.x, pivotAt.y + (0.5f - object.pivot.y) * size.y};
+  const RectGeometry r = object.rect();
+  return WorldTransform(object).Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
 }
 
-// Depth-first in sibling order is drawing order, so the last object under the point is the one on
-// top. Each object's world centre and scale come down from its parent's.
-void Engine::HitVisit(const GameObject& object, Vec2 parentCenter, Vec2 parentScale, Vec2 point,
-                      const GameObject*& hit) {
-  if (!object.activeSelf() || object.destroying_) return;
-  const Vec2 scale{parentScale.x * object.localScale.x, parentScale.y * object.localScale.y};
-  const Vec2 size{object.size.x * scale.x, object.size.y * scale.y};
-  const Vec2 pivotAt{parentCenter.x + object.anchoredPosition.x * parentScale.x,
-                     parentCenter.y + object.anchoredPosition.y * parentScale.y};
-  const Vec2 center{pivotAt.x + (0.5f - object.pivot.x) * size.x,
-                    pivotAt.y + (0.5f - object.pivot.y) * size.y};
-  if (IsRaycastTarget(object) && std::fabs(point.x - center.x) <= std::fabs(size.x) * 0.5f &&
-      std::fabs(point.y - center.y) <= std::fabs(size.y) * 0.5f) {
-    hit = &object;
-  }
-  for (const GameObject* child : object.children()) HitVisit(*child, center, scale, point, hit);
-}
-
+// Drawing order: the last object under the point is the one on top. The point is taken into each
+// object's own space, so turned and scaled rectangles are hit where they are drawn.
 GameObject* Engine::HitTest(Vec2 point) const {
   const GameObject* hit = nullptr;
-  for (const GameObject* root : roots_) HitVisit(*root, Vec2{}, Vec2{1.0f, 1.0f}, point, hit);
+  VisitShown([&](const GameObject& object, const Affine& world) {
+    if (!IsRaycastTarget(object)) return;
+    const std::optional<Affine> inverse = world.Inverse();
+    if (!inverse) return;  // scaled to nothing
+    const Vec2 local = inverse->Apply(point);
+    const RectGeometry r = object.rect();
+    const float x0 = std::fmin(r.x, r.x + r.width), x1 = std::fmax(r.x, r.x + r.width);
+    const float y0 = std::fmin(r.y, r.y + r.height), y1 = std::fmax(r.y, r.y + r.height);
+    if (local.x >= x0 && local.x <= x1 && local.y >= y0 && local.y <= y1) hit = &object;
+  });
   return const_cast<GameObject*>(hit);
 }
 

@@ -76,9 +76,26 @@ class Engine {
   // Root objects in drawing order.
   const std::vector<GameObject*>& roots() const { return roots_; }
 
-  // World (canvas) placement of an object's rectangle: centre, size after scales, rotation.
+  // The logical canvas every scene is laid out on (origin at its centre, y up); the platform family
+  // fits it into its window.
+  static constexpr Vec2 kDefaultCanvasSize{1280.0f, 720.0f};
+  Vec2 canvasSize() const { return canvasSize_; }
+  void SetCanvasSize(Vec2 size) { canvasSize_ = size; }
+
+  // The matrix that places the object's own space in the canvas (every ancestor's translation,
+  // rotation and scale).
+  Affine WorldTransform(const GameObject& object) const;
+  // World (canvas) placement of an object's rectangle: its centre after every turn and scale, and
+  // its size after the scales.
   Vec2 WorldCenter(const GameObject& object) const;
   Vec2 WorldSize(const GameObject& object) const;
+  // Visits every object that is shown (active, not being destroyed) in drawing order: depth-first,
+  // children after their parent, siblings in order. Each world matrix is computed once per walk, from
+  // the parent's; drawing and hit testing both walk this way, so what is hit is what is drawn.
+  template <class Visit>
+  void VisitShown(Visit&& visit) const {
+    for (const GameObject* root : roots_) VisitShownFrom(*root, Affine{}, visit);
+  }
   // Top-most active raycast target under `point` (canvas units, origin at the centre, y up), or null.
   GameObject* HitTest(Vec2 point) const;
   // Clicks at `point`: the nearest Button at or above the hit object gets it. True when a button ran.
@@ -129,8 +146,13 @@ class Engine {
   void DestroyNow(GameObject& object);
   void Reparent(GameObject& object, GameObject* parent);
   void LoadSceneNow(const std::string& name);
-  static void HitVisit(const GameObject& object, Vec2 parentCenter, Vec2 parentScale, Vec2 point,
-                       const GameObject*& hit);
+  template <class Visit>
+  static void VisitShownFrom(const GameObject& object, const Affine& parentWorld, Visit& visit) {
+    if (!object.activeSelf() || object.destroying_) return;
+    const Affine world = parentWorld * object.LocalTransform();
+    visit(object, world);
+    for (const GameObject* child : object.children()) VisitShownFrom(*child, world, visit);
+  }
   // Destroys every object (persistent ones too) and drops all timed work; the platform calls it
   // while its services still exist.
   void Shutdown();
@@ -151,6 +173,7 @@ class Engine {
   TweenService tweens_;
   float deltaTime_ = 0.0f;
   std::uint64_t frameCount_ = 0;
+  Vec2 canvasSize_ = kDefaultCanvasSize;
   int buildDepth_ = 0;
   bool inFrame_ = false;
 };

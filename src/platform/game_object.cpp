@@ -11,6 +11,16 @@ GameObject::GameObject(Engine* engine, ObjectRef ref, std::string name)
 
 GameObject::~GameObject() = default;
 
+Affine GameObject::LocalTransform() const {
+  Vec2 origin = anchoredPosition;
+  if (parent_ != nullptr) {
+    // Positions count from the parent's centre, wherever the parent's pivot is.
+    origin.x += (0.5f - parent_->pivot.x) * parent_->size.x;
+    origin.y += (0.5f - parent_->pivot.y) * parent_->size.y;
+  }
+  return Affine::Translation(origin) * Affine::Rotation(rotation) * Affine::Scale({localScale.x, localScale.y});
+}
+
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* o = this; o != nullptr; o = o->parent_) {
     if (!o->active_) return false;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/affine.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
 #include "platform/object_ref.h"
@@ -17,7 +18,11 @@ namespace twinpath {
 // Rectangle: `anchoredPosition` is the pivot's position relative to the centre of the parent's
 // rectangle, y up, in canvas units; the pivot is the rectangle's centre unless `pivot` says otherwise
 // ((0, 0.5) = middle of the left edge). `rotation` is in degrees about the axis facing the viewer,
-// counter-clockwise. `localScale` multiplies the size of this rectangle and of everything below it.
+// counter-clockwise, relative to the parent (the same as absolute while no ancestor is turned).
+// `localScale` multiplies the size of this rectangle and of everything below it.
+//
+// The object's own space has its origin at the pivot, y up; LocalTransform places it in the parent's
+// own space: translate to the parent's centre plus `anchoredPosition`, turn by `rotation`, scale.
 class GameObject {
  public:
   GameObject(const GameObject&) = delete;
@@ -37,6 +42,10 @@ class GameObject {
   Vec2 pivot{0.5f, 0.5f};
   float rotation = 0.0f;
   Vec3 localScale{1.0f, 1.0f, 1.0f};
+
+  // The rectangle in the object's own space (lower-left corner relative to the pivot, unscaled).
+  RectGeometry rect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+  Affine LocalTransform() const;
 
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }

@@ -38,6 +38,7 @@ class Platform {
   static bool HasCurrent();
 
   Engine& engine() { return engine_; }
+  const Services& services() const { return services_; }
   TweenService& tweens() { return engine_.tweens(); }
   Log& log() { return *services_.log; }
   Preferences& prefs() { return *services_.prefs; }

@@ -77,11 +77,77 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"TopRightPivot", {0, 0}, {1, 1, 1}, {0, 0}, {1.0f, 1.0f}, {1, 1, 1}, {80, 40}, {40, 20}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UiTest, RotationDoesNotMoveTheRectForHitTesting) {
+// A bar of length 100 and height 10 with its pivot on the middle of its left edge, placed at the
+// origin and turned, as the connection line's bars are: its centre lies half its length along the turn.
+struct TurnedBarCase {
+  const char* name;
+  float rotation;
+  Vec2 expectedCenter;
+  Vec2 insidePoint;   // near the far end of the bar
+  Vec2 outsidePoint;  // where the bar would be unturned (or turned the other way)
+};
+
+class TurnedBarTest : public UiTest, public ::testing::WithParamInterface<TurnedBarCase> {};
+
+TEST_P(TurnedBarTest, CentreAndHitsFollowTheTurn) {
+  const TurnedBarCase& c = GetParam();
   GameObject& bar = ButtonRect("bar", {0, 0}, {100, 10});
+  bar.pivot = {0.0f, 0.5f};
+  bar.rotation = c.rotation;
+  const Vec2 center = engine.WorldCenter(bar);
+  EXPECT_NEAR(center.x, c.expectedCenter.x, 1e-3f);
+  EXPECT_NEAR(center.y, c.expectedCenter.y, 1e-3f);
+  const Vec2 size = engine.WorldSize(bar);
+  EXPECT_NEAR(size.x, 100.0f, 1e-3f) << "the size is the rectangle's own, before the turn";
+  EXPECT_NEAR(size.y, 10.0f, 1e-3f);
+  EXPECT_EQ(HitName(c.insidePoint), "bar");
+  EXPECT_EQ(HitName(c.outsidePoint), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnedBarTest,
+    ::testing::Values(TurnedBarCase{"Right", 0.0f, {50, 0}, {95, 4}, {0, -50}},
+                      TurnedBarCase{"Down", -90.0f, {0, -50}, {4, -95}, {50, 0}},
+                      TurnedBarCase{"Up", 90.0f, {0, 50}, {-4, 95}, {0, -50}},
+                      TurnedBarCase{"Left", -180.0f, {-50, 0}, {-95, -4}, {50, 0}},
+                      TurnedBarCase{"Diagonal", 45.0f, {35.3553f, 35.3553f}, {60, 60}, {60, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, ATurnedParentTurnsAndMovesItsChildren) {
+  // A panel turned a quarter turn counter-clockwise: its child 30 to the right of its centre ends up
+  // 30 above it, and the child's long side now runs vertically.
+  GameObject& panel = Rect("panel", {100, 0}, {200, 100});
+  panel.rotation = 90.0f;
+  GameObject& child = ButtonRect("child", {30, 0}, {40, 10}, &panel);
+  const Vec2 center = engine.WorldCenter(child);
+  EXPECT_NEAR(center.x, 100.0f, 1e-3f);
+  EXPECT_NEAR(center.y, 30.0f, 1e-3f);
+  EXPECT_EQ(HitName({102, 48}), "child");
+  EXPECT_EQ(HitName({148, 2}), "") << "where the child would be without the parent's turn";
+  EXPECT_TRUE(engine.Click({100, 30}));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"child"}));
+}
+
+TEST_F(UiTest, ScaleIsAppliedAfterTheTurnOfTheSameObject) {
+  // Scaled 2 x along its own x axis, then turned a quarter turn: 200 long, vertical.
+  GameObject& bar = ButtonRect("bar", {0, 0}, {100, 10});
+  bar.localScale = {2, 1, 1};
   bar.rotation = 90.0f;
-  EXPECT_EQ(HitName({45, 0}), "bar");
-  EXPECT_EQ(HitName({0, 45}), "");
+  EXPECT_EQ(HitName({0, 95}), "bar");
+  EXPECT_EQ(HitName({0, 105}), "");
+  EXPECT_EQ(HitName({95, 0}), "");
+}
+
+TEST_F(UiTest, AnObjectScaledToNothingIsNotHit) {
+  GameObject& tile = ButtonRect("tile", {0, 0}, {50, 50});
+  tile.localScale = {0, 0, 1};
+  EXPECT_EQ(HitName({0, 0}), "");
+}
+
+TEST_F(UiTest, TheCanvasIsTheEngines) {
+  EXPECT_EQ(engine.canvasSize(), (Vec2{1280.0f, 720.0f}));
+  engine.SetCanvasSize({720.0f, 1280.0f});
+  EXPECT_EQ(engine.canvasSize(), (Vec2{720.0f, 1280.0f}));
 }
 
 // --- hierarchy order ---

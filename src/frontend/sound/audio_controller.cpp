@@ -13,10 +13,11 @@ std::string& CurrentBgm() {
   return name;
 }
 
-// The facade is static; with no running platform (a tool or a test without one) there is nothing to
-// play on, so every call is a no-op rather than a crash.
-AudioManager* Audio() { return Platform::HasCurrent() ? &Platform::Current().audio() : nullptr; }
-Preferences* Prefs() { return Platform::HasCurrent() ? &Platform::Current().prefs() : nullptr; }
+// The facade is a door onto the running game's services. With no running game (a tool or a test
+// without one) there is nothing to play on, so every call is a no-op rather than a crash.
+const Services* Door() { return Platform::HasCurrent() ? &Platform::Current().services() : nullptr; }
+AudioManager* Audio() { return Door() != nullptr ? Door()->audio : nullptr; }
+Preferences* Prefs() { return Door() != nullptr ? Door()->prefs : nullptr; }
 
 // Muted means a volume of exactly zero; a bus the manager does not have is reported as audible.
 bool BusMuted(std::string_view bus) {
@@ -85,6 +86,11 @@ bool AudioController::IsBGMMuted() { return BusMuted(BGM_BUS); }
 int AudioController::LoadSFXStatus() { return LoadStatus(kSfxMuteKey); }
 
 int AudioController::LoadBGMStatus() { return LoadStatus(kBgmMuteKey); }
+
+void AudioController::ApplyStoredMutes() {
+  if (LoadSFXStatus() == 1) SetSFXVolume(0.0f);
+  if (LoadBGMStatus() == 1) SetBGMVolume(0.0f);
+}
 
 const std::string& AudioController::currentBGMName() { return CurrentBgm(); }
 

@@ -26,6 +26,10 @@ class AudioController {
   static int LoadSFXStatus();
   static int LoadBGMStatus();
 
+  // Mutes every bus the player muted in an earlier run (a stored 1); the others keep the volume the
+  // audio manager starts them with. Writes nothing.
+  static void ApplyStoredMutes();
+
   static const std::string& currentBGMName();
   // Forgets the music name (a new platform starts a new run).
   static void ResetForNewRun();

@@ -1,0 +1,19 @@
+#include "app/game_start.h"
+
+#include <string>
+
+#include "frontend/sound/audio_controller.h"
+#include "platform/platform.h"
+
+namespace twinpath {
+
+void RegisterGameScenes(Engine& engine, const Services& /*services*/) { RegisterMainScene(engine); }
+
+void LaunchGame(Platform& platform) {
+  RegisterGameScenes(platform.engine(), platform.services());
+  AudioController::ResetForNewRun();
+  AudioController::ApplyStoredMutes();
+  platform.engine().LoadScene(kFirstSceneName);
+}
+
+}  // namespace twinpath
