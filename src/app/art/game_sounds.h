@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/sound_clip.h"
+
+namespace twinpath {
+
+inline constexpr int kSoundSampleRate = 44100;
+// Effects sit well below full scale and the music further down, so neither is ever harsh.
+inline constexpr double kEffectPeakDbfs = -12.0;
+inline constexpr double kMusicPeakDbfs = -20.0;
+
+// Every sound the game plays, made by our own code: the five effects on "SFX" ("sfx_sel1", "sfx_sel2",
+// "sfx_fail", "sfx_win", "sfx_lose") and the music loop "bgm_loop" on "BGM". Same output on every call.
+std::vector<SoundClip> SynthesizeGameSounds();
+
+std::vector<SoundClip> SynthesizeSoundEffects();
+// A calm pentatonic loop whose end runs straight into its start.
+SoundClip SynthesizeMusicLoop();
+
+}  // namespace twinpath
