@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/platform.h"
 #include "platform/tween.h"
 
 namespace twinpath {
@@ -44,6 +45,7 @@ void Board::ClearAll() {
   DestroyAllRemain();
   remainingBoxes.clear();
   RebuildTypeLists();
+  state = BoardState(state.cols(), state.rows(), static_cast<int>(quickSameTypeList.size()));
   selectedBox = nullptr;
   hint1 = nullptr;
   hint2 = nullptr;
@@ -61,6 +63,10 @@ Box& Board::CreateBox(int picture, int x, int y) {
   box.boxID = picture;
   box.pos = Point(x, y);
   SetBoxInData(&box, box.pos);
+  if (state.Inside(box.pos) && !state.IsOccupied(box.pos) && picture >= 0 &&
+      picture < state.pictures() && picture < static_cast<int>(quickSameTypeList.size())) {
+    state.AddTile(picture, box.pos);
+  }
   box.gameObject().SetParent(boardTransform);
   box.gameObject().size = boxSize;
   box.UpdateScaling();
@@ -100,6 +106,7 @@ Box* Board::GetBoxInData(Point p) const {
 void Board::SwapBoxes(Box& b1, Box& b2) {
   const Point p1 = b1.pos;
   const Point p2 = b2.pos;
+  if (state.Inside(p1) && state.Inside(p2)) state.SwapCells(p1, p2);
   SetBoxInData(&b1, Point(p2.x, p2.y));
   SetBoxInData(&b2, Point(p1.x, p1.y));
 }
@@ -132,7 +139,16 @@ void Board::UpdateBoxesPosition() {
 void Board::DeleteBox(Box& box) {
   if (GetBoxInData(box.pos) == &box) SetBoxInData(nullptr, box.pos);
   if (box.boxID >= 0 && box.boxID < static_cast<int>(quickSameTypeList.size())) {
-    EraseRef(quickSameTypeList[static_cast<std::size_t>(box.boxID)], &box);
+    auto& list = quickSameTypeList[static_cast<std::size_t>(box.boxID)];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i].get() != &box) continue;
+      if (box.boxID < state.pictures() && static_cast<int>(i) < state.CountOf(box.boxID) &&
+          state.TileAt(box.boxID, static_cast<int>(i)) == box.pos) {
+        state.RemoveTile(box.boxID, static_cast<int>(i));
+      }
+      break;
+    }
+    EraseRef(list, &box);
   }
   EraseRef(remainingBoxes, &box);
   box.isDestroyed = true;
@@ -153,6 +169,32 @@ void Board::DestroyBox(Box& box) {
       });
 }
 
+Box* Board::TileOf(int picture, int index) const {
+  if (picture < 0 || picture >= static_cast<int>(quickSameTypeList.size())) return nullptr;
+  const auto& list = quickSameTypeList[static_cast<std::size_t>(picture)];
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)].get();
+}
+
+void Board::PlaceTilesFromState() {
+  // Two rounds, so that a tile moving into a cell another one is leaving never loses it.
+  std::vector<std::pair<Box*, Point>> moved;
+  for (int t = 0; t < state.pictures(); ++t) {
+    for (int i = 0; i < state.CountOf(t); ++i) {
+      Box* box = TileOf(t, i);
+      const Point p = state.TileAt(t, i);
+      if (box == nullptr || box->pos == p) continue;
+      moved.emplace_back(box, p);
+      if (GetBoxInData(box->pos) == box) SetBoxInData(nullptr, box->pos);
+    }
+  }
+  for (const auto& [box, p] : moved) SetBoxInData(box, p);
+}
+
+Random& Board::random() const { return randomSource != nullptr ? *randomSource : Platform::Current().random(); }
+
+Log& Board::log() const { return logSink != nullptr ? *logSink : Platform::Current().log(); }
+
 bool Board::IsOnBoard(const Box* box) const {
   return box != nullptr && !box->isDestroyed && !box->isCleared && box->mother == this;
 }
@@ -163,6 +205,7 @@ void Board::SetUpGrid(int rows, int columns) {
   rowCount = rows + 4;
   collumCount = columns + 4;
   data = TileGrid(collumCount, rowCount);
+  state = BoardState(columns, rows, static_cast<int>(quickSameTypeList.size()));
   const Vec2 size = boardTransform != nullptr ? boardTransform->size : Vec2{};
   boardRect = RectGeometry{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
   boxSize = {boardRect.width / static_cast<float>(collumReal),

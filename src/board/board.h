@@ -4,13 +4,16 @@
 #include <optional>
 #include <vector>
 
+#include "board/board_state.h"
 #include "board/box.h"
 #include "board/game_flow.h"
 #include "board/point.h"
 #include "board/tile_grid.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
+#include "platform/log.h"
 #include "platform/prefab.h"
+#include "platform/random.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
 
@@ -29,8 +32,13 @@ class Board : public Component {
   Prefab<Box> boxTemplate;
   GameObject* boardTransform = nullptr;
   std::vector<Ref<Image>> lineRenderer;
+  // The services the board draws and logs with; none means the current platform's.
+  Random* randomSource = nullptr;
+  Log* logSink = nullptr;
 
-  // State.
+  // State. `state` is the truth about cells and per-picture lists for every rule; `data`, the
+  // lists of tiles and each tile's `pos` mirror it in tile objects.
+  BoardState state;
   TileGrid data;
   int rowCount = 0;
   int collumCount = 0;
@@ -65,6 +73,12 @@ class Board : public Component {
   Vec2 CellPosition(Point p) const;
   // A tile that is on this board now: alive, not matched, not cleared.
   bool IsOnBoard(const Box* box) const;
+  // The tile at place `index` of picture `picture`'s list, or none.
+  Box* TileOf(int picture, int index) const;
+  // Moves every tile whose cell the model changed (a level rule) to its new cell and `pos`.
+  void PlaceTilesFromState();
+  Random& random() const;
+  Log& log() const;
 
   // Deal, reload and shuffle.
   // Deals a fresh board. After the ClearAll, a deal of two odd counts, of a side outside

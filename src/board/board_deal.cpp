@@ -4,7 +4,6 @@
 #include "board/board_layout_check.h"
 #include "board/move_calculator.h"
 #include "board/path_grid.h"
-#include "platform/platform.h"
 
 namespace twinpath {
 
@@ -12,14 +11,14 @@ void Board::Initialize(int row, int col, int typeLimit) {
   ClearAll();
   // Pairs need an even number of cells.
   if (row % 2 != 0 && col % 2 != 0) {
-    Platform::Current().log().Error("Invalid input! Row or Collum count must be even");
+    log().Error("Invalid input! Row or Collum count must be even");
     return;
   }
   // The move search covers at most kMaxPlaySide cells on a side, and every dealt picture needs a
   // sprite and a per-picture list: outside these the shuffle could never find a move and not end.
   constexpr int kMaxSide = PathGrid::kMaxPlaySide;
   if (row < 1 || col < 1 || row > kMaxSide || col > kMaxSide) {
-    Platform::Current().log().Error("Invalid input! Row and Collum count must be 1.." +
+    log().Error("Invalid input! Row and Collum count must be 1.." +
                                     std::to_string(kMaxSide) + ", got " + std::to_string(row) +
                                     " x " + std::to_string(col));
     return;
@@ -27,7 +26,7 @@ void Board::Initialize(int row, int col, int typeLimit) {
   const int sprites = static_cast<int>(spriteLibrary.size());
   const int types = typeLimit == -1 ? sprites : typeLimit;
   if (types < 1 || types > sprites) {
-    Platform::Current().log().Error("Invalid input! Picture types must be 1.." + std::to_string(sprites) +
+    log().Error("Invalid input! Picture types must be 1.." + std::to_string(sprites) +
                                     ", got " + std::to_string(types));
     return;
   }
@@ -44,7 +43,7 @@ void Board::SpawnRandomBox() {
   const int columns = collumReal;
   const int cells = rowReal * collumReal;
   // Pairs of consecutive pictures fill the cells in reading order; the shuffle scatters them.
-  int picture = Platform::Current().random().Range(types);
+  int picture = random().Range(types);
   for (int i = 0; i < cells - 1; i += 2) {
     picture = (picture + 1) % types;
     CreateBox(picture, i % columns, i / columns);
@@ -53,13 +52,12 @@ void Board::SpawnRandomBox() {
 }
 
 void Board::ShuffleBoxes() {
-  Platform& platform = Platform::Current();
   for (;;) {
-    platform.log().Debug("Shuffle!!!");
+    log().Debug("Shuffle!!!");
     if (remainingBoxes.empty()) return;
     const int count = static_cast<int>(remainingBoxes.size());
     for (int i = 0; i < count; ++i) {
-      const int j = platform.random().Range(count);
+      const int j = random().Range(count);
       Box* a = remainingBoxes[static_cast<std::size_t>(i)].get();
       Box* b = remainingBoxes[static_cast<std::size_t>(j)].get();
       if (a != nullptr && b != nullptr) SwapBoxes(*a, *b);
@@ -73,7 +71,7 @@ void Board::ShuffleBoxes() {
 bool Board::InitializeLoadedGame(int rows, int columns, const std::vector<int>& boardData) {
   if (auto fault =
           CheckBoardLayout(rows, columns, boardData, static_cast<int>(spriteLibrary.size()))) {
-    Platform::Current().log().Error("Saved board rejected: " + *fault);
+    log().Error("Saved board rejected: " + *fault);
     return false;
   }
   ClearAll();

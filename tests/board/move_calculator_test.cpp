@@ -11,6 +11,7 @@
 
 #include "../../bench/baseline_path_finder.h"
 #include "board/board.h"
+#include "board/board_state.h"
 #include "board/box.h"
 #include "board/path_grid.h"
 #include "board/board_fixture.h"
@@ -195,20 +196,22 @@ void ExpectPathIsOpen(const PathGrid& grid, Point first, Point second, const Lin
   }
 }
 
-TEST(PathGridCrossCheck, SameLineAsThePlainSearchForEveryPairOfTiles) {
+TEST(ModelCrossCheck, SameLineAsThePlainSearchForEveryPairOfTiles) {
   std::mt19937 rng(20240611);
   int connected = 0;
   int refused = 0;
   for (int round = 0; round < 300; ++round) {
-    const int cols = round < 100 ? kCols : 1 + static_cast<int>(rng() % 20);
-    const int rows = round < 100 ? kRows : 1 + static_cast<int>(rng() % 12);
+    // Up to the widest masks, so that the ring beyond bit 63 is covered too.
+    const int cols = round < 100 ? kCols : round < 296 ? 1 + static_cast<int>(rng() % 20) : 60 + static_cast<int>(rng() % 5);
+    const int rows = round < 100 ? kRows : round < 296 ? 1 + static_cast<int>(rng() % 12) : 60 + static_cast<int>(rng() % 5);
     const int fill = static_cast<int>(rng() % 101);
-    std::vector<char> occupied(static_cast<std::size_t>(cols * rows));
-    for (char& o : occupied) o = static_cast<int>(rng() % 100) < fill;
-    auto isOccupied = [&](int x, int y) { return occupied[y * cols + x] != 0; };
+    std::vector<int> cells(static_cast<std::size_t>(cols * rows), -1);
+    for (int& c : cells) c = static_cast<int>(rng() % 100) < fill ? 0 : -1;
+    auto isOccupied = [&](int x, int y) { return cells[y * cols + x] != -1; };
 
+    const BoardState model = BoardState::FromCells(cols, rows, cells, 1);
     PathGrid grid;
-    ASSERT_TRUE(grid.ConvertToData(cols + 4, rows + 4, isOccupied));
+    ASSERT_TRUE(grid.ConvertStateToData(model));
     const baseline::Grid plain = baseline::ConvertToData(cols + 4, rows + 4, isOccupied);
     for (int y = 0; y < rows + 4; ++y) {
       for (int x = 0; x < cols + 4; ++x) ASSERT_EQ(grid.At(x, y), plain[x][y]) << x << "," << y;
@@ -222,18 +225,14 @@ TEST(PathGridCrossCheck, SameLineAsThePlainSearchForEveryPairOfTiles) {
     }
     // Every ordered pair on small boards, a sample of them on large ones.
     const std::size_t n = tiles.size();
-    const std::size_t stride = n > 60 ? 7 : 1;
+    const std::size_t stride = n > 60 ? 7 + n / 20 : 1;
     for (std::size_t i = 0; i < n; ++i) {
       for (std::size_t j = (i * 3) % stride; j < n; j += stride) {
         if (i == j) continue;
         const Point p = tiles[i];
         const Point q = tiles[j];
-        std::optional<Line> fast;
-        {
-          const auto marks = grid.SetTargetInData(p, q);
-          fast = grid.CheckTwoPoint(p, q);
-          if (fast) ExpectPathIsOpen(grid, p, q, *fast);
-        }
+        const std::optional<Line> fast = model.FindLine(p, q);
+        if (fast) ExpectPathIsOpen(grid, p, q, *fast);
         const std::optional<Line> slow =
             baseline::CheckTwoPoint(baseline::SetTargetInData(plain, p, q), p, q);
         ASSERT_EQ(Describe(fast), Describe(slow))
@@ -241,24 +240,10 @@ TEST(PathGridCrossCheck, SameLineAsThePlainSearchForEveryPairOfTiles) {
         (fast ? connected : refused)++;
       }
     }
-    // The marks came off again.
-    for (int y = 0; y < rows + 4; ++y) {
-      for (int x = 0; x < cols + 4; ++x) ASSERT_EQ(grid.At(x, y), plain[x][y]);
-    }
   }
   // Both outcomes were exercised in bulk.
   EXPECT_GT(connected, 1000);
   EXPECT_GT(refused, 1000);
-}
-
-TEST(PathGridCrossCheck, OneTileGivenTwiceGetsItsCodeBack) {
-  PathGrid grid;
-  ASSERT_TRUE(grid.ConvertToData(7, 6, [](int x, int y) { return x == 1 && y == 1; }));
-  {
-    const auto marks = grid.SetTargetInData(Point(1, 1), Point(1, 1));
-    EXPECT_EQ(grid.At(3, 3), PathGrid::TARGET);
-  }
-  EXPECT_EQ(grid.At(3, 3), PathGrid::BARRIER);
 }
 
 TEST(PathGridCrossCheck, RejectsGridsBeyondItsCapacity) {

@@ -8,8 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/level_logic.h"
-#include "board/move_calculator.h"
+#include "board/board_state.h"
 
 namespace twinpath::lab {
 
@@ -103,30 +102,36 @@ std::string LabRequests::AnswerRequest(std::string_view line) {
           throw BadRequest(std::string(name) + " is on an empty cell");
         }
       }
+      if (*a == *b) throw BadRequest("a and b are the same tile");
     } else if (op == "shift") {
       level = Integer(Member(request, "level"), "level");
     }
 
-    lab_.Load(cols, rows, cells);
-    Board& board = lab_.board();
+    const BoardState board = [&] {
+      BoardState state = BoardState::FromCells(cols, rows, cells, kMaxPicture + 1);
+      // Only 2..13 have rules; checking here also keeps huge numbers from wrapping into that range.
+      if (op == "shift" && level >= 2 && level <= 13) state.Slide(static_cast<int>(level));
+      return state;
+    }();
     if (op == "path") {
-      const Box* first = board.data(a->x + 2, a->y + 2).get();
-      const Box* second = board.data(b->x + 2, b->y + 2).get();
-      const std::optional<Line> found = MoveCalculator::CheckBoxMatch(board, *first, *second);
+      const std::optional<Line> found = board.FindLine(*a, *b);
       answer["line"] = found ? Json::array({PointJson(found->point1), PointJson(found->point2)}) : Json();
     } else if (op == "moves") {
-      if (MoveCalculator::CheckMoveAvailable(board) && board.hint1 && board.hint2) {
+      if (const std::optional<TilePair> move = board.FindFirstMove()) {
         answer["move"] = true;
-        answer["hint"] = Json::array({PointJson(board.hint1->pos), PointJson(board.hint2->pos)});
+        answer["hint"] = Json::array({PointJson(board.TileAt(move->picture, move->first)),
+                                      PointJson(board.TileAt(move->picture, move->second))});
       } else {
         answer["move"] = false;
       }
     } else {
-      // Only 2..13 have rules; checking here also keeps huge numbers from wrapping into that range.
-      if (level >= 2 && level <= 13) LevelLogic::UpdateLevel(board, static_cast<int>(level));
-      answer["cells"] = lab_.Cells();
+      answer["cells"] = board.Cells();
     }
   } catch (const Json::parse_error& e) {
+    answer = Json::object();
+    answer["error"] = std::string("bad JSON: ") + e.what();
+  } catch (const Json::exception& e) {
+    // The parser's other refusals, e.g. a number too large for a double.
     answer = Json::object();
     answer["error"] = std::string("bad JSON: ") + e.what();
   } catch (const BadRequest& e) {

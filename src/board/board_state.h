@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "board/point.h"
+
+namespace twinpath {
+
+class Random;
+
+// One move: two tiles of one picture, by their places in that picture's list (first < second).
+struct TilePair {
+  int picture = 0;
+  int first = 0;
+  int second = 0;
+  friend constexpr bool operator==(const TilePair&, const TilePair&) = default;
+};
+
+// The order in which a shuffle visits the tiles: the order they were laid on the board (reading
+// order, before any layout) or the drawing order a layout leaves (column by column).
+enum class ShuffleOrder { Reading, Drawing };
+
+// The board as a plain value: the playing area's size, the picture in each cell, the tiles of each
+// picture in list order, and an occupancy bit mask per row and per column. No engine objects, so it
+// can be copied, searched and played out freely. Positions are board coordinates; the ring of free
+// cells around the playing area and the wall beyond it are implied.
+//
+// A picture's list keeps its tiles in the order they were added; removing a tile closes the gap,
+// moving and swapping change only positions. That is exactly how the board keeps its per-picture
+// lists, so a place in a list names the same tile in both.
+class BoardState {
+ public:
+  static constexpr int kEmpty = -1;
+  // Each row and column is one 64-bit mask.
+  static constexpr int kMaxSide = 64;
+  // The pictures a game deals: four tiles each on the 15 x 8 board.
+  static constexpr int kPictureCount = 30;
+
+  BoardState() = default;
+  // An empty playing area of cols x rows (each 1..kMaxSide) with `pictures` empty lists.
+  BoardState(int cols, int rows, int pictures);
+  // A board holding `cells` (row-major picture numbers below `pictures`, kEmpty for none), the
+  // tiles added in reading order.
+  static BoardState FromCells(int cols, int rows, const std::vector<int>& cells, int pictures);
+
+  int cols() const { return cols_; }
+  int rows() const { return rows_; }
+  int pictures() const { return static_cast<int>(ranges_.size()); }
+  int tileCount() const { return tileCount_; }
+  bool Inside(Point p) const { return p.x >= 0 && p.y >= 0 && p.x < cols_ && p.y < rows_; }
+  int PictureAt(Point p) const { return cells_[Index(p)]; }
+  bool IsOccupied(Point p) const { return cells_[Index(p)] != kEmpty; }
+  int CountOf(int picture) const { return ranges_[picture].count; }
+  Point TileAt(int picture, int index) const {
+    const Spot s = spots_[ranges_[picture].begin + index];
+    return Point(s.x, s.y);
+  }
+  // The place of the tile on `p` in its picture's list, or -1 for an empty cell.
+  int IndexAt(Point p) const;
+  // The row-major picture numbers of the playing area, kEmpty for an empty cell.
+  std::vector<int> Cells() const { return std::vector<int>(cells_.begin(), cells_.end()); }
+  std::uint64_t RowMask(int y) const { return masks_[y]; }
+  std::uint64_t ColumnMask(int x) const { return masks_[rows_ + x]; }
+
+  // Puts a tile of `picture` on the empty cell `p` and appends it to the picture's list.
+  void AddTile(int picture, Point p);
+  // Takes the tile at `index` of the picture's list off the board; later tiles move up one place.
+  void RemoveTile(int picture, int index);
+  // Takes both tiles of a move off the board.
+  void RemovePair(const TilePair& pair);
+  // Moves the tile on `from` to the empty cell `to`.
+  void MoveTile(Point from, Point to);
+  // Exchanges the contents of two cells (tile or none).
+  void SwapCells(Point a, Point b);
+
+  // The connection between the tiles on `a` and `b`: at most two turns through free cells and the
+  // ring, with the turning points in grid coordinates (board + 2), chosen in the finder's fixed order
+  // of tries. The two cells count as free; what lies on them is not looked at.
+  std::optional<Line> FindLine(Point a, Point b) const;
+  // The first connectable pair of one picture: lowest picture, then lowest first and second places.
+  std::optional<TilePair> FindFirstMove() const;
+  // Calls visit(pair) for every connectable pair, in the order FindFirstMove tries them; stops
+  // early when visit returns false.
+  template <class Visit>
+  void ForEachMove(Visit visit) const;
+  // Every connectable pair, appended to `moves` in the order FindFirstMove tries them.
+  void ListMoves(std::vector<TilePair>& moves) const;
+
+  // Slides the tiles by the rule of `level` (2..13; anything else changes nothing).
+  void Slide(int level);
+
+  // A fresh deal of rows x cols (one of them even) with `types` pictures, before any shuffle: pairs
+  // of consecutive pictures in reading order, starting one after a random draw.
+  static BoardState Deal(int rows, int cols, int types, int pictures, Random& random);
+  // Shuffle passes until a move exists, visiting the tiles in `order` as the board's list holds them.
+  // Returns the number of passes; a board without tiles takes one pass and changes nothing.
+  int Shuffle(Random& random, ShuffleOrder order);
+
+  friend bool operator==(const BoardState&, const BoardState&) = default;
+
+ private:
+  struct Spot {
+    std::int8_t x = 0;
+    std::int8_t y = 0;
+    friend constexpr bool operator==(const Spot&, const Spot&) = default;
+  };
+  struct Range {
+    std::uint16_t begin = 0;
+    std::uint16_t count = 0;
+    std::uint16_t capacity = 0;
+    friend constexpr bool operator==(const Range&, const Range&) = default;
+  };
+  // A pair test's view of the board: the two tiles' own cells count as free.
+  struct PairView;
+
+  int Index(Point p) const { return p.y * cols_ + p.x; }
+  Spot& SpotOf(Point p);
+  void Occupy(Point p);
+  void Vacate(Point p);
+  // Closes up one lane against its target end (x, y), stepping (dx, dy) for `length` cells.
+  void SlideLane(int x, int y, int dx, int dy, int length);
+  void SlideRule(int rule);
+  bool PairConnects(Point a, Point b, const std::uint64_t* exposed) const;
+  void ExposedTiles(std::uint64_t* exposed) const;
+  // The cells of the tiles, in `order`.
+  std::vector<Point> TilesInOrder(ShuffleOrder order) const;
+  // One shuffle pass: the k-th tile, now on at[k], swaps cells with a random one; `at` follows them.
+  void SwapRound(Random& random, std::vector<Point>& at);
+
+  int cols_ = 0;
+  int rows_ = 0;
+  int tileCount_ = 0;
+  std::vector<std::int16_t> cells_;  // row-major picture numbers
+  std::vector<Spot> spots_;          // the pictures' lists, one range each
+  std::vector<Range> ranges_;
+  std::vector<std::uint64_t> masks_;  // rows_ row masks (bit x), then cols_ column masks (bit y)
+};
+
+template <class Visit>
+void BoardState::ForEachMove(Visit visit) const {
+  std::uint64_t exposed[kMaxSide];
+  ExposedTiles(exposed);
+  for (int t = 0; t < pictures(); ++t) {
+    const Range r = ranges_[t];
+    for (int i = 0; i + 1 < r.count; ++i) {
+      const Spot si = spots_[r.begin + i];
+      for (int j = i + 1; j < r.count; ++j) {
+        const Spot sj = spots_[r.begin + j];
+        const Point a(si.x, si.y);
+        const Point b(sj.x, sj.y);
+        if (!PairConnects(a, b, exposed)) continue;
+        if (!visit(TilePair{t, i, j})) return;
+      }
+    }
+  }
+}
+
+}  // namespace twinpath

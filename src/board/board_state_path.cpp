@@ -1,0 +1,184 @@
+// The connection search on the model's masks. Every try of the finder's fixed order becomes a free
+// run from each tile in each direction (the first occupied cell found by a bit scan), intersected,
+// then checked over the few rows or columns in between; the turning points come out exactly as the
+// cell-by-cell walk gives them.
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "board/board_state.h"
+
+namespace twinpath {
+
+namespace {
+
+using Mask = std::uint64_t;
+
+constexpr Mask Bit(int i) { return Mask{1} << i; }
+
+// Bits lo..hi, 0 <= lo <= hi <= 63.
+constexpr Mask Span(int lo, int hi) { return (~Mask{0} << lo) & (~Mask{0} >> (63 - hi)); }
+
+// The farthest cell reachable from `at` towards lower indices through the free cells of `occupied`;
+// one past the end (-1) is the free ring.
+inline int RunLow(Mask occupied, int at) {
+  const Mask below = occupied & (Bit(at) - 1);
+  return below == 0 ? -1 : 64 - std::countl_zero(below);
+}
+
+// The same towards higher indices; `size` is the ring beyond the last cell.
+inline int RunHigh(Mask occupied, int at, int size) {
+  const Mask above = at + 1 < 64 ? occupied >> (at + 1) : 0;
+  return above == 0 ? size : at + std::countr_zero(above);
+}
+
+// Free runs of one tile: the farthest row up and down its column, the farthest column left and
+// right along its row (ring cells included).
+struct Runs {
+  int up;
+  int down;
+  int left;
+  int right;
+};
+
+}  // namespace
+
+// The masks of the rows and columns the two tiles stand in, with the tiles' own cells free.
+struct BoardState::PairView {
+  const BoardState& board;
+  Point a;
+  Point b;
+  Mask rowA;
+  Mask rowB;
+  Mask colA;
+  Mask colB;
+
+  PairView(const BoardState& s, Point pa, Point pb) : board(s), a(pa), b(pb) {
+    const Mask targetsA = Bit(a.x) | (a.y == b.y ? Bit(b.x) : 0);
+    const Mask targetsB = Bit(b.x) | (a.y == b.y ? Bit(a.x) : 0);
+    rowA = s.RowMask(a.y) & ~targetsA;
+    rowB = s.RowMask(b.y) & ~targetsB;
+    const Mask downA = Bit(a.y) | (a.x == b.x ? Bit(b.y) : 0);
+    const Mask downB = Bit(b.y) | (a.x == b.x ? Bit(a.y) : 0);
+    colA = s.ColumnMask(a.x) & ~downA;
+    colB = s.ColumnMask(b.x) & ~downB;
+  }
+
+  Mask Row(int y) const { return y == a.y ? rowA : y == b.y ? rowB : board.RowMask(y); }
+  Mask Column(int x) const { return x == a.x ? colA : x == b.x ? colB : board.ColumnMask(x); }
+
+  // No occupied cell on row y between columns x1 and x2 (both included); the ring rows are free.
+  bool RowClear(int y, int x1, int x2) const {
+    if (y < 0 || y >= board.rows_) return true;
+    return (Row(y) & Span(std::min(x1, x2), std::max(x1, x2))) == 0;
+  }
+  bool ColumnClear(int x, int y1, int y2) const {
+    if (x < 0 || x >= board.cols_) return true;
+    return (Column(x) & Span(std::min(y1, y2), std::max(y1, y2))) == 0;
+  }
+
+  Runs RunsOf(Point p, Mask row, Mask column) const {
+    return Runs{RunLow(column, p.y), RunHigh(column, p.y, board.rows_), RunLow(row, p.x),
+                RunHigh(row, p.x, board.cols_)};
+  }
+
+  std::optional<Line> Find() const {
+    const Point ga(a.x + 2, a.y + 2);
+    const Point gb(b.x + 2, b.y + 2);
+    if (a.x == b.x && ColumnClear(a.x, a.y, b.y)) return Line{ga, gb};
+    if (a.y == b.y && RowClear(a.y, a.x, b.x)) return Line{ga, gb};
+    const auto onRow = [&](int r) { return Line{Point(ga.x, r + 2), Point(gb.x, r + 2)}; };
+    const auto onColumn = [&](int c) { return Line{Point(c + 2, ga.y), Point(c + 2, gb.y)}; };
+
+    const Runs ra = RunsOf(a, rowA, colA);
+    const Runs rb = RunsOf(b, rowB, colB);
+    // Upper and left tiles; on a tie the first tile counts as both.
+    const bool aUpper = a.y <= b.y;
+    const Point up = aUpper ? a : b;
+    const Point down = aUpper ? b : a;
+    const Runs& rUp = aUpper ? ra : rb;
+    const Runs& rDown = aUpper ? rb : ra;
+    const bool aLeft = a.x <= b.x;
+    const Point left = aLeft ? a : b;
+    const Point right = aLeft ? b : a;
+    const Runs& rLeft = aLeft ? ra : rb;
+    const Runs& rRight = aLeft ? rb : ra;
+
+    // Z with a horizontal middle: rows strictly between, reachable down from the upper tile and up
+    // from the lower one, topmost first.
+    for (int r = std::max(up.y + 1, rDown.up), last = std::min(down.y - 1, rUp.down); r <= last; ++r) {
+      if (RowClear(r, up.x, down.x)) return onRow(r);
+    }
+    // Z with a vertical middle, leftmost first.
+    for (int c = std::max(left.x + 1, rRight.left), last = std::min(right.x - 1, rLeft.right); c <= last;
+         ++c) {
+      if (ColumnClear(c, left.y, right.y)) return onColumn(c);
+    }
+    // Turning on a row at or below the lower tile: the upper tile's column must reach its row.
+    if (rUp.down >= down.y) {
+      for (int r = down.y, last = std::min(rUp.down, rDown.down); r <= last; ++r) {
+        if (RowClear(r, up.x, down.x)) return onRow(r);
+      }
+    }
+    // At or above the upper tile: the lower tile's column must reach the upper row.
+    if (rDown.up <= up.y) {
+      for (int r = up.y, last = std::max(rUp.up, rDown.up); r >= last; --r) {
+        if (RowClear(r, up.x, down.x)) return onRow(r);
+      }
+    }
+    // At or right of the right tile: the left tile's row must reach its column.
+    if (rLeft.right >= right.x) {
+      for (int c = right.x, last = std::min(rLeft.right, rRight.right); c <= last; ++c) {
+        if (ColumnClear(c, left.y, right.y)) return onColumn(c);
+      }
+    }
+    // At or left of the left tile.
+    if (rRight.left <= left.x) {
+      for (int c = left.x, last = std::max(rLeft.left, rRight.left); c >= last; --c) {
+        if (ColumnClear(c, left.y, right.y)) return onColumn(c);
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+std::optional<Line> BoardState::FindLine(Point a, Point b) const { return PairView(*this, a, b).Find(); }
+
+void BoardState::ExposedTiles(std::uint64_t* exposed) const {
+  // A tile with a free neighbour (the ring counts as free). Any path leaves a tile through a
+  // neighbour, so two tiles that are not neighbours connect only when both have a free one.
+  for (int y = 0; y < rows_; ++y) {
+    const Mask row = masks_[y];
+    const Mask upFree = y == 0 ? ~Mask{0} : ~masks_[y - 1];
+    const Mask downFree = y + 1 == rows_ ? ~Mask{0} : ~masks_[y + 1];
+    exposed[y] = row & (~(row << 1) | ~(row >> 1) | upFree | downFree);
+  }
+}
+
+bool BoardState::PairConnects(Point a, Point b, const std::uint64_t* exposed) const {
+  const int dx = a.x - b.x;
+  const int dy = a.y - b.y;
+  const bool neighbours = (dx == 0 && (dy == 1 || dy == -1)) || (dy == 0 && (dx == 1 || dx == -1));
+  if (neighbours) return true;
+  if (((exposed[a.y] >> a.x) & (exposed[b.y] >> b.x) & 1) == 0) return false;
+  return PairView(*this, a, b).Find().has_value();
+}
+
+std::optional<TilePair> BoardState::FindFirstMove() const {
+  std::optional<TilePair> found;
+  ForEachMove([&found](const TilePair& pair) {
+    found = pair;
+    return false;
+  });
+  return found;
+}
+
+void BoardState::ListMoves(std::vector<TilePair>& moves) const {
+  ForEachMove([&moves](const TilePair& pair) {
+    moves.push_back(pair);
+    return true;
+  });
+}
+
+}  // namespace twinpath

@@ -1,0 +1,120 @@
+#include "board/board_state.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/board.h"
+#include "board/board_fixture.h"
+#include "board/box.h"
+#include "platform/seeded_random.h"
+
+namespace twinpath {
+namespace {
+
+std::vector<Point> ListOf(const BoardState& state, int picture) {
+  std::vector<Point> list;
+  for (int i = 0; i < state.CountOf(picture); ++i) list.push_back(state.TileAt(picture, i));
+  return list;
+}
+
+TEST(BoardStateTest, ListsKeepTheOrderTilesWereAddedInThroughRemovalsAndMoves) {
+  BoardState state(5, 3, 3);
+  state.AddTile(1, Point(4, 2));
+  state.AddTile(1, Point(0, 0));
+  state.AddTile(2, Point(2, 1));
+  state.AddTile(1, Point(3, 1));
+  state.AddTile(1, Point(1, 2));
+  state.RemoveTile(1, 1);  // the tile on (0, 0)
+  state.MoveTile(Point(3, 1), Point(3, 0));
+  state.SwapCells(Point(4, 2), Point(2, 1));
+
+  EXPECT_EQ(ListOf(state, 1), (std::vector<Point>{Point(2, 1), Point(3, 0), Point(1, 2)}));
+  EXPECT_EQ(ListOf(state, 2), (std::vector<Point>{Point(4, 2)}));
+  EXPECT_EQ(state.tileCount(), 4);
+  EXPECT_EQ(state.PictureAt(Point(0, 0)), BoardState::kEmpty);
+  EXPECT_EQ(state.IndexAt(Point(1, 2)), 2);
+  // The masks follow every change: row 0 holds only (3, 0), column 3 only row 0.
+  EXPECT_EQ(state.RowMask(0), 0b01000u);
+  EXPECT_EQ(state.ColumnMask(3), 0b001u);
+  EXPECT_EQ(state.RowMask(1), 0b00100u);
+}
+
+TEST(BoardStateTest, SwappingWithAnEmptyCellMovesTheTile) {
+  BoardState state = BoardState::FromCells(3, 1, {0, -1, 0}, 1);
+  state.SwapCells(Point(1, 0), Point(0, 0));
+  EXPECT_EQ(state.Cells(), (std::vector<int>{-1, 0, 0}));
+  EXPECT_EQ(ListOf(state, 0), (std::vector<Point>{Point(1, 0), Point(2, 0)}));
+}
+
+TEST(BoardStateTest, FirstMoveIsTheLowestPictureThenTheLowestPlaces) {
+  // Picture 3's tiles are neighbours, picture 0's connect round the top; picture 0 wins, and of
+  // its three tiles the first two connect.
+  const BoardState state = BoardState::FromCells(4, 3,
+                                                 {0, 5, 0, 0,
+                                                  5, 1, 3, 3,
+                                                  2, 1, 2, 4},
+                                                 6);
+  ASSERT_TRUE(state.FindFirstMove().has_value());
+  EXPECT_EQ(*state.FindFirstMove(), (TilePair{0, 0, 1}));
+  std::vector<TilePair> moves;
+  state.ListMoves(moves);
+  EXPECT_EQ(moves.front(), (TilePair{0, 0, 1}));
+  EXPECT_NE(std::find(moves.begin(), moves.end(), TilePair{3, 0, 1}), moves.end());
+  EXPECT_NE(std::find(moves.begin(), moves.end(), TilePair{1, 0, 1}), moves.end());
+}
+
+TEST(BoardStateTest, AFullBoardWithoutEdgePairsHasNoMove) {
+  const BoardState state = BoardState::FromCells(3, 3, {0, 1, 2, 3, 4, 0, 5, 6, 7}, 8);
+  EXPECT_FALSE(state.FindFirstMove().has_value());
+}
+
+// The model deals and shuffles draw for draw as the board does.
+TEST(BoardStateTest, DealAndShuffleMatchTheBoardsDealDrawForDraw) {
+  for (unsigned seed : {1u, 7u, 99u, 2024u}) {
+    testing::BoardRig rig(seed);
+    rig.board->Initialize(8, 15, 30);
+
+    SeededRandom random(seed);
+    BoardState model = BoardState::Deal(8, 15, 30, 30, random);
+    model.Shuffle(random, ShuffleOrder::Reading);
+    EXPECT_EQ(model.Cells(), rig.Cells()) << "seed " << seed;
+    EXPECT_EQ(model.Cells(), rig.board->state.Cells()) << "seed " << seed;
+    const std::optional<TilePair> move = model.FindFirstMove();
+    ASSERT_TRUE(move.has_value());
+    ASSERT_NE(rig.board->hint1.get(), nullptr);
+    EXPECT_EQ(rig.board->hint1->pos, model.TileAt(move->picture, move->first));
+    EXPECT_EQ(rig.board->hint2->pos, model.TileAt(move->picture, move->second));
+
+    // A later shuffle goes through the tiles in drawing order, as the layout left them.
+    rig.board->ShuffleBoxes();
+    model.Shuffle(random, ShuffleOrder::Drawing);
+    EXPECT_EQ(model.Cells(), rig.Cells()) << "seed " << seed;
+  }
+}
+
+// The board's model and its tiles tell the same story after deals, matches and slides.
+TEST(BoardStateTest, TheBoardsTilesMirrorItsModel) {
+  testing::BoardRig rig(5);
+  rig.flow.level = 12;
+  rig.board->Initialize(8, 15, 30);
+  for (int match = 0; match < 12; ++match) {
+    Box* first = rig.board->hint1.get();
+    Box* second = rig.board->hint2.get();
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    rig.board->CheckMatch(first, second);
+    rig.hp.RunFor(0.5f);
+    const BoardState& state = rig.board->state;
+    ASSERT_EQ(state.tileCount(), 120 - 2 * (match + 1));
+    ASSERT_EQ(state.Cells(), rig.Cells()) << "after match " << match;
+    for (int t = 0; t < state.pictures(); ++t) {
+      ASSERT_EQ(state.CountOf(t), static_cast<int>(rig.board->quickSameTypeList[t].size()));
+      for (int i = 0; i < state.CountOf(t); ++i) {
+        EXPECT_EQ(rig.board->quickSameTypeList[t][i]->pos, state.TileAt(t, i));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace twinpath
