@@ -16,7 +16,7 @@ layers=(
   "game:platform frontend/sound ads board game"
   "frontend:platform frontend/sound ads board game frontend"
   "app/art:platform app/art"
-  "app:platform platform/headless platform/sdl frontend/sound ads board game frontend app:sdl"
+  "app:platform platform/headless platform/sdl frontend/sound ads board game frontend app/art app:sdl"
 )
 
 # The layer a header under src/ belongs to: the longest matching layer directory.

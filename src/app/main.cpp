@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/autoplay.h"
+#include "app/play/play_command.h"
 
-// There is no window yet: without --autoplay one game is played at real-time pace, so that it can be
-// watched line by line; --autoplay plays as fast as the machine allows.
+// `twinpath` plays in a window; `twinpath --autoplay` plays whole games without one.
 int main(int argc, char** argv) {
   std::vector<std::string> args;
   bool autoplay = false;
@@ -14,22 +14,25 @@ int main(int argc, char** argv) {
     if (arg == "--autoplay") {
       autoplay = true;
     } else if (arg == "--help" || arg == "-h") {
-      std::cout << twinpath::AutoplayUsage();
+      std::cout << twinpath::PlayUsage() << "\nwithout a window:\n" << twinpath::AutoplayUsage();
       return 0;
     } else {
       args.push_back(std::move(arg));
     }
   }
   std::string error;
-  std::optional<twinpath::AutoplayOptions> options = twinpath::ParseAutoplayOptions(args, error);
+  if (autoplay) {
+    std::optional<twinpath::AutoplayOptions> options = twinpath::ParseAutoplayOptions(args, error);
+    if (!options) {
+      std::cerr << "twinpath: " << error << '\n' << twinpath::AutoplayUsage();
+      return 2;
+    }
+    return twinpath::RunAutoplay(*options, std::cout, std::cerr);
+  }
+  std::optional<twinpath::PlayOptions> options = twinpath::ParsePlayOptions(args, error);
   if (!options) {
-    std::cerr << "twinpath: " << error << '\n' << twinpath::AutoplayUsage();
+    std::cerr << "twinpath: " << error << '\n' << twinpath::PlayUsage();
     return 2;
   }
-  if (!autoplay) {
-    if (options->speed <= 0.0) options->speed = 1.0;
-    std::cout << "twinpath: no window yet; watching the hint pair play one game at " << options->speed
-              << "x speed (Ctrl+C stops it, --autoplay plays at full speed)" << std::endl;
-  }
-  return twinpath::RunAutoplay(*options, std::cout, std::cerr);
+  return twinpath::RunPlay(*options, std::cout, std::cerr);
 }

@@ -142,6 +142,23 @@ std::size_t TweenService::Count() const {
   return count;
 }
 
+TweenService::Outlook TweenService::Look() const {
+  Outlook outlook;
+  for (const auto* list : {&running_, &starting_}) {
+    for (const auto& tween : *list) {
+      if (tween->finished_) continue;
+      if (tween->kind_ == Tween::Kind::Delay) {
+        outlook.nextCallIn = std::min(outlook.nextCallIn, std::max(0.0f, tween->duration_ - tween->elapsed_));
+      } else if (tween->repeat_ < 0 || (tween->pingPong_ && tween->repeat_ == 0)) {
+        outlook.decorating = true;
+      } else {
+        outlook.animating = true;
+      }
+    }
+  }
+  return outlook;
+}
+
 void TweenService::Clear() {
   // Moved out first: destroying a callback may release objects that reach back here.
   auto running = std::move(running_);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,16 @@ class TweenService {
   std::size_t Count() const;
 
   void Update(float deltaSeconds);
+
+  // What the timed work asks of a frame loop that would rather sleep: whether a tween with an end is
+  // running (something moves now), whether endless tweens run (decorations that move for ever), and
+  // how many seconds remain until the earliest delayed call (infinity when none is waiting).
+  struct Outlook {
+    bool animating = false;
+    bool decorating = false;
+    float nextCallIn = std::numeric_limits<float>::infinity();
+  };
+  Outlook Look() const;
 
  private:
   friend class Engine;

@@ -1,0 +1,61 @@
+#include "app/play/debug_lines.h"
+
+#include <cmath>
+#include <set>
+
+#include "board/board.h"
+#include "board/box.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace twinpath {
+
+std::string DebugLines::Point(Vec2 canvas) const {
+  const Vec2 p = toWindow_(canvas);
+  return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y));
+}
+
+std::optional<std::string> DebugLines::Hint(const Engine& engine) {
+  std::string line = "hint none";
+  if (const Board* board = engine.Find<Board>(); board != nullptr) {
+    const Box* first = board->hint1.get();
+    const Box* second = board->hint2.get();
+    if (board->IsOnBoard(first) && board->IsOnBoard(second) && first->gameObject().activeInHierarchy() &&
+        second->gameObject().activeInHierarchy()) {
+      line = "hint " + Point(engine.WorldCenter(first->gameObject())) + " " +
+             Point(engine.WorldCenter(second->gameObject()));
+    }
+  }
+  if (line == lastHint_) return std::nullopt;
+  lastHint_ = line;
+  return line;
+}
+
+std::vector<std::string> DebugLines::Buttons(const Engine& engine) {
+  std::vector<std::string> lines;
+  std::set<std::string> shown;
+  for (const Button* button : engine.FindAll<Button>()) {
+    const GameObject& object = button->gameObject();
+    // Tiles are many and nameless to a player; the hint line places them.
+    if (!object.activeInHierarchy() || object.GetComponent<Box>() != nullptr) continue;
+    const std::string& name = object.name();
+    if (!shown.insert(name).second) continue;  // the first of a name stands for it
+    const std::string at = Point(engine.WorldCenter(object));
+    std::string& last = lastButtons_[name];
+    if (last != at) {
+      last = at;
+      lines.push_back("button " + name + " " + at);
+    }
+  }
+  for (auto it = lastButtons_.begin(); it != lastButtons_.end();) {
+    if (shown.count(it->first) == 0) {
+      if (!it->second.empty()) lines.push_back("button " + it->first + " hidden");
+      it = lastButtons_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return lines;
+}
+
+}  // namespace twinpath

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace twinpath {
+
+class Engine;
+
+// The lines a test that drives the real window reads to know where to click, printed only when they
+// change. Positions are whole window points (`toWindow` maps canvas points there).
+//   "hint X1 Y1 X2 Y2"   the centres of the board's hint pair; "hint none" while there is none
+//   "button NAME X Y"    a shown button's centre (tiles aside); "button NAME hidden" once it is not
+class DebugLines {
+ public:
+  using ToWindow = std::function<Vec2(Vec2)>;
+  explicit DebugLines(ToWindow toWindow) : toWindow_(std::move(toWindow)) {}
+
+  // The hint line, when it differs from the last one given.
+  std::optional<std::string> Hint(const Engine& engine);
+  // The button lines that differ from what was last given, in creation order of the buttons.
+  std::vector<std::string> Buttons(const Engine& engine);
+
+ private:
+  std::string Point(Vec2 canvas) const;
+
+  ToWindow toWindow_;
+  std::string lastHint_;
+  std::map<std::string, std::string> lastButtons_;  // name to its "X Y"
+};
+
+}  // namespace twinpath

@@ -1,0 +1,108 @@
+#include "app/play/play_command.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <system_error>
+
+#include "app/art/art_catalog.h"
+#include "app/game_start.h"
+#include "app/play/debug_lines.h"
+#include "platform/file_preferences.h"
+#include "platform/headless/headless_assets.h"
+#include "platform/memory_preferences.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/seeded_random.h"
+#include "platform/stream_log.h"
+#include "platform/system_clock.h"
+
+namespace twinpath {
+
+namespace {
+
+// The preferences file in `dir` (created when missing); in memory, with one error line, when the
+// directory cannot be made: the game still runs.
+std::unique_ptr<Preferences> OpenPreferences(const std::filesystem::path& dir, Log& log) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    log.Error("Cannot create " + dir.string() + " (" + ec.message() + "): nothing will be kept after this run");
+    return std::make_unique<MemoryPreferences>();
+  }
+  return std::make_unique<FilePreferences>(dir / "prefs.json", log);
+}
+
+std::uint32_t FreshSeed() {
+  std::random_device device;
+  return device();
+}
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+  const auto started = std::chrono::steady_clock::now();
+  StreamLog log(err, err, options.verbose);
+
+  SdlHostOptions hostOptions;
+  hostOptions.fullscreen = options.fullscreen;
+  hostOptions.screenshotDir = options.screenshotDir;
+  hostOptions.redrawEveryFrame = options.redrawAlways;
+  std::string error;
+  std::unique_ptr<SdlHost> host = SdlHost::Open(hostOptions, log, error);
+  if (host == nullptr) {
+    err << "twinpath: no display to open a window on (" << error
+        << "); `twinpath --autoplay` plays without one" << std::endl;
+    return 3;
+  }
+
+  std::unique_ptr<Preferences> prefs =
+      OpenPreferences(options.dataDir.empty() ? UserDataDir() : options.dataDir, log);
+  SeededRandom random(options.seed.value_or(FreshSeed()));
+  SystemClock clock;
+  HeadlessAssets assets(ArtCatalogue(), &log);
+
+  Services services;
+  services.log = &log;
+  services.prefs = prefs.get();
+  services.random = &random;
+  services.clock = &clock;
+  services.os = &host->os();
+  services.input = &host->input();
+  services.audio = &host->audio();
+  services.assets = &assets;
+  Platform platform(services);
+
+  host->SetIcon(*assets.GetSprite("app/icon"));
+  LaunchGame(platform);
+
+  DebugLines debug([&host](Vec2 canvas) { return host->CanvasToWindow(canvas); });
+  // The first scene is on screen: now the slower work (the audio device).
+  host->onFirstFrame = [&] {
+    host->audio().OpenDevice();
+    if (options.debugTiming) {
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+      const auto unixNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+      out << "first-frame ms=" << ms << " unix-ns=" << unixNs << " renderer=" << host->rendererName() << std::endl;
+    }
+  };
+  host->onFrame = [&](const FrameReport& report) {
+    if (options.debugTiming && report.presented) {
+      out << "frame " << report.index << " update=" << report.updateMs << " draw=" << report.drawMs << std::endl;
+    }
+    if (options.debugHint) {
+      if (auto line = debug.Hint(platform.engine())) out << *line << std::endl;
+    }
+    if (options.debugObjects && report.presented) {
+      for (const std::string& line : debug.Buttons(platform.engine())) out << line << std::endl;
+    }
+  };
+  return host->Run(platform.engine());
+}
+
+}  // namespace twinpath

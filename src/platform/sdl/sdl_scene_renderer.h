@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/affine.h"
+#include "platform/letterbox.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_text.h"
+#include "platform/sdl/sdl_textures.h"
+
+namespace twinpath {
+
+class Engine;
+class GameObject;
+class Image;
+class Label;
+
+// Draws the engine's UI tree through an SDL renderer, in drawing order (depth-first, siblings in
+// order), with the same world matrices the engine hit-tests with. Images: sprite pixels or a sheet
+// region, tint with alpha, turn, scale, fill amount, nine-slice; a sprite without pixels is a tinted
+// rectangle. Labels: SDL_ttf text at the window's pixel size. Inactive objects are not drawn.
+//
+// Prepare() lists what a frame would draw and tells whether it differs from what was last drawn, so
+// a loop can skip drawing and presenting an unchanged picture.
+class SdlSceneRenderer {
+ public:
+  SdlSceneRenderer(SDL_Renderer* renderer, Log& log);
+
+  // Lists the frame's quads for the letterboxed canvas; true when they differ from the last drawn.
+  bool Prepare(const Engine& engine, const Letterbox& box, Vec2 pixels);
+  // Draws the listed quads (clears first; bars stay black).
+  void Draw();
+  std::size_t quadCount() const { return quads_.size(); }
+  const SdlText& text() const { return text_; }
+
+ private:
+  struct Quad {
+    const TextureHandle* texture = nullptr;  // none: a solid rectangle
+    SDL_FPoint corners[4];                   // pixels: bottom-left, bottom-right, top-right, top-left
+    SDL_FPoint uv[4];                        // texture pixels, same order
+    SDL_Color color;
+  };
+
+  void AddImage(const GameObject& object, const Image& image, const Affine& toPixels);
+  void AddLabel(const GameObject& object, const Label& label, const Affine& toPixels);
+  void AddPiece(const TextureHandle* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+                float v1, const Affine& toPixels, SDL_Color color);
+  void DrawQuad(const Quad& quad);
+  std::uint64_t Signature() const;
+
+  SDL_Renderer* renderer_;
+  SdlTextures textures_;
+  SdlText text_;
+  Letterbox box_;
+  Vec2 pixels_;
+  std::vector<Quad> quads_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t lastSignature_ = 0;
+  bool drewOnce_ = false;
+};
+
+}  // namespace twinpath

@@ -1,0 +1,62 @@
+#include "platform/sdl/sdl_textures.h"
+
+#include <string>
+
+namespace twinpath {
+
+SDL_Texture* UploadPixels(SDL_Renderer* renderer, const Sprite& sprite) {
+  if (sprite.width <= 0 || sprite.height <= 0 ||
+      sprite.pixels.size() != static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height)) {
+    return nullptr;
+  }
+  // RGBA8888 is a packed 32-bit format: 0xRRGGBBAA in native order, as the sprite holds it.
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height);
+  if (texture == nullptr) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, sprite.pixels.data(), sprite.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+SdlTextures::~SdlTextures() {
+  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.handle.texture);
+}
+
+const TextureHandle* SdlTextures::Get(const SpriteRef& sprite, std::uint64_t frame) {
+  if (sprite == nullptr) return nullptr;
+  const SpriteRef& source = sprite->sheet != nullptr ? sprite->sheet : sprite;
+  if (source->pixels.empty()) return nullptr;
+  auto it = entries_.find(source.get());
+  if (it != entries_.end() && it->second.source.expired()) {
+    SDL_DestroyTexture(it->second.handle.texture);
+    entries_.erase(it);
+    it = entries_.end();
+  }
+  if (it == entries_.end()) {
+    Entry entry;
+    entry.source = source;
+    entry.handle.texture = UploadPixels(renderer_, *source);
+    if (entry.handle.texture == nullptr) {
+      log_.Error("Picture " + source->name + " cannot be uploaded: " + SDL_GetError());
+    }
+    entry.handle.id = nextId_++;
+    entry.handle.width = source->width;
+    entry.handle.height = source->height;
+    it = entries_.emplace(source.get(), entry).first;
+  }
+  it->second.lastUsed = frame;
+  return it->second.handle.texture != nullptr ? &it->second.handle : nullptr;
+}
+
+void SdlTextures::Sweep(std::uint64_t frame, std::uint64_t keepFrames) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.lastUsed + keepFrames < frame || it->second.source.expired()) {
+      SDL_DestroyTexture(it->second.handle.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace twinpath
