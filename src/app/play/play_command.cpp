@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/art/art_catalog.h"
+#include "app/art/game_sounds.h"
 #include "app/game_start.h"
 #include "app/play/debug_lines.h"
 #include "platform/file_preferences.h"
@@ -80,9 +81,10 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   LaunchGame(platform);
 
   DebugLines debug([&host](Vec2 canvas) { return host->CanvasToWindow(canvas); });
-  // The first scene is on screen: now the slower work (the audio device).
+  // The first scene is on screen: now the slower work (the audio device, the sounds).
   host->onFirstFrame = [&] {
     host->audio().OpenDevice();
+    for (const SoundClip& clip : SynthesizeGameSounds()) host->audio().Register(clip);
     if (options.debugTiming) {
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
       const auto unixNs = std::chrono::duration_cast<std::chrono::nanoseconds>(

@@ -17,8 +17,8 @@ constexpr int kSfxChannels = 15;
 }  // namespace
 
 SdlAudio::SdlAudio(Log& log) : log_(log) {
-  buses_["BGM"] = Bus{1.0f, kBgmGain, 1, 0, kBgmChannels};
-  buses_["SFX"] = Bus{1.0f, kSfxGain, 2, kBgmChannels, kSfxChannels};
+  buses_["BGM"] = Bus{1.0f, 1, 0, kBgmChannels};
+  buses_["SFX"] = Bus{1.0f, 2, kBgmChannels, kSfxChannels};
   voices_.resize(kBgmChannels + kSfxChannels);
 }
 
@@ -103,7 +103,7 @@ bool SdlAudio::Prepare(const std::string& name, Clip& clip) {
 }
 
 int SdlAudio::ChannelVolume(const Bus& bus, float factor) const {
-  const float level = master_ * bus.volume * bus.gain * factor;
+  const float level = master_ * bus.volume * factor;
   return std::clamp(static_cast<int>(std::lround(level * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
 }
 

@@ -15,16 +15,12 @@ struct Mix_Chunk;
 namespace twinpath {
 
 // The audio manager on SDL_mixer. Two buses, "SFX" and "BGM", each with its own volume under a master
-// volume; every bus also has a fixed gain so that a clip at full scale plays at a comfortable level
-// (effects about -12 dB, music about -20 dB). Sounds are registered as clips and played by name on
-// their clip's bus; a looping clip on "BGM" is the music and starts as it is registered.
+// volume (the clips carry their own levels: effects about -12 dB, music about -20 dB of full scale).
+// Sounds are registered as clips and played by name on their clip's bus; a looping clip on "BGM" is the music and starts as it is registered.
 // Without an audio device everything still answers (volumes are kept) and nothing sounds.
 // The device opens on OpenDevice(), which can wait until the first frame is on screen.
 class SdlAudio : public AudioManager {
  public:
-  static constexpr float kSfxGain = 0.251f;  // -12 dB
-  static constexpr float kBgmGain = 0.1f;    // -20 dB
-
   explicit SdlAudio(Log& log);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -46,7 +42,6 @@ class SdlAudio : public AudioManager {
  private:
   struct Bus {
     float volume = 1.0f;
-    float gain = 1.0f;
     int tag = 0;     // the SDL_mixer group of its channels
     int first = 0;   // its channels: first .. first + count - 1
     int count = 0;
