@@ -7,13 +7,40 @@ namespace twinpath {
 
 namespace {
 
-// Animals with distinct silhouettes and fruit and plants of distinct colours.
+// Thirty pictures a player tells apart at a glance on a 64-pixel tile: each differs from the others in
+// outline, and pictures of one main colour differ clearly in shape (the red apple, crab and mushroom;
+// the yellow banana, chick, pineapple, bee and sunflower). No two round faces share a colour.
 constexpr std::array<char32_t, kTilePictureCount> kEmoji = {
-    U'\U0001F436', U'\U0001F431', U'\U0001F42D', U'\U0001F430', U'\U0001F98A', U'\U0001F43B',
-    U'\U0001F43C', U'\U0001F428', U'\U0001F42F', U'\U0001F981', U'\U0001F42E', U'\U0001F437',
-    U'\U0001F438', U'\U0001F435', U'\U0001F414', U'\U0001F427', U'\U0001F419', U'\U0001F422',
-    U'\U0001F41D', U'\U0001F98B', U'\U0001F34E', U'\U0001F34C', U'\U0001F347', U'\U0001F353',
-    U'\U0001F352', U'\U0001F34D', U'\U0001F951', U'\U0001F955', U'\U0001F344', U'\U0001F33B',
+    U'\U0001F34E',  // red apple
+    U'\U0001F980',  // crab
+    U'\U0001F344',  // mushroom
+    U'\U0001F98A',  // fox
+    U'\U0001F955',  // carrot
+    U'\U0001F98B',  // butterfly
+    U'\U0001F34C',  // banana
+    U'\U0001F424',  // baby chick
+    U'\U0001F34D',  // pineapple
+    U'\U0001F41D',  // honeybee
+    U'\U0001F438',  // frog
+    U'\U0001F951',  // avocado
+    U'\U0001F349',  // watermelon
+    U'\U0001F335',  // cactus
+    U'\U0001F347',  // grapes
+    U'\U0001F984',  // unicorn
+    U'\U0001F437',  // pig
+    U'\U0001F337',  // tulip
+    U'\U0001F33B',  // sunflower
+    U'\U0001F433',  // spouting whale
+    U'\U0001F426',  // bird
+    U'\U0001F43C',  // panda
+    U'\U0001F427',  // penguin
+    U'\U0001F418',  // elephant
+    U'\U0001F9A9',  // flamingo
+    U'\U0001F43B',  // bear
+    U'\U0001F40C',  // snail
+    U'\U0001F992',  // giraffe
+    U'\U0001F352',  // cherries
+    U'\U0001F346',  // aubergine
 };
 
 std::vector<SpriteSpec> MakeCatalogue() {
@@ -21,12 +48,7 @@ std::vector<SpriteSpec> MakeCatalogue() {
   auto add = [&specs](std::string name, int width, int height, SliceBorder slice = {}) {
     specs.push_back({std::move(name), width, height, slice});
   };
-  for (int i = 0; i < kTilePictureCount; ++i) {
-    std::string name = "tile/";
-    if (i < 10) name += '0';
-    name += std::to_string(i);
-    add(std::move(name), 64, 64);
-  }
+  for (int i = 0; i < kTilePictureCount; ++i) add(TileSpriteName(i), 64, 64);
   add("tile/face", 76, 76);
   add("tile/selected", 76, 76);
   add("tile/hint", 76, 76);
@@ -58,6 +80,19 @@ std::vector<SpriteSpec> MakeCatalogue() {
 const std::vector<SpriteSpec>& ArtCatalogue() {
   static const std::vector<SpriteSpec> catalogue = MakeCatalogue();
   return catalogue;
+}
+
+std::string TileSpriteName(int picture) {
+  std::string name = "tile/";
+  if (picture >= 0 && picture < 10) name += '0';
+  name += std::to_string(picture);
+  return name;
+}
+
+std::map<std::string, char32_t, std::less<>> TileGlyphs() {
+  std::map<std::string, char32_t, std::less<>> glyphs;
+  for (int i = 0; i < kTilePictureCount; ++i) glyphs.emplace(TileSpriteName(i), TileEmoji(i));
+  return glyphs;
 }
 
 char32_t TileEmoji(int picture) {

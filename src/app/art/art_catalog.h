@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +34,13 @@ namespace twinpath {
 //   app/icon             the window's icon
 const std::vector<SpriteSpec>& ArtCatalogue();
 
+inline constexpr int kTilePictureCount = 30;
+
 // The emoji of tile picture n (0..29), as one Unicode code point.
 char32_t TileEmoji(int picture);
-inline constexpr int kTilePictureCount = 30;
+// "tile/07" for picture 7.
+std::string TileSpriteName(int picture);
+// Every tile picture's name with its emoji: what the window's family draws from the emoji font.
+std::map<std::string, char32_t, std::less<>> TileGlyphs();
 
 }  // namespace twinpath

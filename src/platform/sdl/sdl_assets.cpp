@@ -1,0 +1,293 @@
+#include "platform/sdl/sdl_assets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+namespace twinpath {
+
+namespace {
+
+constexpr int kUnknownSide = 64;
+// The colour emoji font carries bitmaps of this one size only.
+constexpr int kEmojiPointSize = 109;
+constexpr int kSheetGap = 2;
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// A surface's pixels as 0xRRGGBBAA words (SDL's RGBA8888 is exactly that packed layout).
+std::vector<std::uint32_t> RgbaPixels(SDL_Surface* surface) {
+  SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA8888, 0));
+  if (!converted) return {};
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(converted->w) * static_cast<std::size_t>(converted->h));
+  SDL_LockSurface(converted.get());
+  for (int y = 0; y < converted->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(converted->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * converted->pitch);
+    std::copy(row, row + converted->w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * converted->w);
+  }
+  SDL_UnlockSurface(converted.get());
+  return pixels;
+}
+
+std::string CodePointText(char32_t codePoint) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codePoint));
+  return text;
+}
+
+// Copies a glyph into its square cell, fitted and centred.
+void PlaceGlyph(const std::vector<std::uint32_t>& glyph, int glyphWidth, int glyphHeight, const SpriteRegion& cell,
+                Sprite& sheet) {
+  const double fit = std::min(static_cast<double>(cell.width) / glyphWidth, static_cast<double>(cell.height) / glyphHeight);
+  const int width = std::max(1, static_cast<int>(std::lround(glyphWidth * fit)));
+  const int height = std::max(1, static_cast<int>(std::lround(glyphHeight * fit)));
+  const std::vector<std::uint32_t> resized = ResizeRgba(glyph, glyphWidth, glyphHeight, width, height);
+  const int left = cell.x + (cell.width - width) / 2;
+  const int top = cell.y + (cell.height - height) / 2;
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(resized.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                sheet.pixels.begin() + static_cast<std::ptrdiff_t>(top + y) * sheet.width + left);
+  }
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> ResizeRgba(const std::vector<std::uint32_t>& source, int sourceWidth, int sourceHeight,
+                                      int width, int height) {
+  if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0 ||
+      source.size() < static_cast<std::size_t>(sourceWidth) * static_cast<std::size_t>(sourceHeight)) {
+    return {};
+  }
+  // Each output pixel covers [start, start + span) of the source along an axis; a source pixel counts by
+  // how much of it lies inside.
+  struct Tap {
+    int index;
+    float weight;
+  };
+  auto taps = [](int from, int to) {
+    std::vector<std::vector<Tap>> all(static_cast<std::size_t>(to));
+    const double span = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+      const double start = i * span;
+      const double end = start + span;
+      double total = 0.0;
+      for (int s = static_cast<int>(start); s < from && s < end; ++s) {
+        const double covered = std::min<double>(end, s + 1) - std::max<double>(start, s);
+        if (covered <= 0.0) continue;
+        all[static_cast<std::size_t>(i)].push_back({s, static_cast<float>(covered)});
+        total += covered;
+      }
+      for (Tap& tap : all[static_cast<std::size_t>(i)]) tap.weight = static_cast<float>(tap.weight / total);
+    }
+    return all;
+  };
+  const auto across = taps(sourceWidth, width);
+  const auto down = taps(sourceHeight, height);
+
+  // Premultiplied channels, resized across then down.
+  using Rgba = std::array<float, 4>;
+  std::vector<Rgba> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(sourceHeight));
+  for (int y = 0; y < sourceHeight; ++y) {
+    for (int x = 0; x < width; ++x) {
+      Rgba sum{};
+      for (const Tap& tap : across[static_cast<std::size_t>(x)]) {
+        const std::uint32_t p = source[static_cast<std::size_t>(y) * static_cast<std::size_t>(sourceWidth) +
+                                       static_cast<std::size_t>(tap.index)];
+        const float alpha = static_cast<float>(p & 0xFF) / 255.0f;
+        sum[0] += tap.weight * alpha * static_cast<float>(p >> 24);
+        sum[1] += tap.weight * alpha * static_cast<float>((p >> 16) & 0xFF);
+        sum[2] += tap.weight * alpha * static_cast<float>((p >> 8) & 0xFF);
+        sum[3] += tap.weight * alpha;
+      }
+      rows[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = sum;
+    }
+  }
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      Rgba sum{};
+      for (const Tap& tap : down[static_cast<std::size_t>(y)]) {
+        const Rgba& p = rows[static_cast<std::size_t>(tap.index) * static_cast<std::size_t>(width) +
+                             static_cast<std::size_t>(x)];
+        for (std::size_t c = 0; c < 4; ++c) sum[c] += tap.weight * p[c];
+      }
+      std::uint32_t pixel = 0;
+      if (sum[3] > 0.0f) {
+        auto channel = [](float value) { return static_cast<std::uint32_t>(std::clamp(std::lround(value), 0L, 255L)); };
+        pixel = channel(sum[0] / sum[3]) << 24 | channel(sum[1] / sum[3]) << 16 | channel(sum[2] / sum[3]) << 8 |
+                channel(sum[3] * 255.0f);
+      }
+      out[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = pixel;
+    }
+  }
+  return out;
+}
+
+SheetLayout LayOutSheet(int count, int cellWidth, int cellHeight, int gap) {
+  SheetLayout layout;
+  if (count <= 0) return layout;
+  const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+  const int rows = (count + columns - 1) / columns;
+  layout.width = gap + columns * (cellWidth + gap);
+  layout.height = gap + rows * (cellHeight + gap);
+  for (int i = 0; i < count; ++i) {
+    layout.cells.push_back({gap + (i % columns) * (cellWidth + gap), gap + (i / columns) * (cellHeight + gap),
+                            cellWidth, cellHeight});
+  }
+  return layout;
+}
+
+SdlAssets::SdlAssets(std::vector<SpriteSpec> catalogue, ArtSources sources, float scale, Log& log)
+    : sources_(std::move(sources)), scale_(scale > 0.0f ? scale : 1.0f), log_(log) {
+  for (SpriteSpec& entry : catalogue) {
+    std::string name = entry.name;
+    specs_.insert_or_assign(std::move(name), std::move(entry));
+  }
+}
+
+void SdlAssets::Prepare() {
+  for (const auto& [name, spec] : specs_) GetSprite(name);
+}
+
+SpriteRef SdlAssets::GetSprite(std::string_view name) {
+  if (auto found = made_.find(name); found != made_.end()) return found->second;
+  if (!glyphSheetBuilt_ && sources_.glyphs.contains(name)) {
+    BuildGlyphSheet();
+    if (auto found = made_.find(name); found != made_.end()) return found->second;
+  }
+  SpriteRef sprite = Make(std::string(name));
+  made_.emplace(std::string(name), sprite);
+  return sprite;
+}
+
+int SdlAssets::Pixels(int units) const { return std::max(1, static_cast<int>(std::lround(units * scale_))); }
+
+SpriteRef SdlAssets::Make(const std::string& name) {
+  auto spec = specs_.find(name);
+  if (spec == specs_.end()) {
+    log_.Error("No picture called \"" + name + "\"; drawing a placeholder");
+    return Placeholder(name, Pixels(kUnknownSide), Pixels(kUnknownSide), {});
+  }
+  return MakeFromSvg(spec->second);
+}
+
+SpriteRef SdlAssets::MakeFromSvg(const SpriteSpec& spec) {
+  const int width = Pixels(spec.width);
+  const int height = Pixels(spec.height);
+  const SliceBorder slice{spec.slice.any() ? Pixels(spec.slice.left) : 0, spec.slice.any() ? Pixels(spec.slice.right) : 0,
+                          spec.slice.any() ? Pixels(spec.slice.top) : 0, spec.slice.any() ? Pixels(spec.slice.bottom) : 0};
+  const std::filesystem::path path = sources_.assetsDir / (spec.name + ".svg");
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  SurfacePtr surface(file != nullptr ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr);
+  if (file != nullptr) SDL_RWclose(file);
+  std::vector<std::uint32_t> pixels;
+  if (surface) pixels = RgbaPixels(surface.get());
+  if (pixels.empty()) {
+    log_.Error("Cannot make picture \"" + spec.name + "\" from " + path.string() + ": " + SDL_GetError() +
+               "; drawing a placeholder");
+    return Placeholder(spec.name, width, height, slice);
+  }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = spec.name;
+  sprite->width = surface->w;
+  sprite->height = surface->h;
+  sprite->pixels = std::move(pixels);
+  sprite->slice = slice;
+  sprite->pixelsPerUnit = scale_;
+  return sprite;
+}
+
+// A checker in a colour of the name's own, so that pictures which failed still differ from each other.
+SpriteRef SdlAssets::Placeholder(const std::string& name, int width, int height, SliceBorder slice) const {
+  const std::size_t hash = std::hash<std::string>{}(name);
+  const std::uint32_t dark = (0x40u + (hash & 0x7Fu)) << 24 | (0x40u + ((hash >> 8) & 0x7Fu)) << 16 |
+                             (0x40u + ((hash >> 16) & 0x7Fu)) << 8 | 0xFFu;
+  const std::uint32_t light = 0xF0F0F0FFu;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = name;
+  sprite->width = width;
+  sprite->height = height;
+  sprite->slice = slice;
+  sprite->pixelsPerUnit = scale_;
+  sprite->pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const int square = std::max(1, Pixels(8));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      sprite->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+          (x / square + y / square) % 2 == 0 ? dark : light;
+    }
+  }
+  return sprite;
+}
+
+void SdlAssets::BuildGlyphSheet() {
+  glyphSheetBuilt_ = true;
+  // Every glyph gets a square cell of the largest glyph picture's size.
+  int side = 1;
+  for (const auto& [name, codePoint] : sources_.glyphs) {
+    auto spec = specs_.find(name);
+    side = std::max(side, Pixels(spec != specs_.end() ? std::max(spec->second.width, spec->second.height) : kUnknownSide));
+  }
+  const SheetLayout layout = LayOutSheet(static_cast<int>(sources_.glyphs.size()), side, side, kSheetGap);
+  auto sheet = std::make_shared<Sprite>();
+  sheet->name = "sheet/glyphs";
+  sheet->width = layout.width;
+  sheet->height = layout.height;
+  sheet->pixels.assign(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height), 0u);
+  sheet->pixelsPerUnit = scale_;
+
+  const bool ttfReady = TTF_Init() == 0;
+  TTF_Font* font = ttfReady ? TTF_OpenFont(sources_.emojiFont.c_str(), kEmojiPointSize) : nullptr;
+  if (font == nullptr) {
+    log_.Error("Cannot open the emoji font " + sources_.emojiFont.string() + ": " + SDL_GetError() + "; its " +
+               std::to_string(sources_.glyphs.size()) + " pictures are placeholders");
+  }
+  std::vector<std::pair<std::string, SpriteRegion>> placed;
+  std::size_t cell = 0;
+  for (const auto& [name, codePoint] : sources_.glyphs) {
+    const SpriteRegion region = layout.cells[cell++];
+    if (font == nullptr) {
+      made_.insert_or_assign(name, Placeholder(name, region.width, region.height, {}));
+      continue;
+    }
+    SurfacePtr glyph(TTF_GlyphIsProvided32(font, codePoint) != 0
+                         ? TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255})
+                         : nullptr);
+    std::vector<std::uint32_t> pixels;
+    if (glyph) pixels = RgbaPixels(glyph.get());
+    if (pixels.empty()) {
+      log_.Error("The emoji font has no picture " + CodePointText(codePoint) + " for \"" + name +
+                 "\"; drawing a placeholder");
+      made_.insert_or_assign(name, Placeholder(name, region.width, region.height, {}));
+      continue;
+    }
+    PlaceGlyph(pixels, glyph->w, glyph->h, region, *sheet);
+    placed.emplace_back(name, region);
+  }
+  if (font != nullptr) TTF_CloseFont(font);
+  if (ttfReady) TTF_Quit();
+
+  for (const auto& [name, region] : placed) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->width = region.width;
+    sprite->height = region.height;
+    sprite->sheet = sheet;
+    sprite->region = region;
+    sprite->pixelsPerUnit = scale_;
+    made_.insert_or_assign(name, std::move(sprite));
+  }
+}
+
+}  // namespace twinpath
