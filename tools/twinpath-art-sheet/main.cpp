@@ -144,7 +144,7 @@ int Run(int argc, char** argv) {
   const int columns = 10;
   const int rows = static_cast<int>((catalogue.size() + columns - 1) / columns);
   const int gridHeight = rows * (cell + labelHeight);
-  const int demoHeight = px(560);
+  const int demoHeight = px(440);
   Page page(columns * cell, px(36) + gridHeight + demoHeight);
   page.Label(title, "Every picture at its size (scale " + std::to_string(scale).substr(0, 4) + ")", columns * cell / 2, px(8));
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
@@ -229,9 +229,9 @@ int Run(int argc, char** argv) {
   page.Draw(assets.GetSprite("ui/switch_on"), x, y, px(104), px(56));
   page.Draw(assets.GetSprite("ui/switch_off"), x + px(120), y, px(104), px(56));
   x += px(250);
-  page.Draw(assets.GetSprite("deco/sparkle"), x, y, px(64), px(64), 0xFFF3B0FF);
-  page.Draw(assets.GetSprite("deco/star"), x + px(70), y, px(64), px(64));
-  page.Draw(assets.GetSprite("deco/leaf"), x + px(140), y, px(64), px(64));
+  page.Draw(assets.GetSprite("deco/sparkle"), x, y - px(4), px(48), px(48), 0xFFF3B0FF);
+  page.Draw(assets.GetSprite("deco/star"), x + px(52), y - px(4), px(48), px(48));
+  page.Draw(assets.GetSprite("deco/leaf"), x + px(104), y - px(4), px(48), px(48));
 
   const bool saved = IMG_SavePNG(page.surface(), out.c_str()) == 0;
   if (font != nullptr) TTF_CloseFont(font);

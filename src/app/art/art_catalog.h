@@ -13,24 +13,31 @@ namespace twinpath {
 // Every picture the scenes ask the assets service for, with the size (canvas units) it is drawn at
 // normally. The window's family makes each from the emoji font ("tile/NN") or from assets/<name>.svg
 // ("ui/panel" is assets/ui/panel.svg); the headless family answers with placeholders of these sizes.
+// Pictures marked [tint] are white or neutral on purpose: the scene gives them their colour.
 //
-//   tile/00 .. tile/29   the tile pictures (emoji), square
-//   tile/face            a tile's body: cream face, darker bottom and right edge
-//   tile/selected        the selected look: thick gold outline (drawn over the face)
-//   tile/hint            the hinted look: blue ring with corner brackets (differs in shape too)
-//   ui/background        the screen's vertical gradient, stretched over the canvas
-//   ui/board             the board panel, nine-sliced
-//   ui/panel             a popup card with a soft shadow, nine-sliced
-//   ui/pill, ui/pill_outline   primary (filled) and secondary (outlined) buttons, nine-sliced
-//   ui/round             a round icon button's disc; ui/badge its count badge
-//   ui/bar_track, ui/bar_fill  the time bar, nine-sliced
-//   ui/line              a connection bar: bright core, soft glow, round ends, nine-sliced
-//   ui/switch_on, ui/switch_off   a settings switch in its two states
-//   ui/white             plain white, for tinted rectangles (the popups' dim)
-//   ui/cursor            the keyboard cursor over a tile
-//   icon/<name>          pause, hint, shuffle, auto, settings, sound, music, rate, play, timer,
-//                        continue, close, home, restart, video, next
-//   deco/<name>          sparkle, leaf, star: the menus' decorations
+//   tile/00 .. tile/29   the tile pictures (emoji), square, drawn on the face
+//   tile/face            a tile's body: cream face, darker bottom and right edge and a soft shadow; the
+//                        face's top is 69 x 69 with its centre 2 units left of and above the sprite's
+//   tile/selected        the selected look: thick gold outline with a light inner line, over the face
+//   tile/hint            the hinted look: dashed blue ring with four corner brackets (differs in shape)
+//   ui/background        the screen's vertical gradient (teal, lighter at the top), stretched over the canvas
+//   ui/board             the board panel: translucent dark, rounded, nine-sliced
+//   ui/panel             a white popup card with a soft shadow, nine-sliced (the card is inset 12 units
+//                        left and right, 10 at the top and 14 at the bottom, where the shadow falls)
+//   ui/pill              primary button, filled orange with a darker lower edge, nine-sliced
+//   ui/pill_outline      secondary button, white with a teal outline, nine-sliced
+//   ui/round             a round icon button's disc, orange (a grey tint shows a disabled button)
+//   ui/badge             a count badge: red disc in a white ring (the count in white on top)
+//   ui/bar_track         the time bar's track, translucent dark, nine-sliced
+//   ui/bar_fill          [tint] the time bar's fill, white: green, amber under 60 s, red under 20 s
+//   ui/line              a connection bar: white core in a gold rim, soft white glow, round ends,
+//                        nine-sliced along its length
+//   ui/switch_on, ui/switch_off   a settings switch in its two states (tick on green, cross on grey)
+//   ui/white             [tint] plain white, for tinted rectangles (the popups' dim)
+//   ui/cursor            the keyboard cursor around a tile: dashed white frame with inward arrows
+//   icon/<name>          [tint] white icons: pause, hint, shuffle, auto, settings, sound, music, rate,
+//                        play, timer, continue, close, home, restart, video, next
+//   deco/<name>          sparkle (white, [tint] welcome), leaf, star: the menus' decorations
 //   app/icon             the window's icon
 const std::vector<SpriteSpec>& ArtCatalogue();
 
