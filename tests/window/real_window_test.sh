@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# The real game in a real window: runs the binary under Xvfb and plays through it with X input
+# events from xdotool. Starts a normal game, taps a connectable pair, opens and closes the pause
+# popup, goes to the main menu and continues the game; checks the saved game in the preferences file
+# and takes a PNG screenshot at each step.
+#   tests/window/real_window_test.sh BINARY OUT_DIR
+# Exits 77 (skipped) only when xvfb-run or xdotool is missing.
+set -euo pipefail
+
+binary=$1
+out=$2
+
+if [[ ${1:-} != --inside ]]; then
+  for tool in xvfb-run xdotool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIPPED: $tool is missing (scripts/install-deps.sh installs xvfb and xdotool)"
+      exit 77
+    fi
+  done
+  rm -rf "$out"
+  mkdir -p "$out"
+  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" --inside "$binary" "$out"
+fi
+binary=$2
+out=$3
+
+log="$out/game.log"
+data="$out/data"
+prefs="$data/prefs.json"
+step=0
+game_pid=""
+
+fail() {
+  echo "FAILED: $*"
+  echo "--- last lines of $log:"
+  tail -n 25 "$log" || true
+  exit 1
+}
+cleanup() { if [[ -n $game_pid ]]; then kill "$game_pid" 2>/dev/null || true; fi; }
+trap cleanup EXIT
+
+# Waits until the log has more than `after` lines and one of the new ones matches the pattern.
+wait_for() {
+  local pattern=$1 after=${2:-0} tries=0
+  until tail -n +"$((after + 1))" "$log" | grep -Eq "$pattern"; do
+    tries=$((tries + 1))
+    [[ $tries -gt 150 ]] && fail "no line matching '$pattern' within 15 s"
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for '$pattern'"
+    sleep 0.1
+  done
+}
+lines() { wc -l <"$log"; }
+# The latest centre of a named button ("X Y"), once the button has come to rest.
+button_at() {
+  local name=$1 last
+  last=$(grep -E "^button $name " "$log" | tail -n 1)
+  [[ -z $last || $last == *hidden ]] && fail "button $name is not shown"
+  echo "${last#button "$name" }"
+}
+click() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  xdotool click --window "$window" 1
+}
+click_button() {
+  local at
+  at=$(button_at "$1")
+  echo "click $1 at $at"
+  # shellcheck disable=SC2086
+  click $at
+}
+screenshot() {
+  local name=$1 mark file
+  mark=$(lines)
+  xdotool key --window "$window" F12
+  wait_for "^screenshot " "$mark"
+  file=$(tail -n +"$((mark + 1))" "$log" | grep -E "^screenshot " | head -n 1 | cut -d' ' -f2-)
+  step=$((step + 1))
+  mv "$file" "$out/$(printf '%02d' "$step")-$name.png"
+  echo "screenshot $out/$(printf '%02d' "$step")-$name.png"
+}
+settle() { sleep 0.6; }
+
+SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+  "$binary" --data-dir "$data" --screenshot-dir "$out/raw" --debug-hint --debug-objects >"$log" 2>"$out/stderr.log" &
+game_pid=$!
+window=$(timeout 15 xdotool search --sync --onlyvisible --name '^TwinPath$' | head -n 1) || fail "no window appeared"
+
+# The main menu (after the loading screen, when there is one).
+wait_for "^button PlayButton [0-9]"
+settle
+screenshot main-menu
+[[ ! -s $prefs ]] || ! grep -q '"SavedGameState": "{' "$prefs" || fail "a fresh data directory already holds a saved game"
+
+# A normal game.
+mark=$(lines)
+click_button PlayButton
+wait_for "^hint [0-9]" "$mark"
+wait_for "^button PauseButton [0-9]" "$mark"
+settle
+screenshot new-game
+
+# The hint pair is connectable: tapping it scores and moves the hint to another pair.
+hint=$(grep -E "^hint [0-9]" "$log" | tail -n 1)
+read -r _ x1 y1 x2 y2 <<<"$hint"
+mark=$(lines)
+echo "tap the pair at $x1 $y1 and $x2 $y2"
+click "$x1" "$y1"
+sleep 0.2
+click "$x2" "$y2"
+wait_for "^hint [0-9]" "$mark"
+settle
+screenshot matched
+grep -q '\\"score\\":10' "$prefs" || fail "the saved game does not hold the score of one match: $(cat "$prefs")"
+
+# The pause popup opens and closes.
+mark=$(lines)
+click_button PauseButton
+wait_for "^button ResumeButton [0-9]" "$mark"
+settle
+screenshot paused
+mark=$(lines)
+click_button ResumeButton
+wait_for "^button ResumeButton hidden" "$mark"
+settle
+screenshot resumed
+
+# Back to the main menu, which offers to continue.
+mark=$(lines)
+click_button PauseButton
+wait_for "^button ResumeButton [0-9]" "$mark"
+settle
+mark=$(lines)
+click_button PopupPause/MainMenuButton
+wait_for "^button ContinueButton [0-9]" "$mark"
+settle
+screenshot main-menu-with-continue
+grep -q '"SavedGameState": "{' "$prefs" || fail "no saved game in $prefs"
+# Leaving for the menu clears the board and stores the game to go on at the next level.
+grep -q '\\"loadNextLevel\\":true,\\"level\\":1,' "$prefs" || fail "the saved game is not level 1's, finished: $(cat "$prefs")"
+grep -q '\\"score\\":10' "$prefs" || fail "the saved game lost its score: $(cat "$prefs")"
+
+# Continue: the game goes on at level 2 with its score and a fresh, playable deal.
+mark=$(lines)
+click_button ContinueButton
+wait_for "^button PauseButton [0-9]" "$mark"
+wait_for "^hint [0-9]" "$mark"
+settle
+screenshot continued
+grep -q '\\"loadNextLevel\\":false,\\"level\\":2,' "$prefs" || fail "the continued game is not at level 2: $(cat "$prefs")"
+grep -q '\\"score\\":10' "$prefs" || fail "the continued game lost its score: $(cat "$prefs")"
+
+# Closing ends the game cleanly.
+kill -TERM "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[[ $status -eq 0 ]] || fail "the game exited with $status on close"
+echo "PASSED: $step screenshots in $out"
