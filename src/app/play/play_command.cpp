@@ -94,8 +94,9 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     }
   };
   host->onFrame = [&](const FrameReport& report) {
-    if (options.debugTiming && report.presented) {
-      out << "frame " << report.index << " update=" << report.updateMs << " draw=" << report.drawMs << std::endl;
+    if (options.debugTiming) {
+      out << "frame " << report.index << " update=" << report.updateMs << " draw=" << report.drawMs
+          << " presented=" << (report.presented ? 1 : 0) << std::endl;
     }
     if (options.debugHint) {
       if (auto line = debug.Hint(platform.engine())) out << *line << std::endl;

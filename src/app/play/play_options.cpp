@@ -15,7 +15,7 @@ std::string PlayUsage() {
          "  --screenshot-dir DIR  F12 saves the window as DIR/shot-NNN.png\n"
          "  --debug-hint          print 'hint X1 Y1 X2 Y2' (window points) when the hint pair changes\n"
          "  --debug-objects       print 'button NAME X Y' / 'button NAME hidden' when a button changes\n"
-         "  --debug-timing        print 'frame N update=MS draw=MS' for every drawn frame\n"
+         "  --debug-timing        print 'frame N update=MS draw=MS presented=0|1' per frame\n"
          "  --redraw-always       draw every frame at the full rate, changed or not\n"
          "  --verbose             print the game's debug log too\n";
 }

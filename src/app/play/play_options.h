@@ -16,7 +16,7 @@ struct PlayOptions {
   bool fullscreen = false;
   bool debugHint = false;     // print the hint pair's window positions when they change
   bool debugObjects = false;  // print each shown button's centre in window points when it changes
-  bool debugTiming = false;   // print each drawn frame's update and draw times
+  bool debugTiming = false;   // print each frame's update and draw times
   bool redrawAlways = false;  // draw every frame at the full rate (for measuring)
   bool verbose = false;       // the game's debug log lines too
 };

@@ -276,7 +276,7 @@ int SdlHost::Run(Engine& engine) {
 
     const bool changed = scene_->Prepare(engine, CurrentBox(), DrawablePixels());
     if (changed || forceRedraw_ || screenshotRequested_ || options_.redrawEveryFrame) {
-      scene_->Draw();
+      scene_->Draw(forceRedraw_ || options_.redrawEveryFrame);
       if (screenshotRequested_) SaveScreenshot();
       report.drawMs = Milliseconds(SteadyClock::now() - updated);
       SDL_RenderPresent(renderer_);

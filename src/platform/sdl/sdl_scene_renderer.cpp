@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/engine.h"
 #include "platform/image_pieces.h"
@@ -30,7 +31,12 @@ std::uint64_t Quantized(float v) { return static_cast<std::uint64_t>(static_cast
 }  // namespace
 
 SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* renderer, Log& log)
-    : renderer_(renderer), textures_(renderer, log), text_(renderer, log) {}
+    : renderer_(renderer), textures_(renderer, log), text_(renderer, log) {
+  // The software renderer draws into the window's own surface, which keeps its pixels between
+  // frames; accelerated renderers swap buffers whose content is undefined after a present.
+  SDL_RendererInfo info;
+  keepsPicture_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
 
 bool SdlSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 pixels) {
   ++frame_;
@@ -54,28 +60,11 @@ bool SdlSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
     textures_.Sweep(frame_, kKeepFrames);
     text_.Sweep(frame_, kKeepFrames);
   }
-  const std::uint64_t signature = Signature();
-  const bool changed = !drewOnce_ || signature != lastSignature_;
-  lastSignature_ = signature;
-  return changed;
-}
-
-std::uint64_t SdlSceneRenderer::Signature() const {
-  std::uint64_t hash = 14695981039346656037ull;
-  Mix(hash, Quantized(pixels_.x));
-  Mix(hash, Quantized(pixels_.y));
-  for (const Quad& q : quads_) {
-    Mix(hash, q.texture != nullptr ? q.texture->id : 0);
-    for (int i = 0; i < 4; ++i) {
-      Mix(hash, Quantized(q.corners[i].x));
-      Mix(hash, Quantized(q.corners[i].y));
-      Mix(hash, Quantized(q.uv[i].x));
-      Mix(hash, Quantized(q.uv[i].y));
-    }
-    Mix(hash, (std::uint64_t{q.color.r} << 24) | (std::uint64_t{q.color.g} << 16) | (std::uint64_t{q.color.b} << 8) |
-                  q.color.a);
+  if (!drewOnce_ || quads_.size() != drawn_.size()) return true;
+  for (std::size_t i = 0; i < quads_.size(); ++i) {
+    if (quads_[i].piece.look != drawn_[i].look || !(quads_[i].piece.bounds == drawn_[i].bounds)) return true;
   }
-  return hash;
+  return false;
 }
 
 void SdlSceneRenderer::AddPiece(const TextureHandle* texture, float x0, float y0, float x1, float y1, float u0,
@@ -85,16 +74,46 @@ void SdlSceneRenderer::AddPiece(const TextureHandle* texture, float x0, float y0
   quad.color = color;
   const Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  std::uint64_t look = 14695981039346656037ull;
+  Mix(look, texture != nullptr ? texture->id : 0);
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   for (int i = 0; i < 4; ++i) {
     const Vec2 p = toPixels.Apply(local[i]);
     quad.corners[i] = {p.x, p.y};
     quad.uv[i] = uv[i];
+    Mix(look, Quantized(p.x));
+    Mix(look, Quantized(p.y));
+    Mix(look, Quantized(uv[i].x));
+    Mix(look, Quantized(uv[i].y));
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
   }
+  Mix(look, (std::uint64_t{color.r} << 24) | (std::uint64_t{color.g} << 16) | (std::uint64_t{color.b} << 8) | color.a);
+  quad.piece.look = look;
+  // A pixel of margin for filtering at the edges.
+  quad.piece.bounds = {static_cast<int>(std::floor(minX)) - 1, static_cast<int>(std::floor(minY)) - 1,
+                       static_cast<int>(std::ceil(maxX)) + 1, static_cast<int>(std::ceil(maxY)) + 1};
+  if (maxX - minX < 0.01f || maxY - minY < 0.01f) return;  // nothing to see
   quads_.push_back(quad);
 }
 
 void SdlSceneRenderer::AddImage(const GameObject& object, const Image& image, const Affine& toPixels) {
   if (image.color.a <= 0.0f) return;
+  const Sprite* sprite = image.sprite.get();
+  if (sprite != nullptr && sprite->sheet == nullptr && sprite->pixels.size() == 1) {
+    // A one-pixel picture is a colour: drawn as a tinted fill rather than a stretched texture.
+    const std::uint32_t p = sprite->pixels[0];
+    const Color c{image.color.r * static_cast<float>((p >> 24) & 0xFF) / 255.0f,
+                  image.color.g * static_cast<float>((p >> 16) & 0xFF) / 255.0f,
+                  image.color.b * static_cast<float>((p >> 8) & 0xFF) / 255.0f,
+                  image.color.a * static_cast<float>(p & 0xFF) / 255.0f};
+    for (const ImagePiece& piece : ImagePieces(image, object.rect(), {}, {}, 1.0f)) {
+      AddPiece(nullptr, piece.x0, piece.y0, piece.x1, piece.y1, 0, 0, 0, 0, toPixels, ToSdl(c));
+    }
+    return;
+  }
   const TextureHandle* texture = textures_.Get(image.sprite, frame_);
   SpriteRegion region;
   SliceBorder slice;
@@ -130,18 +149,74 @@ void SdlSceneRenderer::AddLabel(const GameObject& object, const Label& label, co
            static_cast<float>(texture->width), 0.0f, toPixels, ToSdl(label.color));
 }
 
-void SdlSceneRenderer::Draw() {
+SDL_Rect SdlSceneRenderer::CanvasClip() const {
+  return {static_cast<int>(std::lround(box_.offset.x)), static_cast<int>(std::lround(box_.offset.y)),
+          static_cast<int>(std::lround(box_.canvas.x * box_.scale)), static_cast<int>(std::lround(box_.canvas.y * box_.scale))};
+}
+
+void SdlSceneRenderer::Draw(bool full) {
+  std::vector<PixelRect> damage;
+  if (full || !drewOnce_ || !keepsPicture_) {
+    // The bars are black; the canvas is drawn whole (black only where nothing covers it).
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Rect c = CanvasClip();
+    const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
+    const SDL_Rect bars[4] = {{0, 0, w, c.y}, {0, c.y + c.h, w, h - c.y - c.h}, {0, c.y, c.x, c.h},
+                              {c.x + c.w, c.y, w - c.x - c.w, c.h}};
+    for (const SDL_Rect& bar : bars) {
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    }
+    damage.push_back({c.x, c.y, c.x + c.w, c.y + c.h});
+  } else {
+    damage = Damage(drawn_, [&] {
+      std::vector<DrawnPiece> pieces;
+      pieces.reserve(quads_.size());
+      for (const Quad& q : quads_) pieces.push_back(q.piece);
+      return pieces;
+    }());
+  }
+  lastDrawnArea_ = 0;
+  for (const PixelRect& region : damage) DrawRegion(region);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  drawn_.clear();
+  for (const Quad& q : quads_) drawn_.push_back(q.piece);
   drewOnce_ = true;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
-  // Nothing spills onto the bars.
-  const SDL_Rect clip{static_cast<int>(std::lround(box_.offset.x)), static_cast<int>(std::lround(box_.offset.y)),
-                      static_cast<int>(std::lround(box_.canvas.x * box_.scale)),
-                      static_cast<int>(std::lround(box_.canvas.y * box_.scale))};
+}
+
+// Draws every quad that reaches into `region`, clipped to it and to the canvas (nothing spills onto
+// the bars).
+void SdlSceneRenderer::DrawRegion(const PixelRect& region) {
+  const SDL_Rect canvas = CanvasClip();
+  const SDL_Rect wanted{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
+  SDL_Rect clip;
+  if (SDL_IntersectRect(&canvas, &wanted, &clip) == SDL_FALSE) return;
+  lastDrawnArea_ += static_cast<long long>(clip.w) * clip.h;
   SDL_RenderSetClipRect(renderer_, &clip);
-  for (const Quad& quad : quads_) DrawQuad(quad);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  const PixelRect area{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
+  // What lies below the first opaque quad that covers the whole area is hidden: start there.
+  std::size_t first = 0;
+  bool covered = false;
+  for (std::size_t i = quads_.size(); i-- > 0;) {
+    const Quad& q = quads_[i];
+    const PixelRect& b = q.piece.bounds;
+    if (q.texture == nullptr && q.color.a == 255 && b.x0 + 1 <= area.x0 && b.y0 + 1 <= area.y0 && b.x1 - 1 >= area.x1 &&
+        b.y1 - 1 >= area.y1 && std::fabs(q.corners[0].y - q.corners[1].y) < 0.01f &&
+        std::fabs(q.corners[0].x - q.corners[3].x) < 0.01f) {
+      first = i;
+      covered = true;
+      break;
+    }
+  }
+  if (!covered) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
+  for (std::size_t i = first; i < quads_.size(); ++i) {
+    if (quads_[i].piece.bounds.Overlaps(area)) DrawQuad(quads_[i]);
+  }
 }
 
 // Upright quads go through the renderer's copy and fill (fast on the software renderer); turned or
@@ -153,7 +228,8 @@ void SdlSceneRenderer::DrawQuad(const Quad& q) {
   if (upright) {
     const SDL_FRect dst{c[0].x, c[3].y, c[1].x - c[0].x, c[0].y - c[3].y};
     if (q.texture == nullptr) {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      // An opaque fill needs no blending (a plain copy on the software renderer).
+      SDL_SetRenderDrawBlendMode(renderer_, q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, q.color.r, q.color.g, q.color.b, q.color.a);
       SDL_RenderFillRectF(renderer_, &dst);
       return;
@@ -165,6 +241,10 @@ void SdlSceneRenderer::DrawQuad(const Quad& q) {
                          std::max(1, static_cast<int>(std::lround(vBottom - vTop)))};
       SDL_SetTextureColorMod(q.texture->texture, q.color.r, q.color.g, q.color.b);
       SDL_SetTextureAlphaMod(q.texture->texture, q.color.a);
+      // Drawn at its own size (text, art made for this window), a picture is copied pixel for
+      // pixel; stretched, it is filtered.
+      const bool unscaled = std::fabs(dst.w - static_cast<float>(src.w)) < 1.0f && std::fabs(dst.h - static_cast<float>(src.h)) < 1.0f;
+      SDL_SetTextureScaleMode(q.texture->texture, unscaled ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
       SDL_RenderCopyF(renderer_, q.texture->texture, &src, &dst);
       return;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/affine.h"
+#include "platform/damage.h"
 #include "platform/letterbox.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_text.h"
@@ -24,15 +25,19 @@ class Label;
 // rectangle. Labels: SDL_ttf text at the window's pixel size. Inactive objects are not drawn.
 //
 // Prepare() lists what a frame would draw and tells whether it differs from what was last drawn, so
-// a loop can skip drawing and presenting an unchanged picture.
+// a loop can skip drawing and presenting an unchanged picture. On the software renderer, whose
+// picture stays between frames, only the damaged parts are drawn again.
 class SdlSceneRenderer {
  public:
   SdlSceneRenderer(SDL_Renderer* renderer, Log& log);
 
   // Lists the frame's quads for the letterboxed canvas; true when they differ from the last drawn.
   bool Prepare(const Engine& engine, const Letterbox& box, Vec2 pixels);
-  // Draws the listed quads (clears first; bars stay black).
-  void Draw();
+  // Draws the listed quads: all of them when `full` (or on a renderer that does not keep its
+  // picture), else only where the picture changed since the last Draw.
+  void Draw(bool full);
+  // Pixels drawn again by the last Draw (for measuring).
+  long long lastDrawnArea() const { return lastDrawnArea_; }
   std::size_t quadCount() const { return quads_.size(); }
   const SdlText& text() const { return text_; }
 
@@ -42,6 +47,7 @@ class SdlSceneRenderer {
     SDL_FPoint corners[4];                   // pixels: bottom-left, bottom-right, top-right, top-left
     SDL_FPoint uv[4];                        // texture pixels, same order
     SDL_Color color;
+    DrawnPiece piece;  // its look and pixel bounds
   };
 
   void AddImage(const GameObject& object, const Image& image, const Affine& toPixels);
@@ -49,7 +55,8 @@ class SdlSceneRenderer {
   void AddPiece(const TextureHandle* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
                 float v1, const Affine& toPixels, SDL_Color color);
   void DrawQuad(const Quad& quad);
-  std::uint64_t Signature() const;
+  void DrawRegion(const PixelRect& region);
+  SDL_Rect CanvasClip() const;
 
   SDL_Renderer* renderer_;
   SdlTextures textures_;
@@ -57,9 +64,11 @@ class SdlSceneRenderer {
   Letterbox box_;
   Vec2 pixels_;
   std::vector<Quad> quads_;
+  std::vector<DrawnPiece> drawn_;  // what the window shows now
   std::uint64_t frame_ = 0;
-  std::uint64_t lastSignature_ = 0;
   bool drewOnce_ = false;
+  bool keepsPicture_ = false;
+  long long lastDrawnArea_ = 0;
 };
 
 }  // namespace twinpath

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Whole-process figures of the game in a window, under Xvfb on SDL's software renderer without a GL
+# driver (SDL_RENDER_DRIVER=software, SDL_FRAMEBUFFER_ACCELERATION=0), sound mixed by SDL's dummy device:
+#   - start of the process to the first presented frame (median of several starts)
+#   - frame time (update + draw) with a full board at 1280 x 720 (median, drawing every frame)
+#   - peak resident memory during a game (VmHWM)
+#   - CPU while the main menu sits idle (share of one core over 10 s)
+#   bench/window_bench.sh [BINARY]   (default: build-release/twinpath, else build/twinpath)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+binary=${1:-}
+if [[ -z $binary ]]; then
+  binary=build-release/twinpath
+  [[ -x $binary ]] || binary=build/twinpath
+fi
+[[ -x $binary ]] || { echo "window_bench: no binary at $binary (build first)"; exit 1; }
+
+if [[ ${BENCH_INSIDE:-} != 1 ]]; then
+  for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "window_bench: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+  done
+  BENCH_INSIDE=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$binary"
+fi
+
+export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+work=$(mktemp -d)
+pid=""
+trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+median() { sort -g | awk '{v[NR]=$1} END {if (NR==0) print "nan"; else if (NR%2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
+wait_line() {  # wait_line FILE PATTERN
+  for _ in $(seq 1 200); do grep -Eq "$2" "$1" && return 0; sleep 0.05; done
+  echo "window_bench: no '$2' in $1"; exit 1
+}
+start_game() {  # start_game LOG ARGS...: the binary in the background, its pid in $pid
+  local log=$1; shift
+  "$binary" --data-dir "$work/data" "$@" >"$log" 2>"$work/stderr.log" &
+  pid=$!
+}
+stop_game() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=""; }
+click_button() {  # click_button LOG NAME
+  local at window
+  at=$(grep -E "^button $2 [0-9]" "$1" | tail -n 1 | cut -d' ' -f3-)
+  window=$(xdotool search --sync --onlyvisible --name '^TwinPath$' | head -n 1)
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$window" $at click 1
+}
+
+# 1. Start to first presented frame.
+for i in $(seq 1 9); do
+  rm -rf "$work/data"
+  t0=$(date +%s%N)
+  start_game "$work/start.log" --debug-timing
+  wait_line "$work/start.log" "^first-frame "
+  t1=$(grep -E "^first-frame " "$work/start.log" | sed 's/.*unix-ns=\([0-9]*\).*/\1/')
+  echo $(((t1 - t0) / 1000)) >>"$work/start.us"
+  stop_game
+done
+start_ms=$(median <"$work/start.us" | awk '{printf "%.1f", $1 / 1000}')
+renderer=$(grep -E "^first-frame " "$work/start.log" | sed 's/.*renderer=//')
+
+# 2. Frame time with a full board, every frame drawn (a window of 1280 x 720 canvas pixels).
+rm -rf "$work/data"
+start_game "$work/frames.log" --debug-timing --debug-objects --redraw-always
+wait_line "$work/frames.log" "^button PlayButton [0-9]"
+sleep 0.3
+click_button "$work/frames.log" PlayButton
+wait_line "$work/frames.log" "^button PauseButton [0-9]"
+sleep 1
+mark=$(wc -l <"$work/frames.log")
+sleep 3
+stop_game
+tail -n +"$((mark + 1))" "$work/frames.log" | grep -E "^frame " |
+  sed 's/.*update=\([0-9.e-]*\) draw=\([0-9.e-]*\).*/\1 \2/' | awk '{print $1 + $2}' >"$work/frame.ms"
+frames=$(wc -l <"$work/frame.ms")
+frame_ms=$(median <"$work/frame.ms")
+
+# 3. Peak resident memory during a game: a new game, some matches, the pause popup.
+rm -rf "$work/data"
+start_game "$work/game.log" --debug-objects --debug-hint
+wait_line "$work/game.log" "^button PlayButton [0-9]"
+sleep 0.3
+click_button "$work/game.log" PlayButton
+wait_line "$work/game.log" "^hint [0-9]"
+window=$(xdotool search --sync --onlyvisible --name '^TwinPath$' | head -n 1)
+for _ in $(seq 1 8); do
+  read -r _ x1 y1 x2 y2 < <(grep -E "^hint [0-9]" "$work/game.log" | tail -n 1)
+  xdotool mousemove --window "$window" "$x1" "$y1" click 1
+  sleep 0.15
+  xdotool mousemove --window "$window" "$x2" "$y2" click 1
+  sleep 0.7
+done
+click_button "$work/game.log" PauseButton
+sleep 0.5
+rss_kb=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
+stop_game
+
+# 4. CPU while the main menu sits idle.
+rm -rf "$work/data"
+start_game "$work/idle.log" --debug-objects
+wait_line "$work/idle.log" "^button PlayButton [0-9]"
+sleep 2
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+before=$(ticks)
+sleep 10
+after=$(ticks)
+stop_game
+hz=$(getconf CLK_TCK)
+cpu=$(awk -v d=$((after - before)) -v hz="$hz" 'BEGIN {printf "%.1f", 100 * d / hz / 10}')
+
+echo "window_bench: renderer=$renderer binary=$binary"
+echo "start to first frame:     ${start_ms} ms (median of 9; target < 100)"
+echo "frame, full board:        ${frame_ms} ms update+draw (median of $frames frames; target < 2)"
+echo "peak resident in a game:  $((rss_kb / 1024)) MB (${rss_kb} kB; target < 40)"
+echo "main menu idle CPU:       ${cpu} % of one core (10 s; target < 5)"
