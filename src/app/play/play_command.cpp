@@ -1,6 +1,7 @@
 #include "app/play/play_command.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -12,9 +13,9 @@
 #include "app/game_start.h"
 #include "app/play/debug_lines.h"
 #include "platform/file_preferences.h"
-#include "platform/headless/headless_assets.h"
 #include "platform/memory_preferences.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_assets.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/seeded_random.h"
@@ -35,6 +36,15 @@ std::unique_ptr<Preferences> OpenPreferences(const std::filesystem::path& dir, L
     return std::make_unique<MemoryPreferences>();
   }
   return std::make_unique<FilePreferences>(dir / "prefs.json", log);
+}
+
+// The game's SVG files: $TWINPATH_ASSETS_DIR, else assets/ of the source tree the binary was built
+// from, else assets/ beside the binary.
+std::filesystem::path AssetsDir() {
+  if (const char* dir = std::getenv("TWINPATH_ASSETS_DIR"); dir != nullptr && *dir != '\0') return dir;
+  std::error_code ec;
+  if (std::filesystem::is_directory(TWINPATH_SOURCE_ASSETS_DIR, ec)) return TWINPATH_SOURCE_ASSETS_DIR;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
 }
 
 std::uint32_t FreshSeed() {
@@ -64,7 +74,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
       OpenPreferences(options.dataDir.empty() ? UserDataDir() : options.dataDir, log);
   SeededRandom random(options.seed.value_or(FreshSeed()));
   SystemClock clock;
-  HeadlessAssets assets(ArtCatalogue(), &log);
+  SdlAssets assets(ArtCatalogue(), ArtSources{.assetsDir = AssetsDir(), .glyphs = TileGlyphs()}, host->PixelsPerUnit(),
+                   log);
 
   Services services;
   services.log = &log;
@@ -81,10 +92,11 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   LaunchGame(platform);
 
   DebugLines debug([&host](Vec2 canvas) { return host->CanvasToWindow(canvas); });
-  // The first scene is on screen: now the slower work (the audio device, the sounds).
+  // The first scene is on screen: now the slower work (the audio device, the sounds, every picture).
   host->onFirstFrame = [&] {
     host->audio().OpenDevice();
     for (const SoundClip& clip : SynthesizeGameSounds()) host->audio().Register(clip);
+    assets.Prepare();
     if (options.debugTiming) {
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
       const auto unixNs = std::chrono::duration_cast<std::chrono::nanoseconds>(

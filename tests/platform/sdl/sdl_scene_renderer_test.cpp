@@ -1,0 +1,206 @@
+#include "platform/sdl/sdl_scene_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/headless/memory_log.h"
+#include "platform/ui.h"
+
+namespace twinpath {
+namespace {
+
+// The renderer drawing into a surface of 400 x 200 pixels through SDL's software renderer: a canvas
+// of 200 x 100 units at 2 pixels per unit, no window needed. Pixels are read back to see what the
+// engine's objects look like on screen.
+class SceneRendererTest : public ::testing::Test {
+ protected:
+  static constexpr Vec2 kCanvas{200, 100};
+  static constexpr Vec2 kPixels{400, 200};
+
+  SceneRendererTest() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    scene_ = std::make_unique<SdlSceneRenderer>(renderer_, log_);
+    engine_.SetCanvasSize(kCanvas);
+    background_ = &Rect("background", {0, 0}, kCanvas, {1, 1, 1, 1});
+  }
+  ~SceneRendererTest() override {
+    scene_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+
+  GameObject& Rect(const std::string& name, Vec2 position, Vec2 size, Color color, GameObject* parent = nullptr) {
+    GameObject& o = engine_.CreateObject(name, parent);
+    o.anchoredPosition = position;
+    o.size = size;
+    o.AddComponent<Image>().color = color;
+    return o;
+  }
+  // Lists and draws a frame; true when the picture had changed.
+  bool Frame(bool full = false) {
+    const bool changed = scene_->Prepare(engine_, Letterbox::Fit(kCanvas, kPixels), kPixels);
+    scene_->Draw(full);
+    SDL_RenderFlush(renderer_);
+    return changed;
+  }
+  // The colour at a canvas point, 0xRRGGBB.
+  std::uint32_t At(Vec2 canvas) const {
+    const Vec2 p = Letterbox::Fit(kCanvas, kPixels).ToPixels(canvas);
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<int>(p.y) * surface_->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[static_cast<int>(p.x)] & 0xFFFFFFu;
+  }
+  std::vector<std::uint32_t> Pixels() const {
+    const auto* begin = static_cast<const std::uint32_t*>(surface_->pixels);
+    return {begin, begin + surface_->w * surface_->h};
+  }
+  static SpriteRef MakeSprite(int w, int h, std::vector<std::uint32_t> pixels) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->width = w;
+    sprite->height = h;
+    sprite->pixels = std::move(pixels);
+    return sprite;
+  }
+
+  static constexpr Color kRed{1, 0, 0, 1};
+  static constexpr std::uint32_t kRedPixel = 0xFF0000, kWhitePixel = 0xFFFFFF;
+
+  MemoryLog log_;
+  Engine engine_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlSceneRenderer> scene_;
+  GameObject* background_ = nullptr;
+};
+
+TEST_F(SceneRendererTest, ATurnedRectangleIsDrawnWhereItIsHit) {
+  GameObject& bar = Rect("bar", {0, 0}, {40, 10}, kRed);
+  bar.rotation = 90;
+  Frame();
+  EXPECT_EQ(At({0, 15}), kRedPixel) << "the long side runs up";
+  EXPECT_EQ(At({15, 0}), kWhitePixel);
+}
+
+TEST_F(SceneRendererTest, AConnectionBarTurnedDownFromItsLeftEndGoesDown) {
+  GameObject& bar = Rect("bar", {0, 0}, {40, 6}, kRed);
+  bar.pivot = {0, 0.5f};
+  bar.rotation = -90;
+  Frame();
+  EXPECT_EQ(At({0, -30}), kRedPixel);
+  EXPECT_EQ(At({30, 0}), kWhitePixel);
+  EXPECT_EQ(At({0, 10}), kWhitePixel);
+}
+
+TEST_F(SceneRendererTest, FillAmountShowsTheBarFromOneSide) {
+  GameObject& bar = Rect("bar", {0, 0}, {80, 10}, kRed);
+  Image& image = *bar.GetComponent<Image>();
+  image.fillMethod = FillMethod::LeftToRight;
+  image.fillAmount = 0.25f;
+  Frame();
+  EXPECT_EQ(At({-30, 0}), kRedPixel);
+  EXPECT_EQ(At({0, 0}), kWhitePixel);
+  image.fillMethod = FillMethod::BottomToTop;
+  image.fillAmount = 0.5f;
+  Frame();
+  EXPECT_EQ(At({30, -2}), kRedPixel) << "the lower half";
+  EXPECT_EQ(At({30, 3}), kWhitePixel);
+}
+
+TEST_F(SceneRendererTest, TintAlphaBlendsOverWhatIsBelow) {
+  Rect("shade", {0, 0}, {40, 40}, {0, 0, 0, 0.5f});
+  Frame();
+  const std::uint32_t grey = At({0, 0});
+  EXPECT_NEAR(static_cast<int>(grey & 0xFF), 128, 2);
+  EXPECT_EQ((grey >> 16) & 0xFF, grey & 0xFF);
+}
+
+TEST_F(SceneRendererTest, NineSliceCornersKeepTheirSize) {
+  // 6 x 6: a blue ring of 2 pixels around a green middle of 2 x 2, sliced at 2 on every side.
+  std::vector<std::uint32_t> pixels(36, 0x0000FFFFu);
+  for (int y = 2; y < 4; ++y) {
+    for (int x = 2; x < 4; ++x) pixels[static_cast<std::size_t>(y * 6 + x)] = 0x00FF00FFu;
+  }
+  auto sprite = std::const_pointer_cast<Sprite>(MakeSprite(6, 6, pixels));
+  sprite->slice = {2, 2, 2, 2};
+  GameObject& panel = Rect("panel", {0, 0}, {80, 40}, {1, 1, 1, 1});
+  panel.GetComponent<Image>()->sprite = sprite;
+  Frame();
+  EXPECT_EQ(At({-39, 19}), 0x0000FFu) << "a corner";
+  EXPECT_EQ(At({0, 19}), 0x0000FFu) << "the top edge, 2 units thick";
+  EXPECT_EQ(At({0, 0}), 0x00FF00u) << "the middle stretches";
+  EXPECT_EQ(At({-36, 0}), 0x00FF00u) << "the border stays 2 units wide";
+}
+
+TEST_F(SceneRendererTest, APictureCutFromASheetShowsOnlyItsRegion) {
+  // A 4 x 2 sheet: left half red, right half blue.
+  auto sheet = MakeSprite(4, 2, {0xFF0000FFu, 0xFF0000FFu, 0x0000FFFFu, 0x0000FFFFu, 0xFF0000FFu, 0xFF0000FFu,
+                                 0x0000FFFFu, 0x0000FFFFu});
+  auto picture = std::make_shared<Sprite>();
+  picture->width = 2;
+  picture->height = 2;
+  picture->sheet = sheet;
+  picture->region = {2, 0, 2, 2};
+  GameObject& tile = Rect("tile", {0, 0}, {40, 40}, {1, 1, 1, 1});
+  tile.GetComponent<Image>()->sprite = picture;
+  Frame();
+  EXPECT_EQ(At({-15, 15}), 0x0000FFu);
+  EXPECT_EQ(At({15, -15}), 0x0000FFu);
+}
+
+TEST_F(SceneRendererTest, InactiveObjectsAndTheirChildrenAreNotDrawn) {
+  GameObject& popup = Rect("popup", {0, 0}, {60, 60}, kRed);
+  Rect("inner", {0, 0}, {20, 20}, {0, 0, 1, 1}, &popup);
+  popup.SetActive(false);
+  Frame();
+  EXPECT_EQ(At({0, 0}), kWhitePixel);
+  popup.SetActive(true);
+  Frame();
+  EXPECT_EQ(At({0, 0}), 0x0000FFu);
+  EXPECT_EQ(At({25, 25}), kRedPixel);
+}
+
+TEST_F(SceneRendererTest, RedrawingOnlyTheChangesGivesTheSamePictureAsDrawingItAll) {
+  GameObject& a = Rect("a", {-50, 0}, {30, 30}, kRed);
+  GameObject& b = Rect("b", {20, 10}, {30, 30}, {0, 0, 1, 0.6f});
+  Rect("c", {60, -20}, {20, 20}, {0, 1, 0, 1});
+  Frame(true);
+  EXPECT_FALSE(Frame()) << "nothing changed";
+  a.anchoredPosition = {-20, 5};  // now under b
+  b.rotation = 30;
+  b.GetComponent<Image>()->color = {0, 0.5f, 1, 0.8f};
+  EXPECT_TRUE(Frame());
+  const std::vector<std::uint32_t> partial = Pixels();
+  EXPECT_LT(scene_->lastDrawnArea(), 400 * 200) << "only the damaged parts were drawn";
+  Frame(true);
+  EXPECT_EQ(partial, Pixels());
+}
+
+TEST_F(SceneRendererTest, TextIsRenderedOnceUntilItChanges) {
+  GameObject& score = engine_.CreateObject("score");
+  score.size = {120, 40};
+  Label& label = score.AddComponent<Label>();
+  label.text = "Score 10";
+  label.fontSize = 20;
+  label.color = {0, 0, 0, 1};
+  ASSERT_TRUE(scene_->text().hasFont()) << "fonts-comfortaa is needed";
+  Frame();
+  const std::uint64_t renders = scene_->text().renders();
+  EXPECT_EQ(renders, 1u);
+  bool inked = false;
+  for (int x = -50; x < 50 && !inked; ++x) inked = At({static_cast<float>(x), 0}) != kWhitePixel;
+  EXPECT_TRUE(inked) << "the text left dark pixels across the label's middle";
+  label.color = {0.5f, 0, 0, 1};
+  Frame();
+  Frame();
+  EXPECT_EQ(scene_->text().renders(), renders) << "a new colour is applied, not rendered";
+  label.text = "Score 20";
+  Frame();
+  EXPECT_EQ(scene_->text().renders(), renders + 1);
+}
+
+}  // namespace
+}  // namespace twinpath
