@@ -17,10 +17,13 @@
 
 #include "../tools/twinpath-board/lab_board.h"
 #include "baseline_path_finder.h"
+#include "../tests/board/reference/reference_board.h"
 #include "board/board.h"
+#include "board/board_state.h"
 #include "board/box.h"
 #include "board/move_calculator.h"
 #include "platform/platform.h"
+#include "platform/seeded_random.h"
 
 // Every allocation of the process goes through here, so a benchmark can count those of its calls.
 namespace {
@@ -66,6 +69,22 @@ struct BenchBoards {
 };
 
 BenchBoards* boards = nullptr;
+
+// The same three kinds of board as plain models, many of each, so that a run over them meets boards
+// that are not in the cache; and the reference copy of the search the model replaced.
+struct ModelBoards {
+  std::vector<BoardState> sets[3];  // dealt, random full, half cleared
+  std::vector<reference::Board> reference[3];
+  struct ModelPair {
+    const BoardState* board;
+    Point a;
+    Point b;
+  };
+  std::vector<ModelPair> pairs;
+};
+
+ModelBoards* models = nullptr;
+constexpr int kDistinctBoards = 4096;
 
 [[noreturn]] void Fail(const std::string& message) {
   std::fprintf(stderr, "board_bench: %s\n", message.c_str());
@@ -218,6 +237,127 @@ void BM_CheckMoveAvailable(benchmark::State& state) {
 BENCHMARK(BM_CheckMoveAvailable<true>)->Name("CheckMoveAvailable/fast")->DenseRange(0, 2);
 BENCHMARK(BM_CheckMoveAvailable<false>)->Name("CheckMoveAvailable/baseline")->DenseRange(0, 2);
 
+ModelBoards& SetUpModels() {
+  auto* set = new ModelBoards();
+  SeededRandom random(4242);
+  std::mt19937 rng(11);
+  for (int n = 0; n < kDistinctBoards; ++n) {
+    BoardState dealt = BoardState::Deal(kRows, kCols, kPictures, kPictures, random);
+    dealt.Shuffle(random, ShuffleOrder::Reading);
+    set->sets[0].push_back(dealt);
+
+    std::vector<int> cells;
+    for (int k = 0; k < kRows * kCols; ++k) cells.push_back(k / 4 % kPictures);
+    std::shuffle(cells.begin(), cells.end(), rng);
+    set->sets[1].push_back(BoardState::FromCells(kCols, kRows, cells, kPictures));
+
+    BoardState half = dealt;
+    for (int k = 0; k < 30; ++k) {
+      std::vector<int> pictures;
+      for (int t = 0; t < kPictures; ++t) {
+        if (half.CountOf(t) >= 2) pictures.push_back(t);
+      }
+      const int t = pictures[rng() % pictures.size()];
+      const int count = half.CountOf(t);
+      const int i = static_cast<int>(rng() % static_cast<unsigned>(count));
+      int j = static_cast<int>(rng() % static_cast<unsigned>(count - 1));
+      if (j >= i) ++j;
+      half.RemovePair(TilePair{t, std::min(i, j), std::max(i, j)});
+    }
+    set->sets[2].push_back(half);
+  }
+  for (int which = 0; which < 3; ++which) {
+    for (BoardState& board : set->sets[which]) {
+      // The reference keeps its lists in reading order: give the model the same lists.
+      board = BoardState::FromCells(kCols, kRows, board.Cells(), kPictures);
+      set->reference[which].push_back(reference::Board::FromCells(kCols, kRows, board.Cells(), kPictures));
+    }
+  }
+  for (int which = 0; which < 3; ++which) {
+    for (std::size_t n = 0; n < 64; ++n) {
+      const BoardState& board = set->sets[which][n];
+      for (int t = 0; t < kPictures; ++t) {
+        if (board.CountOf(t) < 2) continue;
+        set->pairs.push_back({&board, board.TileAt(t, 0), board.TileAt(t, 1)});
+        set->pairs.push_back({&board, board.TileAt(t, board.CountOf(t) - 1), board.TileAt(t, 0)});
+      }
+    }
+  }
+  std::shuffle(set->pairs.begin(), set->pairs.end(), rng);
+  // The model must give the reference's hint pair on every board before anything is timed.
+  for (int which = 0; which < 3; ++which) {
+    for (std::size_t n = 0; n < set->sets[which].size(); ++n) {
+      const std::uint64_t before = allocations.load();
+      const std::optional<TilePair> move = set->sets[which][n].FindFirstMove();
+      if (allocations.load() != before) Fail("the model's move search allocated");
+      const auto expected = set->reference[which][n].CheckMoveAvailable();
+      const bool same = move ? expected && *expected == std::vector<int>{move->picture, move->first, move->second}
+                             : !expected;
+      if (!same) Fail(std::string("the model and the reference disagree on ") + SetName(which) + " board " +
+                      std::to_string(n));
+    }
+  }
+  return *set;
+}
+
+// The model's whole move search; range(0) is the kind of board, range(1) how many distinct ones.
+void BM_ModelFindFirstMove(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  const std::size_t count = static_cast<std::size_t>(state.range(1));
+  const std::vector<BoardState>& set = models->sets[which];
+  state.SetLabel(std::string(SetName(which)) + "/" + std::to_string(count) + "_boards");
+  std::uint64_t calls = 0;
+  std::size_t next = 0;
+  const std::uint64_t before = allocations.load();
+  for (auto _ : state) {
+    const std::optional<TilePair> move = set[next].FindFirstMove();
+    benchmark::DoNotOptimize(move);
+    next = next + 1 == count ? 0 : next + 1;
+    ++calls;
+  }
+  state.counters["allocs_per_call"] =
+      calls == 0 ? 0.0 : static_cast<double>(allocations.load() - before) / static_cast<double>(calls);
+  state.SetItemsProcessed(static_cast<std::int64_t>(calls));
+}
+BENCHMARK(BM_ModelFindFirstMove)
+    ->Name("CheckMoveAvailable/model")
+    ->ArgsProduct({{0, 1, 2}, {kBoardsPerSet, kDistinctBoards}});
+
+// Today's search before the model, from the frozen reference copy (grid built per call).
+void BM_ReferenceCheckMoveAvailable(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  const std::size_t count = static_cast<std::size_t>(state.range(1));
+  const std::vector<reference::Board>& set = models->reference[which];
+  state.SetLabel(std::string(SetName(which)) + "/" + std::to_string(count) + "_boards");
+  std::size_t next = 0;
+  for (auto _ : state) {
+    auto move = set[next].CheckMoveAvailable();
+    benchmark::DoNotOptimize(move);
+    next = next + 1 == count ? 0 : next + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReferenceCheckMoveAvailable)
+    ->Name("CheckMoveAvailable/reference")
+    ->ArgsProduct({{0, 1, 2}, {kBoardsPerSet, kDistinctBoards}});
+
+// One connection with its turning points, on the model.
+void BM_ModelFindLine(benchmark::State& state) {
+  const auto& pairs = models->pairs;
+  std::size_t next = 0;
+  const std::uint64_t before = allocations.load();
+  for (auto _ : state) {
+    const auto& p = pairs[next];
+    const std::optional<Line> line = p.board->FindLine(p.a, p.b);
+    benchmark::DoNotOptimize(line);
+    next = next + 1 == pairs.size() ? 0 : next + 1;
+  }
+  state.counters["allocs_per_call"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ModelFindLine)->Name("CheckBoxMatch/model");
+
 template <bool kFast>
 void BM_CheckBoxMatch(benchmark::State& state) {
   const std::vector<Pair>& pairs = boards->pairs;
@@ -279,6 +419,7 @@ BENCHMARK(BM_ShuffleBoxes<false>)->Name("ShuffleBoxes/baseline");
 
 int main(int argc, char** argv) {
   twinpath::boards = &twinpath::SetUp();
+  twinpath::models = &twinpath::SetUpModels();
   std::fprintf(stderr, "board_bench: both searches agree on %zu boards and %zu sampled pairs; the fast "
                "one made no allocation\n",
                twinpath::boards->dealt.size() * 3 + 1, twinpath::boards->pairs.size());
@@ -287,5 +428,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   delete twinpath::boards;
+  delete twinpath::models;
   return 0;
 }

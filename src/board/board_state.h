@@ -81,10 +81,6 @@ class BoardState {
   std::optional<Line> FindLine(Point a, Point b) const;
   // The first connectable pair of one picture: lowest picture, then lowest first and second places.
   std::optional<TilePair> FindFirstMove() const;
-  // Calls visit(pair) for every connectable pair, in the order FindFirstMove tries them; stops
-  // early when visit returns false.
-  template <class Visit>
-  void ForEachMove(Visit visit) const;
   // Every connectable pair, appended to `moves` in the order FindFirstMove tries them.
   void ListMoves(std::vector<TilePair>& moves) const;
 
@@ -122,8 +118,10 @@ class BoardState {
   // Closes up one lane against its target end (x, y), stepping (dx, dy) for `length` cells.
   void SlideLane(int x, int y, int dx, int dy, int length);
   void SlideRule(int rule);
-  bool PairConnects(Point a, Point b, const std::uint64_t* exposed) const;
-  void ExposedTiles(std::uint64_t* exposed) const;
+  // Calls visit(pair) for every connectable pair in the order of the hint search, until visit
+  // returns false.
+  template <class Visit>
+  void ForEachMove(Visit visit) const;
   // The cells of the tiles, in `order`.
   std::vector<Point> TilesInOrder(ShuffleOrder order) const;
   // One shuffle pass: the k-th tile, now on at[k], swaps cells with a random one; `at` follows them.
@@ -137,24 +135,5 @@ class BoardState {
   std::vector<Range> ranges_;
   std::vector<std::uint64_t> masks_;  // rows_ row masks (bit x), then cols_ column masks (bit y)
 };
-
-template <class Visit>
-void BoardState::ForEachMove(Visit visit) const {
-  std::uint64_t exposed[kMaxSide];
-  ExposedTiles(exposed);
-  for (int t = 0; t < pictures(); ++t) {
-    const Range r = ranges_[t];
-    for (int i = 0; i + 1 < r.count; ++i) {
-      const Spot si = spots_[r.begin + i];
-      for (int j = i + 1; j < r.count; ++j) {
-        const Spot sj = spots_[r.begin + j];
-        const Point a(si.x, si.y);
-        const Point b(sj.x, sj.y);
-        if (!PairConnects(a, b, exposed)) continue;
-        if (!visit(TilePair{t, i, j})) return;
-      }
-    }
-  }
-}
 
 }  // namespace twinpath

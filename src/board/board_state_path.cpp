@@ -15,6 +15,9 @@ namespace {
 
 using Mask = std::uint64_t;
 
+// Lists up to this long are searched as bit sets.
+constexpr int kShortList = 32;
+
 constexpr Mask Bit(int i) { return Mask{1} << i; }
 
 // Bits lo..hi, 0 <= lo <= hi <= 63.
@@ -145,24 +148,67 @@ struct BoardState::PairView {
 
 std::optional<Line> BoardState::FindLine(Point a, Point b) const { return PairView(*this, a, b).Find(); }
 
-void BoardState::ExposedTiles(std::uint64_t* exposed) const {
-  // A tile with a free neighbour (the ring counts as free). Any path leaves a tile through a
-  // neighbour, so two tiles that are not neighbours connect only when both have a free one.
+template <class Visit>
+void BoardState::ForEachMove(Visit visit) const {
+  // Tiles with a free neighbour (the ring counts as free), row by row. Any path leaves a tile
+  // through a neighbour, so two tiles that are not neighbours connect only when both have one.
+  Mask exposed[kMaxSide];
   for (int y = 0; y < rows_; ++y) {
     const Mask row = masks_[y];
     const Mask upFree = y == 0 ? ~Mask{0} : ~masks_[y - 1];
     const Mask downFree = y + 1 == rows_ ? ~Mask{0} : ~masks_[y + 1];
     exposed[y] = row & (~(row << 1) | ~(row >> 1) | upFree | downFree);
   }
-}
-
-bool BoardState::PairConnects(Point a, Point b, const std::uint64_t* exposed) const {
-  const int dx = a.x - b.x;
-  const int dy = a.y - b.y;
-  const bool neighbours = (dx == 0 && (dy == 1 || dy == -1)) || (dy == 0 && (dx == 1 || dx == -1));
-  if (neighbours) return true;
-  if (((exposed[a.y] >> a.x) & (exposed[b.y] >> b.x) & 1) == 0) return false;
-  return PairView(*this, a, b).Find().has_value();
+  for (int t = 0; t < pictures(); ++t) {
+    const Range r = ranges_[t];
+    if (r.count < 2) continue;
+    const Spot* list = &spots_[r.begin];
+    const auto isOpen = [&](int i) { return ((exposed[list[i].y] >> list[i].x) & 1) != 0; };
+    const auto neighbours = [&](int i, int j) {
+      const int dx = list[i].x - list[j].x;
+      const int dy = list[i].y - list[j].y;
+      return dx * dx + dy * dy == 1;
+    };
+    const auto connects = [&](int i, int j) {
+      return neighbours(i, j) ||
+             PairView(*this, Point(list[i].x, list[i].y), Point(list[j].x, list[j].y)).Find().has_value();
+    };
+    if (r.count > kShortList) {
+      for (int i = 0; i + 1 < r.count; ++i) {
+        for (int j = i + 1; j < r.count; ++j) {
+          if ((neighbours(i, j) || (isOpen(i) && isOpen(j) && connects(i, j))) && !visit(TilePair{t, i, j})) {
+            return;
+          }
+        }
+      }
+      continue;
+    }
+    // A short list (a game's four tiles) as bit sets: the open tiles, and per tile its neighbours
+    // further down the list. Only the pairs in them can connect, so the rest cost nothing.
+    std::uint32_t open = 0;
+    std::uint32_t next[kShortList];
+    std::uint32_t anyNeighbours = 0;
+    for (int i = 0; i < r.count; ++i) {
+      open |= static_cast<std::uint32_t>(isOpen(i)) << i;
+      std::uint32_t near = 0;
+      for (int j = i + 1; j < r.count; ++j) near |= static_cast<std::uint32_t>(neighbours(i, j)) << j;
+      next[i] = near;
+      anyNeighbours |= near;
+    }
+    // Nothing to try without a pair of open tiles or of neighbours.
+    if (anyNeighbours == 0 && (open & (open - 1)) == 0) continue;
+    for (int i = 0; i + 1 < r.count; ++i) {
+      const std::uint32_t later = ~((std::uint32_t{2} << i) - 1);
+      std::uint32_t candidates = (((open >> i) & 1) != 0 ? open & later : 0) | next[i];
+      while (candidates != 0) {
+        const int j = std::countr_zero(candidates);
+        candidates &= candidates - 1;
+        if (((next[i] >> j) & 1) != 0 || connects(i, j)) {
+          if (!visit(TilePair{t, i, j})) return;
+        }
+      }
+    }
+  }
 }
 
 std::optional<TilePair> BoardState::FindFirstMove() const {
