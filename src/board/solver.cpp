@@ -1,0 +1,130 @@
+#include "board/solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace twinpath {
+
+namespace {
+
+constexpr std::size_t kDeadEndSlots = std::size_t{1} << 18;
+// The clock is read once per this many nodes.
+constexpr std::uint64_t kClockEvery = 256;
+
+std::uint64_t SplitMix(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+Solver::Solver() : deadEnds_(kDeadEndSlots, 0) {}
+
+std::uint64_t Solver::Hash(const BoardState& board) {
+  const int cells = board.cols() * board.rows();
+  if (cells != keyCells_ || board.pictures() != keyPictures_) {
+    keyCells_ = cells;
+    keyPictures_ = board.pictures();
+    keys_.resize(static_cast<std::size_t>(cells) * static_cast<std::size_t>(keyPictures_));
+    std::uint64_t seed = 0x7469776e70617468ULL;
+    for (std::uint64_t& key : keys_) key = SplitMix(seed);
+  }
+  std::uint64_t hash = 0;
+  for (int t = 0; t < board.pictures(); ++t) {
+    for (int i = 0; i < board.CountOf(t); ++i) {
+      const Point p = board.TileAt(t, i);
+      hash ^= keys_[static_cast<std::size_t>(p.y * board.cols() + p.x) * static_cast<std::size_t>(keyPictures_) +
+                    static_cast<std::size_t>(t)];
+    }
+  }
+  return hash | 1;  // 0 marks a free slot
+}
+
+bool Solver::Seen(std::uint64_t hash) const {
+  for (std::size_t slot = hash & (kDeadEndSlots - 1);; slot = (slot + 1) & (kDeadEndSlots - 1)) {
+    if (deadEnds_[slot] == hash) return true;
+    if (deadEnds_[slot] == 0) return false;
+  }
+}
+
+void Solver::Remember(std::uint64_t hash) {
+  for (std::size_t slot = hash & (kDeadEndSlots - 1);; slot = (slot + 1) & (kDeadEndSlots - 1)) {
+    if (deadEnds_[slot] == 0) {
+      deadEnds_[slot] = hash;
+      return;
+    }
+    if (deadEnds_[slot] == hash) return;
+  }
+}
+
+SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget) {
+  SolveResult result;
+  std::fill(deadEnds_.begin(), deadEnds_.end(), 0);
+  // A full table could no longer tell a free slot; past this many dead ends new ones are dropped.
+  std::size_t remembered = 0;
+  const std::size_t rememberLimit = kDeadEndSlots / 2;
+  const auto start = std::chrono::steady_clock::now();
+  const auto outOfTime = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budget.seconds;
+  };
+
+  const std::size_t depthLimit = static_cast<std::size_t>(board.tileCount() / 2) + 1;
+  if (boards_.size() < depthLimit) boards_.resize(depthLimit);
+  if (moves_.size() < depthLimit) moves_.resize(depthLimit);
+  std::vector<std::size_t> next(depthLimit, 0);
+  std::vector<std::uint64_t> hashes(depthLimit, 0);
+
+  boards_[0] = board;
+  std::size_t depth = 0;
+  bool entering = true;
+  for (;;) {
+    BoardState& here = boards_[depth];
+    if (entering) {
+      entering = false;
+      if (here.tileCount() == 0) {
+        result.answer = SolveAnswer::Clearable;
+        for (std::size_t d = 0; d < depth; ++d) result.moves.push_back(moves_[d][next[d] - 1]);
+        return result;
+      }
+      hashes[depth] = Hash(here);
+      std::vector<TilePair>& moves = moves_[depth];
+      moves.clear();
+      if (depth == 0 || !Seen(hashes[depth])) here.ListMoves(moves);
+      // Finishing a picture first: the two tiles left of it can only get harder to join.
+      std::stable_partition(moves.begin(), moves.end(),
+                            [&here](const TilePair& m) { return here.CountOf(m.picture) == 2; });
+      next[depth] = 0;
+    }
+    std::vector<TilePair>& moves = moves_[depth];
+    if (next[depth] == moves.size()) {
+      // Every match from here leads into a dead end.
+      if (remembered < rememberLimit) {
+        Remember(hashes[depth]);
+        ++remembered;
+      }
+      if (depth == 0) {
+        result.answer = SolveAnswer::NotClearable;
+        return result;
+      }
+      --depth;
+      continue;
+    }
+    if (result.nodes >= budget.nodes || (result.nodes % kClockEvery == 0 && result.nodes > 0 && outOfTime())) {
+      result.answer = SolveAnswer::Unknown;
+      return result;
+    }
+    ++result.nodes;
+    const TilePair move = moves[next[depth]++];
+    BoardState& child = boards_[depth + 1];
+    child = here;
+    child.RemovePair(move);
+    if (child.tileCount() > 0) child.Slide(level);
+    ++depth;
+    entering = true;
+  }
+}
+
+}  // namespace twinpath

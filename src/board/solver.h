@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/board_state.h"
+
+namespace twinpath {
+
+// What the solver could prove about a board within its budget.
+enum class SolveAnswer {
+  Clearable,     // some order of matches empties the board without a shuffle
+  NotClearable,  // every order of matches runs into a board without a move
+  Unknown,       // the budget ran out first
+};
+
+struct SolveBudget {
+  std::uint64_t nodes = 1'000'000;
+  double seconds = 0.1;
+};
+
+struct SolveResult {
+  SolveAnswer answer = SolveAnswer::Unknown;
+  // For Clearable: the matches in order, each as it stands on the board before it.
+  std::vector<TilePair> moves;
+  std::uint64_t nodes = 0;
+};
+
+// Depth-first search over board models: each match takes a pair off and slides the rest by the
+// level's rule, as the game does. Boards already shown to be dead ends are remembered by a Zobrist
+// hash of their cells, so a position reached in another order is not searched twice. Keeps its
+// buffers between calls; one solver per thread.
+class Solver {
+ public:
+  Solver();
+  SolveResult Solve(const BoardState& board, int level, SolveBudget budget);
+
+ private:
+  std::uint64_t Hash(const BoardState& board);
+  bool Seen(std::uint64_t hash) const;
+  void Remember(std::uint64_t hash);
+
+  std::vector<std::uint64_t> keys_;     // one random key per (cell, picture)
+  int keyCells_ = 0;
+  int keyPictures_ = 0;
+  std::vector<std::uint64_t> deadEnds_;  // open addressing, 0 = free
+  std::vector<BoardState> boards_;      // one per depth, reused
+  std::vector<std::vector<TilePair>> moves_;
+};
+
+}  // namespace twinpath

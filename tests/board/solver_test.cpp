@@ -1,0 +1,103 @@
+#include "board/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/board_state.h"
+#include "platform/seeded_random.h"
+
+namespace twinpath {
+namespace {
+
+// Plays the solver's matches on the board: each must connect when it is made, and together they
+// must empty it.
+void ExpectMovesClearTheBoard(BoardState board, int level, const std::vector<TilePair>& moves) {
+  for (const TilePair& move : moves) {
+    ASSERT_LT(move.first, board.CountOf(move.picture));
+    ASSERT_LT(move.second, board.CountOf(move.picture));
+    ASSERT_TRUE(board.FindLine(board.TileAt(move.picture, move.first), board.TileAt(move.picture, move.second)))
+        << "picture " << move.picture;
+    board.RemovePair(move);
+    if (board.tileCount() > 0) board.Slide(level);
+  }
+  EXPECT_EQ(board.tileCount(), 0);
+}
+
+constexpr SolveBudget kAmple{10'000'000, 10.0};
+
+TEST(SolverTest, FindsTheOneOrderThatClearsTheBoard) {
+  // Two matches are open at the start; only taking picture 4's pair first leaves a clearable board.
+  const BoardState board = BoardState::FromCells(6, 4,
+                                                 {3, 5, 1, 0, 2, 4,
+                                                  0, 1, 3, 2, 1, 0,
+                                                  4, 5, 0, 3, 5, 2,
+                                                  4, 2, 3, 5, 4, 1},
+                                                 6);
+  std::vector<TilePair> opening;
+  board.ListMoves(opening);
+  ASSERT_EQ(opening.size(), 2u);
+
+  Solver solver;
+  const SolveResult result = solver.Solve(board, 1, kAmple);
+  ASSERT_EQ(result.answer, SolveAnswer::Clearable);
+  ASSERT_FALSE(result.moves.empty());
+  EXPECT_EQ(result.moves.front(), (TilePair{4, 2, 3}));
+  ExpectMovesClearTheBoard(board, 1, result.moves);
+
+  for (const TilePair& move : opening) {
+    if (move == result.moves.front()) continue;
+    BoardState after = board;
+    after.RemovePair(move);
+    EXPECT_EQ(solver.Solve(after, 1, kAmple).answer, SolveAnswer::NotClearable);
+  }
+}
+
+TEST(SolverTest, ProvesABoardWithMovesADeadEnd) {
+  const BoardState board = BoardState::FromCells(4, 4, {1, 6, 7, 2, 4, 3, 5, 0, 0, 6, 3, 1, 4, 5, 7, 2}, 8);
+  std::vector<TilePair> moves;
+  board.ListMoves(moves);
+  ASSERT_FALSE(moves.empty());
+  Solver solver;
+  const SolveResult result = solver.Solve(board, 1, kAmple);
+  EXPECT_EQ(result.answer, SolveAnswer::NotClearable);
+  EXPECT_TRUE(result.moves.empty());
+}
+
+TEST(SolverTest, AnEmptyBoardIsClearedByNoMatch) {
+  Solver solver;
+  const SolveResult result = solver.Solve(BoardState(15, 8, 30), 5, kAmple);
+  EXPECT_EQ(result.answer, SolveAnswer::Clearable);
+  EXPECT_TRUE(result.moves.empty());
+}
+
+TEST(SolverTest, SaysUnknownWhenTheBudgetRunsOut) {
+  SeededRandom random(3);
+  BoardState board = BoardState::Deal(8, 15, 30, 30, random);
+  board.Shuffle(random, ShuffleOrder::Reading);
+  Solver solver;
+  const SolveResult result = solver.Solve(board, 3, SolveBudget{5, 10.0});
+  EXPECT_EQ(result.answer, SolveAnswer::Unknown);
+  EXPECT_EQ(result.nodes, 5u);
+}
+
+// Under every rule the matches it gives are real ones that empty the board.
+TEST(SolverTest, ItsLineClearsDealtBoardsUnderEveryRule) {
+  Solver solver;
+  int cleared = 0;
+  for (int level = 1; level <= 13; ++level) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+      SeededRandom random(seed * 31 + static_cast<unsigned>(level));
+      BoardState board = BoardState::Deal(8, 15, 30, 30, random);
+      board.Shuffle(random, ShuffleOrder::Reading);
+      const SolveResult result = solver.Solve(board, level, SolveBudget{200'000, 2.0});
+      if (result.answer != SolveAnswer::Clearable) continue;
+      ++cleared;
+      ExpectMovesClearTheBoard(board, level, result.moves);
+    }
+  }
+  EXPECT_GT(cleared, 0);
+}
+
+}  // namespace
+}  // namespace twinpath
