@@ -70,65 +70,70 @@ std::vector<std::uint32_t> ResizeRgba(const std::vector<std::uint32_t>& source, 
     return {};
   }
   // Each output pixel covers [start, start + span) of the source along an axis; a source pixel counts by
-  // how much of it lies inside.
-  struct Tap {
-    int index;
-    float weight;
+  // how much of it lies inside. Taps are laid out flat: `first[i]` .. `first[i + 1]` belong to pixel i.
+  struct Taps {
+    std::vector<int> first;
+    std::vector<int> index;
+    std::vector<float> weight;
   };
   auto taps = [](int from, int to) {
-    std::vector<std::vector<Tap>> all(static_cast<std::size_t>(to));
+    Taps all;
     const double span = static_cast<double>(from) / to;
     for (int i = 0; i < to; ++i) {
+      all.first.push_back(static_cast<int>(all.index.size()));
       const double start = i * span;
       const double end = start + span;
-      double total = 0.0;
       for (int s = static_cast<int>(start); s < from && s < end; ++s) {
         const double covered = std::min<double>(end, s + 1) - std::max<double>(start, s);
         if (covered <= 0.0) continue;
-        all[static_cast<std::size_t>(i)].push_back({s, static_cast<float>(covered)});
-        total += covered;
+        all.index.push_back(s);
+        all.weight.push_back(static_cast<float>(covered / span));
       }
-      for (Tap& tap : all[static_cast<std::size_t>(i)]) tap.weight = static_cast<float>(tap.weight / total);
     }
+    all.first.push_back(static_cast<int>(all.index.size()));
     return all;
   };
-  const auto across = taps(sourceWidth, width);
-  const auto down = taps(sourceHeight, height);
+  const Taps across = taps(sourceWidth, width);
+  const Taps down = taps(sourceHeight, height);
 
   // Premultiplied channels, resized across then down.
   using Rgba = std::array<float, 4>;
-  std::vector<Rgba> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(sourceHeight));
+  std::vector<Rgba> premultiplied(source.size());
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const std::uint32_t p = source[i];
+    const float alpha = static_cast<float>(p & 0xFF) * (1.0f / 255.0f);
+    premultiplied[i] = {alpha * static_cast<float>(p >> 24), alpha * static_cast<float>((p >> 16) & 0xFF),
+                        alpha * static_cast<float>((p >> 8) & 0xFF), alpha};
+  }
+  const auto w = static_cast<std::size_t>(width);
+  std::vector<Rgba> rows(w * static_cast<std::size_t>(sourceHeight));
   for (int y = 0; y < sourceHeight; ++y) {
-    for (int x = 0; x < width; ++x) {
+    const Rgba* line = &premultiplied[static_cast<std::size_t>(y) * static_cast<std::size_t>(sourceWidth)];
+    for (std::size_t x = 0; x < w; ++x) {
       Rgba sum{};
-      for (const Tap& tap : across[static_cast<std::size_t>(x)]) {
-        const std::uint32_t p = source[static_cast<std::size_t>(y) * static_cast<std::size_t>(sourceWidth) +
-                                       static_cast<std::size_t>(tap.index)];
-        const float alpha = static_cast<float>(p & 0xFF) / 255.0f;
-        sum[0] += tap.weight * alpha * static_cast<float>(p >> 24);
-        sum[1] += tap.weight * alpha * static_cast<float>((p >> 16) & 0xFF);
-        sum[2] += tap.weight * alpha * static_cast<float>((p >> 8) & 0xFF);
-        sum[3] += tap.weight * alpha;
+      for (int t = across.first[x]; t < across.first[x + 1]; ++t) {
+        const Rgba& p = line[across.index[static_cast<std::size_t>(t)]];
+        const float weight = across.weight[static_cast<std::size_t>(t)];
+        for (std::size_t c = 0; c < 4; ++c) sum[c] += weight * p[c];
       }
-      rows[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = sum;
+      rows[static_cast<std::size_t>(y) * w + x] = sum;
     }
   }
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
+  auto channel = [](float value) { return static_cast<std::uint32_t>(std::clamp(value + 0.5f, 0.0f, 255.0f)); };
+  std::vector<std::uint32_t> out(w * static_cast<std::size_t>(height));
+  for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+    for (std::size_t x = 0; x < w; ++x) {
       Rgba sum{};
-      for (const Tap& tap : down[static_cast<std::size_t>(y)]) {
-        const Rgba& p = rows[static_cast<std::size_t>(tap.index) * static_cast<std::size_t>(width) +
-                             static_cast<std::size_t>(x)];
-        for (std::size_t c = 0; c < 4; ++c) sum[c] += tap.weight * p[c];
+      for (int t = down.first[y]; t < down.first[y + 1]; ++t) {
+        const Rgba& p = rows[static_cast<std::size_t>(down.index[static_cast<std::size_t>(t)]) * w + x];
+        const float weight = down.weight[static_cast<std::size_t>(t)];
+        for (std::size_t c = 0; c < 4; ++c) sum[c] += weight * p[c];
       }
-      std::uint32_t pixel = 0;
       if (sum[3] > 0.0f) {
-        auto channel = [](float value) { return static_cast<std::uint32_t>(std::clamp(std::lround(value), 0L, 255L)); };
-        pixel = channel(sum[0] / sum[3]) << 24 | channel(sum[1] / sum[3]) << 16 | channel(sum[2] / sum[3]) << 8 |
-                channel(sum[3] * 255.0f);
+        const float unpremultiply = 1.0f / sum[3];
+        out[y * w + x] = channel(sum[0] * unpremultiply) << 24 | channel(sum[1] * unpremultiply) << 16 |
+                         channel(sum[2] * unpremultiply) << 8 | channel(sum[3] * 255.0f);
       }
-      out[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = pixel;
     }
   }
   return out;
