@@ -94,15 +94,20 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   DebugLines debug([&host](Vec2 canvas) { return host->CanvasToWindow(canvas); });
   // The first scene is on screen: now the slower work (the audio device, the sounds, every picture).
   host->onFirstFrame = [&] {
-    host->audio().OpenDevice();
-    for (const SoundClip& clip : SynthesizeGameSounds()) host->audio().Register(clip);
-    assets.Prepare();
     if (options.debugTiming) {
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
       const auto unixNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                               std::chrono::system_clock::now().time_since_epoch())
                               .count();
       out << "first-frame ms=" << ms << " unix-ns=" << unixNs << " renderer=" << host->rendererName() << std::endl;
+    }
+    const auto heavy = std::chrono::steady_clock::now();
+    host->audio().OpenDevice();
+    for (const SoundClip& clip : SynthesizeGameSounds()) host->audio().Register(clip);
+    assets.Prepare();
+    if (options.debugTiming) {
+      out << "loaded ms=" << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - heavy).count()
+          << " (sound device, sounds, pictures)" << std::endl;
     }
   };
   host->onFrame = [&](const FrameReport& report) {
