@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 #include <iostream>
 #include <thread>
 
@@ -42,6 +44,16 @@ bool IsSoftwareGl(SDL_Renderer* renderer) {
          text.find("Software") != std::string::npos;
 }
 
+// Linux exposes GPUs as /dev/dri/card* or renderD*; elsewhere, assume there is one.
+bool HasGpuDevice() {
+#ifdef __linux__
+  std::error_code ec;
+  return std::filesystem::exists("/dev/dri", ec) && !std::filesystem::is_empty("/dev/dri", ec);
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
 SdlHost::SdlHost(const SdlHostOptions& options, Log& log)
@@ -71,17 +83,31 @@ bool SdlHost::Create(std::string& error) {
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             flags);
-  if (window_ == nullptr) {
+  auto createWindow = [&] {
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               flags);
+    return window_ != nullptr;
+  };
+  if (!createWindow()) {
     error = SDL_GetError();
     return false;
   }
-  ChooseRenderer();
+  if (!ChooseRenderer()) {
+    // The software GL goes with its window: a new window without GL keeps those libraries out.
+    SDL_DestroyWindow(window_);
+    SDL_GL_UnloadLibrary();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!createWindow()) {
+      error = SDL_GetError();
+      return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer_ == nullptr) {
     error = std::string("no renderer: ") + SDL_GetError();
     return false;
   }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   input_ = std::make_unique<SdlInput>();
   os_ = std::make_unique<SdlOs>(window_, log_);
   audio_ = std::make_unique<SdlAudio>(log_);
@@ -92,15 +118,27 @@ bool SdlHost::Create(std::string& error) {
   return true;
 }
 
-void SdlHost::ChooseRenderer() {
-  // SDL_RENDER_DRIVER, when set, is SDL's to honour.
+bool SdlHost::ChooseRenderer() {
+  // SDL_RENDER_DRIVER, when set, is SDL's to honour. Without a GPU (no DRI device) any GL would be
+  // a software one: SDL's software renderer is used straight away.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked != nullptr && std::string_view(asked) == "software" && SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) == nullptr) {
+    // SDL would otherwise present the software picture through a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  if (asked == nullptr && !HasGpuDevice()) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    return true;
+  }
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && IsSoftwareGl(renderer_)) {
     SDL_DestroyRenderer(renderer_);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = nullptr;
+    return false;
   }
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ != nullptr) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 SdlHost::~SdlHost() {

@@ -81,7 +81,9 @@ class SdlHost {
  private:
   SdlHost(const SdlHostOptions& options, Log& log);
   bool Create(std::string& error);
-  void ChooseRenderer();
+  // The display's renderer, or SDL's software one where it has none. False when the only
+  // accelerated renderer is a software GL: the window is then made again without GL.
+  bool ChooseRenderer();
   // Handles one event; true when it is input that the next frame should see at once.
   bool Handle(const SDL_Event& event, Engine& engine);
   void ClickAtWindowPoint(Engine& engine, float x, float y);
