@@ -2,7 +2,7 @@
 #   make play       build and play (ARGS="--seed 7" passes options to the game)
 #   make test       build and run the tests
 #   make sanitize   the tests under AddressSanitizer + UBSan (build-asan)
-#   make bench      Release build (build-release) and every benchmark
+#   make bench      Release build (build-release), every benchmark and the window's whole-process figures
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE ?= cmake
@@ -39,10 +39,11 @@ sanitize: deps
 bench: deps
 	$(CMAKE) -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTWINPATH_BENCH=ON
 	@if [ -z "$(BENCHES)" ]; then echo "no benchmarks in bench/"; exit 1; fi
-	$(CMAKE) --build $(RELEASE_BUILD) -j$(JOBS) --target $(BENCHES)
+	$(CMAKE) --build $(RELEASE_BUILD) -j$(JOBS) --target $(BENCHES) twinpath
 	@set -e; for bench in $(BENCHES); do \
 	  echo "== $$bench"; ./$(RELEASE_BUILD)/$$bench; \
 	done
+	@echo "== window_bench"; ./bench/window_bench.sh ./$(RELEASE_BUILD)/twinpath
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
