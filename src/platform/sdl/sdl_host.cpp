@@ -72,6 +72,14 @@ bool SdlHost::Create(std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  // With no display SDL falls back to drawing off screen, where no player sees the window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr && asked == nullptr &&
+      (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+    error = "SDL found only its " + std::string(driver) + " video driver";
+    return false;
+  }
   int width = options_.width, height = options_.height;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
