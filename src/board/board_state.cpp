@@ -53,14 +53,30 @@ BoardState::Spot& BoardState::SpotOf(Point p) {
   return *s;
 }
 
-void BoardState::Occupy(Point p) {
-  masks_[p.y] |= std::uint64_t{1} << p.x;
-  masks_[rows_ + p.x] |= std::uint64_t{1} << p.y;
+namespace {
+
+// The Zobrist key of a picture on a cell: a multiply-xorshift mix, random-looking enough that sums
+// of keys do not cancel, and cheap enough for every tile a slide moves.
+std::uint64_t CellKey(int cell, int picture) {
+  std::uint64_t k = (static_cast<std::uint64_t>(cell) << 16 | static_cast<std::uint64_t>(picture + 1)) *
+                    0x9E3779B97F4A7C15ULL;
+  k ^= k >> 29;
+  k *= 0xBF58476D1CE4E5B9ULL;
+  return k ^ (k >> 32);
 }
 
-void BoardState::Vacate(Point p) {
+}  // namespace
+
+void BoardState::Occupy(Point p, int picture) {
+  masks_[p.y] |= std::uint64_t{1} << p.x;
+  masks_[rows_ + p.x] |= std::uint64_t{1} << p.y;
+  hash_ ^= CellKey(Index(p), picture);
+}
+
+void BoardState::Vacate(Point p, int picture) {
   masks_[p.y] &= ~(std::uint64_t{1} << p.x);
   masks_[rows_ + p.x] &= ~(std::uint64_t{1} << p.y);
+  hash_ ^= CellKey(Index(p), picture);
 }
 
 void BoardState::AddTile(int picture, Point p) {
@@ -78,7 +94,7 @@ void BoardState::AddTile(int picture, Point p) {
   spots_[r.begin + r.count] = Spot{static_cast<std::int8_t>(p.x), static_cast<std::int8_t>(p.y)};
   ++r.count;
   cells_[Index(p)] = static_cast<std::int16_t>(picture);
-  Occupy(p);
+  Occupy(p, picture);
   ++tileCount_;
 }
 
@@ -89,7 +105,7 @@ void BoardState::RemoveTile(int picture, int index) {
   std::copy(list + index + 1, list + r.count, list + index);
   --r.count;
   cells_[Index(p)] = static_cast<std::int16_t>(kEmpty);
-  Vacate(p);
+  Vacate(p, picture);
   --tileCount_;
 }
 
@@ -100,11 +116,12 @@ void BoardState::RemovePair(const TilePair& pair) {
 }
 
 void BoardState::MoveTile(Point from, Point to) {
+  const int picture = cells_[Index(from)];
   SpotOf(from) = Spot{static_cast<std::int8_t>(to.x), static_cast<std::int8_t>(to.y)};
-  cells_[Index(to)] = cells_[Index(from)];
+  cells_[Index(to)] = static_cast<std::int16_t>(picture);
   cells_[Index(from)] = static_cast<std::int16_t>(kEmpty);
-  Vacate(from);
-  Occupy(to);
+  Vacate(from, picture);
+  Occupy(to, picture);
 }
 
 void BoardState::SwapCells(Point a, Point b) {
@@ -115,6 +132,9 @@ void BoardState::SwapCells(Point a, Point b) {
     Spot& sa = SpotOf(a);
     Spot& sb = SpotOf(b);
     std::swap(sa, sb);
+    const int pa = cells_[Index(a)];
+    const int pb = cells_[Index(b)];
+    hash_ ^= CellKey(Index(a), pa) ^ CellKey(Index(b), pb) ^ CellKey(Index(a), pb) ^ CellKey(Index(b), pa);
     std::swap(cells_[Index(a)], cells_[Index(b)]);
   } else if (hasA) {
     MoveTile(a, b);

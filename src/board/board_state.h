@@ -61,6 +61,8 @@ class BoardState {
   int IndexAt(Point p) const;
   // The row-major picture numbers of the playing area, kEmpty for an empty cell.
   std::vector<int> Cells() const { return std::vector<int>(cells_.begin(), cells_.end()); }
+  // A Zobrist hash of the cells: equal boards hash alike, kept up to date by every change.
+  std::uint64_t hash() const { return hash_; }
   std::uint64_t RowMask(int y) const { return masks_[y]; }
   std::uint64_t ColumnMask(int x) const { return masks_[rows_ + x]; }
 
@@ -113,8 +115,9 @@ class BoardState {
 
   int Index(Point p) const { return p.y * cols_ + p.x; }
   Spot& SpotOf(Point p);
-  void Occupy(Point p);
-  void Vacate(Point p);
+  // Puts the picture on or takes it off cell p: the masks and the hash.
+  void Occupy(Point p, int picture);
+  void Vacate(Point p, int picture);
   // Closes up one lane against its target end (x, y), stepping (dx, dy) for `length` cells.
   void SlideLane(int x, int y, int dx, int dy, int length);
   void SlideRule(int rule);
@@ -130,6 +133,7 @@ class BoardState {
   int cols_ = 0;
   int rows_ = 0;
   int tileCount_ = 0;
+  std::uint64_t hash_ = 0;
   std::vector<std::int16_t> cells_;  // row-major picture numbers
   std::vector<Spot> spots_;          // the pictures' lists, one range each
   std::vector<Range> ranges_;

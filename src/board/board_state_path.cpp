@@ -4,6 +4,7 @@
 // cell-by-cell walk gives them.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -15,8 +16,57 @@ namespace {
 
 using Mask = std::uint64_t;
 
-// Lists up to this long are searched as bit sets.
-constexpr int kShortList = 32;
+// Lists up to this long are searched through a table of their pairs.
+constexpr int kShortList = 8;
+
+// The pairs (first < second) of a list of n tiles in the search's order: by first, then second;
+// pair k of n tiles is bit k of a pair set.
+struct PairTable {
+  int count = 0;
+  std::uint8_t first[kShortList * (kShortList - 1) / 2] = {};
+  std::uint8_t second[kShortList * (kShortList - 1) / 2] = {};
+};
+
+constexpr auto kPairTables = [] {
+  std::array<PairTable, kShortList + 1> tables{};
+  for (int n = 0; n <= kShortList; ++n) {
+    PairTable& table = tables[static_cast<std::size_t>(n)];
+    for (int i = 0; i < n; ++i) {
+      for (int j = i + 1; j < n; ++j) {
+        table.first[table.count] = static_cast<std::uint8_t>(i);
+        table.second[table.count] = static_cast<std::uint8_t>(j);
+        ++table.count;
+      }
+    }
+  }
+  return tables;
+}();
+
+// Place of the pair (i, j) in the table of n tiles.
+constexpr auto kPairIndex = [] {
+  std::array<std::array<std::array<std::uint8_t, kShortList>, kShortList>, kShortList + 1> index{};
+  for (int n = 0; n <= kShortList; ++n) {
+    const PairTable& table = kPairTables[static_cast<std::size_t>(n)];
+    for (int k = 0; k < table.count; ++k) index[n][table.first[k]][table.second[k]] = static_cast<std::uint8_t>(k);
+  }
+  return index;
+}();
+
+// For n tiles and the set of open ones, the set of pairs whose two tiles are both open.
+constexpr auto kOpenPairs = [] {
+  std::array<std::array<std::uint32_t, 1u << kShortList>, kShortList + 1> sets{};
+  for (int n = 0; n <= kShortList; ++n) {
+    const PairTable& table = kPairTables[static_cast<std::size_t>(n)];
+    for (std::uint32_t open = 0; open < (1u << n); ++open) {
+      std::uint32_t pairs = 0;
+      for (int k = 0; k < table.count; ++k) {
+        if (((open >> table.first[k]) & (open >> table.second[k]) & 1) != 0) pairs |= 1u << k;
+      }
+      sets[n][open] = pairs;
+    }
+  }
+  return sets;
+}();
 
 constexpr Mask Bit(int i) { return Mask{1} << i; }
 
@@ -96,6 +146,12 @@ struct BoardState::PairView {
 
     const Runs ra = RunsOf(a, rowA, colA);
     const Runs rb = RunsOf(b, rowB, colB);
+    // Every path below turns on a row both tiles reach along their columns, or on a column both
+    // reach along their rows; without either there is none.
+    if (std::max(ra.up, rb.up) > std::min(ra.down, rb.down) &&
+        std::max(ra.left, rb.left) > std::min(ra.right, rb.right)) {
+      return std::nullopt;
+    }
     // Upper and left tiles; on a tie the first tile counts as both.
     const bool aUpper = a.y <= b.y;
     const Point up = aUpper ? a : b;
@@ -183,29 +239,34 @@ void BoardState::ForEachMove(Visit visit) const {
       }
       continue;
     }
-    // A short list (a game's four tiles) as bit sets: the open tiles, and per tile its neighbours
-    // further down the list. Only the pairs in them can connect, so the rest cost nothing.
+    // A short list (a game's four tiles) tries only its candidate pairs: both tiles open, from a
+    // table, or neighbours. A closed tile has all four neighbours on the board, so its neighbour
+    // of the same picture is found by looking at the four cells around it.
+    const int n = r.count;
     std::uint32_t open = 0;
-    std::uint32_t next[kShortList];
-    std::uint32_t anyNeighbours = 0;
-    for (int i = 0; i < r.count; ++i) {
-      open |= static_cast<std::uint32_t>(isOpen(i)) << i;
-      std::uint32_t near = 0;
-      for (int j = i + 1; j < r.count; ++j) near |= static_cast<std::uint32_t>(neighbours(i, j)) << j;
-      next[i] = near;
-      anyNeighbours |= near;
+    for (int i = 0; i < n; ++i) open |= static_cast<std::uint32_t>(isOpen(i)) << i;
+    std::uint32_t candidates = kOpenPairs[n][open];
+    std::uint32_t near = 0;
+    for (std::uint32_t closed = ~open & ((1u << n) - 1); closed != 0; closed &= closed - 1) {
+      const int i = std::countr_zero(closed);
+      const int at = list[i].y * cols_ + list[i].x;
+      const std::int16_t* cell = &cells_[static_cast<std::size_t>(at)];
+      if ((cell[-1] == t) + (cell[1] == t) + (cell[-cols_] == t) + (cell[cols_] == t) == 0) continue;
+      const Point p(list[i].x, list[i].y);
+      for (const Point q : {Point(p.x - 1, p.y), Point(p.x + 1, p.y), Point(p.x, p.y - 1), Point(p.x, p.y + 1)}) {
+        if (PictureAt(q) != t) continue;
+        const int j = IndexAt(q);
+        near |= 1u << kPairIndex[n][std::min(i, j)][std::max(i, j)];
+      }
     }
-    // Nothing to try without a pair of open tiles or of neighbours.
-    if (anyNeighbours == 0 && (open & (open - 1)) == 0) continue;
-    for (int i = 0; i + 1 < r.count; ++i) {
-      const std::uint32_t later = ~((std::uint32_t{2} << i) - 1);
-      std::uint32_t candidates = (((open >> i) & 1) != 0 ? open & later : 0) | next[i];
-      while (candidates != 0) {
-        const int j = std::countr_zero(candidates);
-        candidates &= candidates - 1;
-        if (((next[i] >> j) & 1) != 0 || connects(i, j)) {
-          if (!visit(TilePair{t, i, j})) return;
-        }
+    candidates |= near;
+    while (candidates != 0) {
+      const int k = std::countr_zero(candidates);
+      candidates &= candidates - 1;
+      const int i = kPairTables[n].first[k];
+      const int j = kPairTables[n].second[k];
+      if (((near >> k) & 1) != 0 || connects(i, j)) {
+        if (!visit(TilePair{t, i, j})) return;
       }
     }
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
 namespace twinpath {
 
@@ -12,36 +11,9 @@ constexpr std::size_t kDeadEndSlots = std::size_t{1} << 18;
 // The clock is read once per this many nodes.
 constexpr std::uint64_t kClockEvery = 256;
 
-std::uint64_t SplitMix(std::uint64_t& state) {
-  std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-
 }  // namespace
 
 Solver::Solver() : deadEnds_(kDeadEndSlots, 0) {}
-
-std::uint64_t Solver::Hash(const BoardState& board) {
-  const int cells = board.cols() * board.rows();
-  if (cells != keyCells_ || board.pictures() != keyPictures_) {
-    keyCells_ = cells;
-    keyPictures_ = board.pictures();
-    keys_.resize(static_cast<std::size_t>(cells) * static_cast<std::size_t>(keyPictures_));
-    std::uint64_t seed = 0x7469776e70617468ULL;
-    for (std::uint64_t& key : keys_) key = SplitMix(seed);
-  }
-  std::uint64_t hash = 0;
-  for (int t = 0; t < board.pictures(); ++t) {
-    for (int i = 0; i < board.CountOf(t); ++i) {
-      const Point p = board.TileAt(t, i);
-      hash ^= keys_[static_cast<std::size_t>(p.y * board.cols() + p.x) * static_cast<std::size_t>(keyPictures_) +
-                    static_cast<std::size_t>(t)];
-    }
-  }
-  return hash | 1;  // 0 marks a free slot
-}
 
 bool Solver::Seen(std::uint64_t hash) const {
   for (std::size_t slot = hash & (kDeadEndSlots - 1);; slot = (slot + 1) & (kDeadEndSlots - 1)) {
@@ -89,13 +61,21 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         for (std::size_t d = 0; d < depth; ++d) result.moves.push_back(moves_[d][next[d] - 1]);
         return result;
       }
-      hashes[depth] = Hash(here);
+      hashes[depth] = here.hash() | 1;  // 0 marks a free slot
       std::vector<TilePair>& moves = moves_[depth];
       moves.clear();
       if (depth == 0 || !Seen(hashes[depth])) here.ListMoves(moves);
       // Finishing a picture first: the two tiles left of it can only get harder to join.
-      std::stable_partition(moves.begin(), moves.end(),
-                            [&here](const TilePair& m) { return here.CountOf(m.picture) == 2; });
+      later_.clear();
+      std::size_t kept = 0;
+      for (const TilePair& m : moves) {
+        if (here.CountOf(m.picture) == 2) {
+          moves[kept++] = m;
+        } else {
+          later_.push_back(m);
+        }
+      }
+      std::copy(later_.begin(), later_.end(), moves.begin() + static_cast<std::ptrdiff_t>(kept));
       next[depth] = 0;
     }
     std::vector<TilePair>& moves = moves_[depth];

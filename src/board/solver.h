@@ -36,16 +36,13 @@ class Solver {
   SolveResult Solve(const BoardState& board, int level, SolveBudget budget);
 
  private:
-  std::uint64_t Hash(const BoardState& board);
   bool Seen(std::uint64_t hash) const;
   void Remember(std::uint64_t hash);
 
-  std::vector<std::uint64_t> keys_;     // one random key per (cell, picture)
-  int keyCells_ = 0;
-  int keyPictures_ = 0;
   std::vector<std::uint64_t> deadEnds_;  // open addressing, 0 = free
   std::vector<BoardState> boards_;      // one per depth, reused
   std::vector<std::vector<TilePair>> moves_;
+  std::vector<TilePair> later_;  // moves put back by the ordering
 };
 
 }  // namespace twinpath

@@ -40,6 +40,19 @@ TEST(BoardStateTest, ListsKeepTheOrderTilesWereAddedInThroughRemovalsAndMoves) {
   EXPECT_EQ(state.RowMask(1), 0b00100u);
 }
 
+TEST(BoardStateTest, BoardsWithTheSameCellsHashAlikeHoweverTheyGotThere) {
+  BoardState moved = BoardState::FromCells(4, 2, {0, 1, -1, 1, -1, 0, 2, 2}, 3);
+  moved.MoveTile(Point(3, 0), Point(2, 0));
+  moved.SwapCells(Point(1, 0), Point(1, 1));
+  moved.SwapCells(Point(0, 0), Point(1, 0));
+  const BoardState direct = BoardState::FromCells(4, 2, {0, 0, 1, -1, -1, 1, 2, 2}, 3);
+  EXPECT_EQ(moved.Cells(), direct.Cells());
+  EXPECT_EQ(moved.hash(), direct.hash());
+  BoardState other = direct;
+  other.SwapCells(Point(1, 0), Point(2, 0));  // pictures 0 and 1 change places
+  EXPECT_NE(other.hash(), direct.hash());
+}
+
 TEST(BoardStateTest, SwappingWithAnEmptyCellMovesTheTile) {
   BoardState state = BoardState::FromCells(3, 1, {0, -1, 0}, 1);
   state.SwapCells(Point(1, 0), Point(0, 0));
