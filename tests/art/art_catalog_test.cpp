@@ -8,15 +8,17 @@
 namespace twinpath {
 namespace {
 
-TEST(ArtCatalogue, NamesAreUniqueAndEveryPictureHasASizeItsInsetsFit) {
+TEST(ArtCatalogue, NamesAreUniqueAndNineSlicesKeepAMiddle) {
   std::set<std::string> names;
   for (const SpriteSpec& spec : ArtCatalogue()) {
     EXPECT_TRUE(names.insert(spec.name).second) << spec.name << " twice";
     EXPECT_GT(spec.width, 0) << spec.name;
     EXPECT_GT(spec.height, 0) << spec.name;
-    // Nine-slice corners must leave the picture whole: opposite insets together no larger than its side.
-    EXPECT_LE(spec.slice.left + spec.slice.right, spec.width) << spec.name;
-    EXPECT_LE(spec.slice.top + spec.slice.bottom, spec.height) << spec.name;
+    // Nine-slice corners leave a middle to stretch along both axes: without one, a stretched edge has a gap.
+    if (spec.slice.any()) {
+      EXPECT_LT(spec.slice.left + spec.slice.right, spec.width) << spec.name;
+      EXPECT_LT(spec.slice.top + spec.slice.bottom, spec.height) << spec.name;
+    }
   }
 }
 

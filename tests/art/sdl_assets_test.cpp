@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -92,10 +93,15 @@ TEST_P(SvgAtScale, SizeAndInsetsFollowTheWindowsScale) {
   const float scale = GetParam().scale;
   SdlAssets assets(ArtCatalogue(), GameSources(), scale, log);
   const SpriteRef pill = assets.GetSprite("ui/pill");
-  EXPECT_EQ(pill->width, static_cast<int>(96 * scale));
-  EXPECT_EQ(pill->height, static_cast<int>(72 * scale));
-  EXPECT_EQ(pill->slice.left, static_cast<int>(36 * scale));
-  EXPECT_EQ(pill->slice.bottom, static_cast<int>(36 * scale));
+  const SpriteSpec& spec = *std::find_if(ArtCatalogue().begin(), ArtCatalogue().end(),
+                                         [](const SpriteSpec& entry) { return entry.name == "ui/pill"; });
+  auto pixels = [scale](int units) { return static_cast<int>(std::lround(units * scale)); };
+  EXPECT_EQ(pill->width, pixels(spec.width));
+  EXPECT_EQ(pill->height, pixels(spec.height));
+  EXPECT_EQ(pill->slice.left, pixels(spec.slice.left));
+  EXPECT_EQ(pill->slice.right, pixels(spec.slice.right));
+  EXPECT_EQ(pill->slice.top, pixels(spec.slice.top));
+  EXPECT_EQ(pill->slice.bottom, pixels(spec.slice.bottom));
   EXPECT_FLOAT_EQ(pill->pixelsPerUnit, scale);
   ASSERT_EQ(pill->pixels.size(), static_cast<std::size_t>(pill->width) * static_cast<std::size_t>(pill->height));
   // The pill's middle is filled orange and its corner is clear: the drawing fills the picture at any scale.

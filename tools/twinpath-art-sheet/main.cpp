@@ -200,10 +200,10 @@ int Run(int argc, char** argv) {
   page.Draw(assets.GetSprite("ui/white"), cardX - px(10), y - px(20), px(420), px(300), 0x0000008C);
   page.Draw(assets.GetSprite("ui/panel"), cardX, y - px(10), px(400), px(280));
   page.Label(title, "Level complete", cardX + px(200), y + px(20), SDL_Color{30, 60, 70, 255});
-  page.Draw(assets.GetSprite("ui/pill"), cardX + px(40), y + px(150), px(150), px(72));
+  page.Draw(assets.GetSprite("ui/pill"), cardX + px(40), y + px(146), px(150), px(80));
   page.Draw(assets.GetSprite("icon/next"), cardX + px(60), y + px(160), px(48), px(48));
   page.Label(font, "Next", cardX + px(140), y + px(172), SDL_Color{255, 255, 255, 255});
-  page.Draw(assets.GetSprite("ui/pill_outline"), cardX + px(210), y + px(150), px(150), px(72));
+  page.Draw(assets.GetSprite("ui/pill_outline"), cardX + px(210), y + px(146), px(150), px(80));
   page.Draw(assets.GetSprite("icon/home"), cardX + px(230), y + px(160), px(48), px(48), 0x1E6E79FF);
   page.Label(font, "Menu", cardX + px(310), y + px(172), SDL_Color{30, 60, 70, 255});
 

@@ -55,13 +55,15 @@ std::vector<SpriteSpec> MakeCatalogue() {
   add("ui/background", 16, 720);
   add("ui/board", 96, 96, {24, 24, 24, 24});
   add("ui/panel", 120, 120, {40, 40, 40, 40});
-  add("ui/pill", 96, 72, {36, 36, 36, 36});
-  add("ui/pill_outline", 96, 72, {36, 36, 36, 36});
+  // Nine-sliced pictures keep a few uniform rows and columns between their corners, so that stretching
+  // them never leaves a gap or a notch in the middle of an edge.
+  add("ui/pill", 96, 72, {36, 36, 31, 33});
+  add("ui/pill_outline", 96, 72, {36, 36, 31, 33});
   add("ui/round", 72, 72);
   add("ui/badge", 30, 30);
-  add("ui/bar_track", 40, 20, {10, 10, 10, 10});
-  add("ui/bar_fill", 40, 20, {10, 10, 10, 10});
-  add("ui/line", 40, 24, {12, 12, 12, 12});
+  add("ui/bar_track", 40, 20, {10, 10, 9, 9});
+  add("ui/bar_fill", 40, 20, {10, 10, 9, 9});
+  add("ui/line", 40, 24, {12, 12, 11, 11});
   add("ui/switch_on", 104, 56);
   add("ui/switch_off", 104, 56);
   add("ui/white", 4, 4);
