@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scene_kit.h"
 #include "platform/sprite.h"
 
 namespace twinpath {

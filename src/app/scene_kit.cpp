@@ -1,0 +1,51 @@
+#include "app/scene_kit.h"
+
+#include "platform/assets.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+namespace twinpath {
+
+namespace {
+constexpr Vec2 kCanvasSize{kCanvasWidth, kCanvasHeight};
+}  // namespace
+
+GameObject& SceneKit::Object(std::string name, GameObject* parent, Vec2 position, Vec2 size) const {
+  GameObject& object = engine_.CreateObject(std::move(name), parent);
+  object.anchoredPosition = position;
+  object.size = size;
+  return object;
+}
+
+Image& SceneKit::Picture(GameObject& object, std::string_view sprite, Color tint, bool takesTaps) const {
+  Image& image = object.AddComponent<Image>();
+  image.sprite = assets_.GetSprite(sprite);
+  image.color = tint;
+  image.raycastTarget = takesTaps;
+  return image;
+}
+
+GameObject& SceneKit::PictureObject(std::string name, GameObject& parent, std::string_view sprite, Vec2 position,
+                                    Vec2 size, Color tint) const {
+  GameObject& object = Object(std::move(name), &parent, position, size);
+  Picture(object, sprite, tint);
+  return object;
+}
+
+Label& SceneKit::Text(std::string name, GameObject& parent, Vec2 position, Vec2 size, std::string text,
+                      float fontSize, Color color, bool bold) const {
+  Label& label = Object(std::move(name), &parent, position, size).AddComponent<Label>();
+  label.text = std::move(text);
+  label.fontSize = fontSize;
+  label.color = color;
+  label.bold = bold;
+  return label;
+}
+
+GameObject& SceneKit::Canvas() const {
+  GameObject& canvas = Object("Canvas", nullptr, {}, kCanvasSize);
+  PictureObject("Background", canvas, "ui/background", {}, kCanvasSize);
+  return canvas;
+}
+
+}  // namespace twinpath

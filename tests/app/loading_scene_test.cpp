@@ -1,0 +1,69 @@
+// The scene "loading" on a headless platform: what it shows, that it moves, and that it gives way to
+// the main menu.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "app/art/art_catalog.h"
+#include "app/scene_loading.h"
+#include "app/scene_main.h"
+#include "frontend/menu_controller.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/ui.h"
+
+namespace twinpath {
+namespace {
+
+class LoadingScreenTest : public ::testing::Test {
+ protected:
+  LoadingScreenTest() {
+    hp.assets().SetCatalogue(ArtCatalogue());
+    RegisterLoadingScene(hp.engine());
+    RegisterMainScene(hp.engine());
+    hp.engine().LoadScene(kLoadingSceneName);
+  }
+  GameObject& Obj(std::string_view name) {
+    GameObject* object = hp.engine().FindObject(name);
+    if (object == nullptr) throw std::runtime_error("no object named " + std::string(name));
+    return *object;
+  }
+
+  HeadlessPlatform hp;
+};
+
+TEST_F(LoadingScreenTest, DecorationsMoveWhileItShows) {
+  GameObject& emblem = Obj("Emblem");
+  GameObject& sparkle = Obj("Sparkle");
+  Image& glint = *Obj("Sparkle/Glint").GetComponent<Image>();
+  Image& progress = *Obj("ProgressFill").GetComponent<Image>();
+  const float restingY = emblem.anchoredPosition.y;
+  hp.RunFor(0.9f);
+  const float raisedY = emblem.anchoredPosition.y;
+  EXPECT_GT(raisedY, restingY + 5.0f) << "the emblem floats up";
+  EXPECT_GT(sparkle.rotation, 60.0f) << "the sparkle turns";
+  EXPECT_LT(glint.color.a, 0.5f) << "the glint fades";
+  EXPECT_NEAR(progress.fillAmount, 0.45f, 0.03f) << "the bar fills over the two seconds";
+  hp.RunFor(0.9f);
+  EXPECT_LT(emblem.anchoredPosition.y, raisedY) << "and floats back down";
+  EXPECT_GT(glint.color.a, 0.8f) << "and shines again";
+}
+
+TEST_F(LoadingScreenTest, GivesWayToTheMainMenuAfterTwoSeconds) {
+  hp.RunFor(1.9f);
+  EXPECT_EQ(hp.engine().activeScene(), kLoadingSceneName);
+  EXPECT_EQ(hp.engine().Find<MenuController>(), nullptr);
+  hp.RunFor(0.2f);
+  EXPECT_EQ(hp.engine().activeScene(), kMainSceneName);
+  EXPECT_EQ(hp.engine().FindObject("LoadingScreen"), nullptr);
+  hp.RunFrame();  // the menu shows before its first frame
+  ASSERT_NE(hp.engine().FindObject("MainMenu"), nullptr);
+  EXPECT_TRUE(Obj("MainMenu").activeInHierarchy());
+  EXPECT_TRUE(hp.log().errors().empty());
+}
+
+}  // namespace
+}  // namespace twinpath
