@@ -6,10 +6,6 @@
 
 namespace twinpath {
 
-namespace {
-constexpr Vec2 kCanvasSize{kCanvasWidth, kCanvasHeight};
-}  // namespace
-
 GameObject& SceneKit::Object(std::string name, GameObject* parent, Vec2 position, Vec2 size) const {
   GameObject& object = engine_.CreateObject(std::move(name), parent);
   object.anchoredPosition = position;
@@ -42,9 +38,11 @@ Label& SceneKit::Text(std::string name, GameObject& parent, Vec2 position, Vec2 
   return label;
 }
 
+Vec2 SceneKit::canvas() const { return engine_.canvasSize(); }
+
 GameObject& SceneKit::Canvas() const {
-  GameObject& canvas = Object("Canvas", nullptr, {}, kCanvasSize);
-  PictureObject("Background", canvas, "ui/background", {}, kCanvasSize);
+  GameObject& canvas = Object("Canvas", nullptr, {}, canvas());
+  PictureObject("Background", canvas, "ui/background", {}, canvas());
   return canvas;
 }
 

@@ -12,10 +12,6 @@ class Assets;
 class Engine;
 class GameObject;
 
-// The logical canvas the scenes are laid out on, origin at its centre, y up.
-inline constexpr float kCanvasWidth = 1280.0f;
-inline constexpr float kCanvasHeight = 720.0f;
-
 // The colours the scenes share.
 namespace palette {
 inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -32,6 +28,8 @@ class SceneKit {
   SceneKit(Engine& engine, Assets& assets) : engine_(engine), assets_(assets) {}
 
   Engine& engine() const { return engine_; }
+  // The engine's logical canvas (1280 x 720 for the layouts here), origin at its centre, y up.
+  Vec2 canvas() const;
 
   GameObject& Object(std::string name, GameObject* parent, Vec2 position, Vec2 size) const;
   // The named picture over the object's rectangle; it takes no taps unless `takesTaps`.

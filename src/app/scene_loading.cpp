@@ -73,7 +73,7 @@ void BuildProgress(const SceneKit& kit, GameObject& screen) {
 void BuildLoadingScene(Engine& engine) {
   const SceneKit kit(engine, Platform::Current().assets());
   GameObject& canvas = kit.Canvas();
-  GameObject& screen = kit.Object("LoadingScreen", &canvas, {}, {kCanvasWidth, kCanvasHeight});
+  GameObject& screen = kit.Object("LoadingScreen", &canvas, {}, kit.canvas());
   BuildEmblem(kit, screen);
   kit.Text("Title", screen, {0.0f, -40.0f}, {900.0f, 120.0f}, "TwinPath", 96.0f, palette::kLightText, true);
   kit.Text("Tagline", screen, {0.0f, -115.0f}, {900.0f, 44.0f}, "join the pairs, clear the board", 28.0f,

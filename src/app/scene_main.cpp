@@ -1,137 +1,209 @@
 #include "app/scene_main.h"
 
-#include <cmath>
-#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "app/art/art_catalog.h"
 #include "board/board.h"
 #include "board/box.h"
 #include "board/tile_template.h"
+#include "frontend/effects/lean_blink.h"
+#include "frontend/effects/lean_floating.h"
+#include "frontend/feedback/button_dip.h"
+#include "frontend/feedback/popup_scale_in.h"
+#include "frontend/feedback/rest_pose.h"
+#include "frontend/feedback/score_punch.h"
+#include "frontend/feedback/still_under_popups.h"
+#include "frontend/feedback/tile_looks.h"
+#include "frontend/feedback/time_bar_colour.h"
+#include "frontend/keyboard/keyboard_play.h"
 #include "frontend/menu_controller.h"
 #include "frontend/sound/custom_toggle.h"
 #include "frontend/sound/game_audio_setting.h"
 #include "game/game_controller.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/platform.h"
 #include "platform/ui.h"
 
 namespace twinpath {
 
 namespace {
 
-constexpr int kPictureCount = 30;
 constexpr int kLineImages = 4;
-constexpr float kLineHeight = 12.0f;
-constexpr Vec2 kBoardSize{1050.0f, 560.0f};  // 15 x 8 cells of 70 x 70
-constexpr Vec2 kBoardCentre{0.0f, -50.0f};    // slightly below the middle, under the top bar
-constexpr float kTopBarY = 300.0f;
-constexpr Vec2 kPanelSize{600.0f, 460.0f};
-constexpr Vec2 kPopupButtonSize{300.0f, 70.0f};
 
-constexpr Color kBackground{0.13f, 0.16f, 0.22f, 1.0f};
-constexpr Color kButtonColour{0.95f, 0.72f, 0.25f, 1.0f};
-constexpr Color kButtonText{0.15f, 0.1f, 0.05f, 1.0f};
-constexpr Color kLightText{0.95f, 0.95f, 0.95f, 1.0f};
-constexpr Color kPanelColour{0.97f, 0.95f, 0.9f, 1.0f};
-constexpr Color kDimmer{0.0f, 0.0f, 0.0f, 0.6f};
+// The board as large as the canvas allows beside a column of round buttons and under the top bar:
+// 15 x 8 cells of 72 on a panel with a soft margin.
+constexpr float kCell = 72.0f;
+constexpr Vec2 kBoardSize{15 * kCell, 8 * kCell};
+constexpr float kBoardMargin = 14.0f;
+constexpr Vec2 kPanelSize{kBoardSize.x + 2 * kBoardMargin, kBoardSize.y + 2 * kBoardMargin};
+constexpr Vec2 kBoardCentre{-66.0f, -36.0f};
+constexpr float kLineHeight = 24.0f;  // the bar's glow included; its bright core is about 8
 
-std::uint32_t PackRgba(float r, float g, float b) {
-  auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); };
-  return (channel(r) << 24) | (channel(g) << 16) | (channel(b) << 8) | 0xFFu;
-}
+// The top bar, 80 high, with the time bar along its bottom edge.
+constexpr float kTopBarY = 320.0f;
+constexpr float kCountersY = 324.0f;
+constexpr float kTimeBarY = 284.0f;
+// The column of round buttons to the right of the board, where a right thumb rests.
+constexpr float kColumnX = 564.0f;
 
-SpriteRef SolidSprite(std::string name, float r, float g, float b) {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = std::move(name);
-  sprite->width = 1;
-  sprite->height = 1;
-  sprite->pixels = {PackRgba(r, g, b)};
-  return sprite;
-}
+constexpr Vec2 kPillSize{380.0f, 86.0f};
+constexpr Vec2 kCardButtonSize{330.0f, 76.0f};
+constexpr float kRoundSide = 84.0f;
 
-// Hue h in [0, 1) at saturation s and value v.
-void HsvToRgb(float h, float s, float v, float& r, float& g, float& b) {
-  const float i = std::floor(h * 6.0f);
-  const float f = h * 6.0f - i;
-  const float p = v * (1.0f - s);
-  const float q = v * (1.0f - f * s);
-  const float t = v * (1.0f - (1.0f - f) * s);
-  switch (static_cast<int>(i) % 6) {
-    case 0: r = v, g = t, b = p; break;
-    case 1: r = q, g = v, b = p; break;
-    case 2: r = p, g = v, b = t; break;
-    case 3: r = p, g = q, b = v; break;
-    case 4: r = t, g = p, b = v; break;
-    default: r = v, g = p, b = q; break;
-  }
+constexpr Color kTopBarTint{0.0f, 0.0f, 0.0f, 0.18f};
+
+enum class ButtonStyle {
+  Primary,    // filled warm orange, white text: the one thing the screen suggests
+  Secondary,  // outlined, on a white card
+  OnGround,   // outlined, on the teal ground
+};
+
+std::string TileName(int picture) {
+  std::string name = "tile/";
+  if (picture < 10) name += '0';
+  name += std::to_string(picture);
+  return name;
 }
 
 // Builds the scene's objects; keeps the pieces that later steps wire together.
 class SceneBuilder {
  public:
-  explicit SceneBuilder(Engine& engine) : engine_(engine), canvas_(engine.canvasSize()) {}
+  SceneBuilder(Engine& engine, Platform& platform) : kit_(engine, platform.assets()), platform_(platform) {}
 
   void Build() {
-    GameObject& canvas = Object("Canvas", nullptr, {}, canvas_);
-    Image& background = AddImage(Object("Background", &canvas, {}, canvas_), kBackground);
-    background.raycastTarget = false;
+    GameObject& canvas = kit_.Canvas();
 
-    game_ = &Object("GameController", nullptr, {}, {}).AddComponent<GameController>();
-    menu_ = &Object("MenuController", nullptr, {}, {}).AddComponent<MenuController>();
+    game_ = &kit_.Object("GameController", nullptr, {}, {}).AddComponent<GameController>();
+    menu_ = &kit_.Object("MenuController", nullptr, {}, {}).AddComponent<MenuController>();
     menu_->gameController = game_;
     game_->menu = menu_;
 
     BuildMainMenu(canvas);
     BuildGameUI(canvas);
     BuildPopups(canvas);
+    BuildKeyboard(canvas);
+
+    // Nothing moves behind a popup that asks for a decision.
+    StillUnderPopups& still = canvas.AddComponent<StillUnderPopups>();
+    still.popups = popups_;
+    still.decorations = decorations_;
+    tileLooks_->popups = popups_;
   }
 
  private:
-  GameObject& Object(std::string name, GameObject* parent, Vec2 position, Vec2 size) {
-    GameObject& object = engine_.CreateObject(std::move(name), parent);
-    object.anchoredPosition = position;
-    object.size = size;
+  // A button with a picture, a caption and an optional icon to its left, that dips when pressed and then
+  // calls `handler`.
+  GameObject& AddPill(std::string name, GameObject& parent, Vec2 position, Vec2 size, std::string caption,
+                      std::string_view icon, ButtonStyle style, std::function<void()> handler) {
+    GameObject& object = kit_.Object(std::move(name), &parent, position, size);
+    const bool filled = style == ButtonStyle::Primary;
+    kit_.Picture(object, filled ? "ui/pill" : "ui/pill_outline", palette::kWhite, true);
+    const Color text = style == ButtonStyle::Secondary ? palette::kDarkText : palette::kLightText;
+    const float fontSize = size.y >= 80.0f ? 36.0f : 32.0f;
+    float captionX = 0.0f;
+    if (!icon.empty()) {
+      const float side = size.y * 0.5f;
+      kit_.PictureObject("Icon", object, icon, {-size.x * 0.5f + size.y * 0.62f, 0.0f}, {side, side}, text);
+      captionX = size.y * 0.2f;
+    }
+    kit_.Text("Caption", object, {captionX, 0.0f}, {size.x - size.y, size.y}, std::move(caption), fontSize, text,
+              true);
+    Bind(object, std::move(handler));
     return object;
   }
 
-  static Image& AddImage(GameObject& object, Color color) {
-    Image& image = object.AddComponent<Image>();
-    image.color = color;
-    return image;
-  }
-
-  Label& AddLabel(std::string name, GameObject& parent, Vec2 position, Vec2 size, std::string text,
-                  float fontSize, Color color, bool bold = false) {
-    Label& label = Object(std::move(name), &parent, position, size).AddComponent<Label>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.bold = bold;
-    return label;
-  }
-
-  // A tinted rectangle with a caption that calls `handler` when clicked.
-  GameObject& AddButton(std::string name, GameObject& parent, Vec2 position, Vec2 size, std::string caption,
-                        std::function<void()> handler, float fontSize = 30.0f) {
-    GameObject& object = Object(std::move(name), &parent, position, size);
-    AddImage(object, kButtonColour);
-    object.AddComponent<Button>().onClick = std::move(handler);
-    AddLabel("Caption", object, {}, size, std::move(caption), fontSize, kButtonText, true);
+  // A round icon button; `caption`, when given, sits under it on the ground.
+  GameObject& AddRound(std::string name, GameObject& parent, Vec2 position, float side, std::string_view icon,
+                       std::string caption, std::function<void()> handler) {
+    GameObject& object = kit_.Object(std::move(name), &parent, position, {side, side});
+    kit_.Picture(object, "ui/round", palette::kWhite, true);
+    kit_.PictureObject("Icon", object, icon, {}, {side * 0.58f, side * 0.58f});
+    if (!caption.empty()) {
+      kit_.Text("Caption", object, {0.0f, -side * 0.5f - 16.0f}, {side + 40.0f, 26.0f}, std::move(caption), 20.0f,
+                palette::kSoftText, true);
+    }
+    Bind(object, std::move(handler));
     return object;
+  }
+
+  // A count badge on the upper right of a round button.
+  Label& AddBadge(std::string badgeName, std::string countName, GameObject& button) {
+    const float side = button.size.x;
+    GameObject& badge = kit_.PictureObject(std::move(badgeName), button, "ui/badge",
+                                           {side * 0.36f, side * 0.36f}, {34.0f, 34.0f});
+    return kit_.Text(std::move(countName), badge, {0.0f, 1.0f}, {34.0f, 34.0f}, "0", 20.0f, palette::kLightText, true);
+  }
+
+  static void Bind(GameObject& object, std::function<void()> handler) {
+    ButtonDip* dip = &object.AddComponent<ButtonDip>();
+    object.AddComponent<Button>().onClick = [dip, handler = std::move(handler)] {
+      dip->Play();
+      handler();
+    };
+  }
+
+  // A picture tile like the board's, as a decoration.
+  GameObject& DecorTile(std::string name, GameObject& parent, Vec2 position, float side, float tilt, int picture) {
+    GameObject& tile = kit_.PictureObject(std::move(name), parent, "tile/face", position, {side, side});
+    tile.rotation = tilt;
+    kit_.PictureObject("Picture", tile, TileName(picture), {-side * 0.04f, side * 0.04f}, {side * 0.8f, side * 0.8f});
+    return tile;
+  }
+
+  // Registers `object` as carrying its own decoration: it starts where the scene put it every time.
+  template <class Decoration>
+  Decoration& Decorate(GameObject& object) {
+    object.AddComponent<RestPose>();
+    decorations_.push_back(object.ref());
+    return object.AddComponent<Decoration>();
+  }
+
+  void Float(GameObject& object, float dy, float seconds) {
+    LeanFloating& floating = Decorate<LeanFloating>(object);
+    floating.floatObject = object.ref();
+    floating.deltaPos = {0.0f, dy, 0.0f};
+    floating.time = seconds;
+    floating.repeatTimes = -1;
+  }
+
+  void Blink(GameObject& object, float lowAlpha, float seconds) {
+    LeanBlink& blink = Decorate<LeanBlink>(object);
+    blink.blinkObject = object.GetComponent<Image>();
+    blink.lowAlpha = lowAlpha;
+    blink.time = seconds;
+    blink.repeatTimes = -1;
+    blink.pingpong = true;
   }
 
   void BuildMainMenu(GameObject& canvas) {
     MenuController* menu = menu_;
-    GameObject& root = Object("MainMenu", &canvas, {}, canvas_);
-    AddLabel("Title", root, {0.0f, 220.0f}, {900.0f, 120.0f}, "TwinPath", 84.0f, kLightText, true);
-    const Vec2 size{380.0f, 84.0f};
-    AddButton("PlayButton", root, {0.0f, 60.0f}, size, "Play", [menu] { menu->StartGame(); });
-    AddButton("TimerButton", root, {0.0f, -45.0f}, size, "Timer", [menu] { menu->StartGameTimer(); });
-    GameObject& resume =
-        AddButton("ContinueButton", root, {0.0f, -150.0f}, size, "Continue", [menu] { menu->ContinueSavedGame(); });
-    AddButton(ScenePath("MainMenu", "RateButton"), root, {-135.0f, -260.0f}, {240.0f, 64.0f}, "Rate us",
-              [menu] { menu->ShowPopupRate(); }, 26.0f);
+    GameObject& root = kit_.Object("MainMenu", &canvas, {}, kit_.canvas());
+
+    GameObject& title = kit_.Text("MenuTitle", root, {0.0f, 196.0f}, {760.0f, 140.0f}, "TwinPath", 116.0f,
+                                  palette::kLightText, true)
+                            .gameObject();
+    Float(title, 10.0f, 1.8f);
+    Float(DecorTile("MenuTileLeft", root, {-420.0f, 206.0f}, 118.0f, 9.0f, 1), -12.0f, 2.2f);
+    Float(DecorTile("MenuTileRight", root, {420.0f, 206.0f}, 118.0f, -9.0f, 1), 12.0f, 2.2f);
+    Blink(kit_.PictureObject("MenuSparkleLeft", root, "deco/sparkle", {-300.0f, 292.0f}, {48.0f, 48.0f}), 0.15f,
+          1.3f);
+    Blink(kit_.PictureObject("MenuSparkleRight", root, "deco/sparkle", {322.0f, 128.0f}, {40.0f, 40.0f}), 0.1f,
+          1.7f);
+
+    AddPill("PlayButton", root, {0.0f, 26.0f}, kPillSize, "Play", "icon/play", ButtonStyle::Primary,
+            [menu] { menu->StartGame(); });
+    AddPill("TimerButton", root, {0.0f, -82.0f}, kPillSize, "Timer", "icon/timer", ButtonStyle::Primary,
+            [menu] { menu->StartGameTimer(); });
+    GameObject& resume = AddPill("ContinueButton", root, {0.0f, -190.0f}, kPillSize, "Continue", "icon/continue",
+                                 ButtonStyle::OnGround, [menu] { menu->ContinueSavedGame(); });
+    kit_.Text("MenuKeys", root, {-300.0f, -318.0f}, {640.0f, 30.0f},
+              "Keys: arrows + Enter, Tab, H hint, S shuffle, A auto, P pause", 18.0f, palette::kSoftText);
+    AddRound(ScenePath("MainMenu", "RateButton"), root, {468.0f, -296.0f}, 72.0f, "icon/rate", "",
+             [menu] { menu->ShowPopupRate(); });
     menu_->mainMenu = &root;
     menu_->continueButton = &resume;
     BuildSettings(root);
@@ -139,184 +211,253 @@ class SceneBuilder {
 
   // The sound and music switches, on a screen of the main menu (so that leaving the menu hides it too).
   void BuildSettings(GameObject& mainMenu) {
-    GameObject* panel = nullptr;
-    GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", panel);
+    GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", {520.0f, 420.0f});
+    GameObject& card = *screen.children().back();
     // Sets the switches from the buses every time the screen is shown.
     GameAudioSetting& setting = screen.AddComponent<GameAudioSetting>();
     GameAudioSetting* listener = &setting;
-    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), *panel, 70.0f, "Sound",
-                                                [listener](bool on) { listener->SetSFXEnable(on); }));
-    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), *panel, -30.0f, "Music",
-                                                [listener](bool on) { listener->SetBGMEnable(on); }));
-    AddButton(ScenePath("PopupSettings", "CloseButton"), *panel, {0.0f, -140.0f}, kPopupButtonSize, "Close",
-              [&screen] { screen.SetActive(false); });
-    AddButton(ScenePath("MainMenu", "SettingsButton"), mainMenu, {135.0f, -260.0f}, {240.0f, 64.0f}, "Settings",
-              [&screen] { screen.SetActive(true); }, 26.0f);
+    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), card, 50.0f, "Sound",
+                                                "icon/sound", [listener](bool on) { listener->SetSFXEnable(on); }));
+    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), card, -40.0f, "Music",
+                                                "icon/music", [listener](bool on) { listener->SetBGMEnable(on); }));
+    AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -140.0f}, kCardButtonSize, "Done", "",
+            ButtonStyle::Primary, [&screen] { screen.SetActive(false); });
+    AddRound(ScenePath("MainMenu", "SettingsButton"), mainMenu, {564.0f, -296.0f}, 72.0f, "icon/settings", "",
+             [&screen] { screen.SetActive(true); });
   }
 
-  // An on/off switch with its caption to the left: the button shows "On" or "Off", and pressing it
-  // flips the switch and tells `onChange` the new state.
-  CustomToggle& AddSwitch(const std::string& name, GameObject& panel, float y, std::string caption,
-                          std::function<void(bool)> onChange) {
-    AddLabel(ScenePath(name, "Caption"), panel, {-110.0f, y}, {220.0f, 64.0f}, std::move(caption), 34.0f,
-             kButtonText, true);
-    const Vec2 size{160.0f, 64.0f};
-    GameObject& object = Object(name, &panel, {110.0f, y}, size);
-    AddImage(object, kButtonColour);
+  // An on/off switch in a row with an icon and a caption: pressing it flips the switch and tells
+  // `onChange` the new state.
+  CustomToggle& AddSwitch(const std::string& name, GameObject& card, float y, std::string caption,
+                          std::string_view icon, std::function<void(bool)> onChange) {
+    kit_.PictureObject(ScenePath(name, "Icon"), card, icon, {-170.0f, y}, {44.0f, 44.0f}, palette::kDarkText);
+    Label& text = kit_.Text(ScenePath(name, "Caption"), card, {-40.0f, y}, {180.0f, 60.0f}, std::move(caption),
+                            32.0f, palette::kDarkText, true);
+    text.align = TextAlign::Left;
+    const Vec2 size{104.0f, 56.0f};
+    GameObject& object = kit_.Object(name, &card, {150.0f, y}, size);
     CustomToggle& toggle = object.AddComponent<CustomToggle>();
-    GameObject& on = AddLabel(ScenePath(name, "On"), object, {}, size, "On", 30.0f, kButtonText, true).gameObject();
-    GameObject& off = AddLabel(ScenePath(name, "Off"), object, {}, size, "Off", 30.0f, kButtonText, true).gameObject();
+    GameObject& on = kit_.PictureObject(ScenePath(name, "On"), object, "ui/switch_on", {}, size);
+    GameObject& off = kit_.PictureObject(ScenePath(name, "Off"), object, "ui/switch_off", {}, size);
     off.SetActive(false);
     toggle.toggleState = true;
     toggle.OnGroup = on.ref();
     toggle.OffGroup = off.ref();
     toggle.toggleDelegate.Add(std::move(onChange));
     CustomToggle* pressed = &toggle;
-    object.AddComponent<Button>().onClick = [pressed] { pressed->Toggle(); };
+    Bind(object, [pressed] { pressed->Toggle(); });
     return toggle;
   }
 
   void BuildGameUI(GameObject& canvas) {
     MenuController* menu = menu_;
-    GameObject& root = Object("GameUI", &canvas, {}, canvas_);
+    GameObject& root = kit_.Object("GameUI", &canvas, {}, kit_.canvas());
     menu_->gameUI = &root;
+    BuildTopBar(root);
 
-    AddButton("PauseButton", root, {-585.0f, kTopBarY}, {90.0f, 64.0f}, "II", [menu] { menu->PauseButton(); });
-    menu_->textLevel = &AddLabel("LevelLabel", root, {-440.0f, kTopBarY}, {180.0f, 56.0f}, "Level 1", 34.0f,
-                                 kLightText, true);
-    AddLabel("ScoreCaption", root, {-290.0f, kTopBarY}, {110.0f, 56.0f}, "Score", 28.0f, kLightText);
-    menu_->textScore = &AddLabel("ScoreLabel", root, {-185.0f, kTopBarY}, {120.0f, 56.0f}, "0", 34.0f, kLightText, true);
-
-    GameObject& border = Object("TimeBarBorder", &root, {70.0f, kTopBarY}, {360.0f, 34.0f});
-    AddImage(border, {0.05f, 0.05f, 0.08f, 1.0f}).raycastTarget = false;
-    GameObject& bar = Object("TimeBar", &border, {}, {348.0f, 22.0f});
-    Image& barImage = AddImage(bar, {0.3f, 0.85f, 0.4f, 1.0f});
-    barImage.fillMethod = FillMethod::LeftToRight;
-    barImage.raycastTarget = false;
-    menu_->timeBarBorder = &border;
-    menu_->timeBar = &barImage;
-
-    GameObject& hint = AddButton("HintButton", root, {335.0f, kTopBarY}, {115.0f, 64.0f}, "Hint",
-                                 [menu] { menu->HintButton(); }, 26.0f);
-    menu_->textHintCount = &AddLabel("HintCount", hint, {44.0f, 26.0f}, {40.0f, 30.0f}, "0", 22.0f, kLightText, true);
-    GameObject& shuffle = AddButton("ShuffleButton", root, {460.0f, kTopBarY}, {115.0f, 64.0f}, "Shuffle",
-                                    [menu] { menu->ShuffleButton(); }, 26.0f);
-    menu_->textShuffleCount =
-        &AddLabel("ShuffleCount", shuffle, {44.0f, 26.0f}, {40.0f, 30.0f}, "0", 22.0f, kLightText, true);
-    AddButton("AutoButton", root, {585.0f, kTopBarY}, {100.0f, 64.0f}, "Auto", [menu] { menu->AutoMatchButton(); },
-              26.0f);
+    GameObject& hint = AddRound("HintButton", root, {kColumnX, 168.0f}, kRoundSide, "icon/hint", "Hint",
+                                [menu] { menu->HintButton(); });
+    menu_->textHintCount = &AddBadge("HintBadge", "HintCount", hint);
+    GameObject& shuffle = AddRound("ShuffleButton", root, {kColumnX, 24.0f}, kRoundSide, "icon/shuffle", "Shuffle",
+                                   [menu] { menu->ShuffleButton(); });
+    menu_->textShuffleCount = &AddBadge("ShuffleBadge", "ShuffleCount", shuffle);
+    AddRound("AutoButton", root, {kColumnX, -120.0f}, kRoundSide, "icon/auto", "Auto",
+             [menu] { menu->AutoMatchButton(); });
 
     BuildBoard(root);
   }
 
+  void BuildTopBar(GameObject& gameUI) {
+    MenuController* menu = menu_;
+    kit_.PictureObject("TopBar", gameUI, "ui/white", {0.0f, kTopBarY}, {kit_.canvas().x, 80.0f}, kTopBarTint);
+    const float boardLeft = kBoardCentre.x - kPanelSize.x * 0.5f;
+    Label& level = kit_.Text("LevelLabel", gameUI, {boardLeft + 130.0f, kCountersY}, {260.0f, 56.0f}, "Level 1",
+                             38.0f, palette::kLightText, true);
+    level.align = TextAlign::Left;
+    menu_->textLevel = &level;
+    kit_.Text("ScoreCaption", gameUI, {kBoardCentre.x, kCountersY + 22.0f}, {200.0f, 22.0f}, "SCORE", 18.0f,
+              palette::kSoftText, true);
+    Label& score = kit_.Text("ScoreLabel", gameUI, {kBoardCentre.x, kCountersY - 8.0f}, {240.0f, 48.0f}, "0", 42.0f,
+                             palette::kLightText, true);
+    menu_->textScore = &score;
+    ScorePunch& punch = score.gameObject().AddComponent<ScorePunch>();
+    punch.label = score;
+
+    GameObject& border = kit_.PictureObject("TimeBarBorder", gameUI, "ui/bar_track", {kBoardCentre.x, kTimeBarY},
+                                            {kPanelSize.x, 22.0f});
+    GameObject& fill = kit_.PictureObject("TimeBar", border, "ui/bar_fill", {}, {kPanelSize.x - 4.0f, 20.0f});
+    Image& time = *fill.GetComponent<Image>();
+    time.fillMethod = FillMethod::LeftToRight;
+    time.color = TimeBarColour::kPlenty;
+    TimeBarColour& colour = fill.AddComponent<TimeBarColour>();
+    colour.bar = time;
+    colour.fullSeconds = static_cast<float>(GameController::TIME_EACH_LEVEL);
+    menu_->timeBarBorder = &border;
+    menu_->timeBar = &time;
+
+    AddRound("PauseButton", gameUI, {kColumnX, kCountersY}, 68.0f, "icon/pause", "", [menu] { menu->PauseButton(); });
+  }
+
   void BuildBoard(GameObject& gameUI) {
-    GameObject& boardObject = Object("Board", &gameUI, kBoardCentre, kBoardSize);
-    AddImage(boardObject, {0.2f, 0.24f, 0.32f, 1.0f}).raycastTarget = false;
+    GameObject& boardObject = kit_.Object("Board", &gameUI, kBoardCentre, kPanelSize);
+    kit_.Picture(boardObject, "ui/board");
     Board& board = boardObject.AddComponent<Board>();
-    GameObject& tiles = Object("Tiles", &boardObject, {}, kBoardSize);
+    GameObject& tiles = kit_.Object("Tiles", &boardObject, {}, kBoardSize);
     // After the tiles' container, so the connection bars are drawn over every tile whatever order the
     // layouts give the tiles.
-    GameObject& lineLayer = Object("LineLayer", &boardObject, {}, kBoardSize);
+    GameObject& lineLayer = kit_.Object("LineLayer", &boardObject, {}, kBoardSize);
     for (int i = 0; i < kLineImages; ++i) {
-      GameObject& line = Object("Line" + std::to_string(i), &lineLayer, {}, {kLineHeight, kLineHeight});
+      GameObject& line =
+          kit_.PictureObject("Line" + std::to_string(i), lineLayer, "ui/line", {}, {kLineHeight, kLineHeight});
       line.pivot = {0.0f, 0.5f};
-      Image& image = AddImage(line, {1.0f, 0.35f, 0.2f, 1.0f});
-      image.raycastTarget = false;
       line.SetActive(false);
-      board.lineRenderer.emplace_back(image);
+      board.lineRenderer.emplace_back(line.GetComponent<Image>());
     }
+    GameObject& cursor = kit_.PictureObject("Cursor", boardObject, "ui/cursor", {}, {kCell, kCell});
+    cursor.SetActive(false);
+    cursor_ = &cursor;
 
-    TileArt art = PlaceholderTileArt();
+    TileArt art = TileArtFrom(platform_.assets());
     board.gameController = game_;
     board.spriteLibrary = art.pictures;
     board.boxTemplate = MakeTileTemplate({art.frameNormal, art.frameSelected, art.frameHint});
     board.boardTransform = &tiles;
     game_->gameBoard = &board;
+    board_ = &board;
+
+    tileLooks_ = &tiles.AddComponent<TileLooks>();
+    tileLooks_->tiles = tiles.ref();
+    tileLooks_->selectedLook = art.frameSelected;
+    tileLooks_->hintLook = art.frameHint;
   }
 
-
-  // A hidden full-screen dimmer that takes every tap, with a panel and a title.
-  GameObject& Popup(const std::string& name, GameObject& parent, std::string title, GameObject*& panelOut) {
-    GameObject& root = Object(name, &parent, {}, canvas_);
-    AddImage(root, kDimmer);
-    GameObject& panel = Object("Panel", &root, {}, kPanelSize);
-    AddImage(panel, kPanelColour);
-    AddLabel("Title", panel, {0.0f, 175.0f}, {560.0f, 80.0f}, std::move(title), 48.0f, kButtonText, true);
+  // A hidden full-screen dim that takes every tap, with a white card "Panel" (the card's last child of
+  // the popup) that grows in when the popup appears, and the card's title.
+  GameObject& Popup(const std::string& name, GameObject& parent, std::string title, Vec2 cardSize) {
+    GameObject& root = kit_.Object(name, &parent, {}, kit_.canvas());
+    kit_.Picture(root, "ui/white", palette::kDim, true);
+    GameObject& card = kit_.PictureObject("Panel", root, "ui/panel", {}, cardSize);
+    kit_.Text("Title", card, {0.0f, cardSize.y * 0.5f - 62.0f}, {cardSize.x - 40.0f, 64.0f}, std::move(title), 44.0f,
+              palette::kDarkText, true);
+    root.AddComponent<PopupScaleIn>().card = card.ref();
     root.SetActive(false);
-    panelOut = &panel;
+    popups_.push_back(root.ref());
     return root;
   }
 
-  Label& ScoreLabel(const std::string& popup, GameObject& panel, float y) {
-    Label& label = AddLabel(ScenePath(popup, "ScoreLabel"), panel, {0.0f, y}, {500.0f, 50.0f}, "Score: 0", 34.0f,
-                            kButtonText);
+  static GameObject& CardOf(GameObject& popup) { return *popup.children().back(); }
+
+  Label& ScoreLabel(const std::string& popup, GameObject& card, float y) {
+    Label& label = kit_.Text(ScenePath(popup, "ScoreLabel"), card, {0.0f, y}, {460.0f, 48.0f}, "Score: 0", 36.0f,
+                             palette::kDarkText, true);
     menu_->textScores.push_back(&label);
     return label;
   }
 
-  Label& HiScoreLabel(const std::string& popup, GameObject& panel, float y) {
-    Label& label = AddLabel(ScenePath(popup, "HiScoreLabel"), panel, {0.0f, y}, {500.0f, 50.0f}, "Hi-Score: 0",
-                            30.0f, kButtonText);
+  Label& HiScoreLabel(const std::string& popup, GameObject& card, float y) {
+    Label& label = kit_.Text(ScenePath(popup, "HiScoreLabel"), card, {0.0f, y}, {460.0f, 40.0f}, "Hi-Score: 0", 28.0f,
+                             palette::kDarkText);
     menu_->textHighScores.push_back(&label);
     return label;
+  }
+
+  // A column of card buttons from `top` down, the first one primary.
+  struct CardButton {
+    std::string name;
+    std::string caption;
+    std::string_view icon;
+    std::function<void()> handler;
+  };
+  void CardButtons(GameObject& card, float top, std::vector<CardButton> buttons) {
+    float y = top;
+    bool first = true;
+    for (CardButton& b : buttons) {
+      AddPill(std::move(b.name), card, {0.0f, y}, kCardButtonSize, std::move(b.caption), b.icon,
+              first ? ButtonStyle::Primary : ButtonStyle::Secondary, std::move(b.handler));
+      y -= kCardButtonSize.y + 16.0f;
+      first = false;
+    }
   }
 
   void BuildPopups(GameObject& canvas) {
     MenuController* menu = menu_;
     auto restart = [menu] { menu->RestartButton(); };
     auto mainMenu = [menu] { menu->MainMenuButton(); };
-    GameObject* panel = nullptr;
 
-    menu_->popupPause = &Popup("PopupPause", canvas, "Paused", panel);
-    AddButton("ResumeButton", *panel, {0.0f, 60.0f}, kPopupButtonSize, "Resume", [menu] { menu->PauseButton(); });
-    AddButton(ScenePath("PopupPause", "RestartButton"), *panel, {0.0f, -35.0f}, kPopupButtonSize, "Restart", restart);
-    AddButton(ScenePath("PopupPause", "MainMenuButton"), *panel, {0.0f, -130.0f}, kPopupButtonSize, "Main Menu",
-              mainMenu);
+    menu_->popupPause = &Popup("PopupPause", canvas, "Paused", {520.0f, 440.0f});
+    CardButtons(CardOf(*menu_->popupPause), 70.0f,
+                {{"ResumeButton", "Resume", "icon/play", [menu] { menu->PauseButton(); }},
+                 {ScenePath("PopupPause", "RestartButton"), "Restart", "icon/restart", restart},
+                 {ScenePath("PopupPause", "MainMenuButton"), "Main Menu", "icon/home", mainMenu}});
 
-    menu_->popupComplete = &Popup("PopupComplete", canvas, "Level Complete", panel);
-    ScoreLabel("PopupComplete", *panel, 85.0f);
-    AddButton("NextLevelButton", *panel, {0.0f, -20.0f}, kPopupButtonSize, "Next Level",
-              [menu] { menu->NextLevelButton(); });
-    AddButton(ScenePath("PopupComplete", "MainMenuButton"), *panel, {0.0f, -120.0f}, kPopupButtonSize, "Main Menu",
-              mainMenu);
+    menu_->popupComplete = &Popup("PopupComplete", canvas, "Level Complete!", {540.0f, 420.0f});
+    ScoreLabel("PopupComplete", CardOf(*menu_->popupComplete), 80.0f);
+    CardButtons(CardOf(*menu_->popupComplete), -20.0f,
+                {{"NextLevelButton", "Next Level", "icon/next", [menu] { menu->NextLevelButton(); }},
+                 {ScenePath("PopupComplete", "MainMenuButton"), "Main Menu", "icon/home", mainMenu}});
 
-    menu_->popupWin = &Popup("PopupWin", canvas, "You Win!", panel);
-    ScoreLabel("PopupWin", *panel, 95.0f);
-    HiScoreLabel("PopupWin", *panel, 40.0f);
-    AddButton(ScenePath("PopupWin", "RestartButton"), *panel, {0.0f, -50.0f}, kPopupButtonSize, "Restart", restart);
-    AddButton(ScenePath("PopupWin", "MainMenuButton"), *panel, {0.0f, -145.0f}, kPopupButtonSize, "Main Menu",
-              mainMenu);
+    menu_->popupWin = &Popup("PopupWin", canvas, "You Win!", {540.0f, 460.0f});
+    ScoreLabel("PopupWin", CardOf(*menu_->popupWin), 100.0f);
+    HiScoreLabel("PopupWin", CardOf(*menu_->popupWin), 56.0f);
+    CardButtons(CardOf(*menu_->popupWin), -40.0f,
+                {{ScenePath("PopupWin", "RestartButton"), "Play Again", "icon/restart", restart},
+                 {ScenePath("PopupWin", "MainMenuButton"), "Main Menu", "icon/home", mainMenu}});
 
-    menu_->popupTimedOut = &Popup("PopupTimedOut", canvas, "Time's Up", panel);
-    ScoreLabel("PopupTimedOut", *panel, 95.0f);
-    HiScoreLabel("PopupTimedOut", *panel, 40.0f);
-    AddButton(ScenePath("PopupTimedOut", "RestartButton"), *panel, {0.0f, -50.0f}, kPopupButtonSize, "Restart",
-              restart);
-    AddButton(ScenePath("PopupTimedOut", "MainMenuButton"), *panel, {0.0f, -145.0f}, kPopupButtonSize, "Main Menu",
-              mainMenu);
+    menu_->popupTimedOut = &Popup("PopupTimedOut", canvas, "Time's Up!", {540.0f, 460.0f});
+    ScoreLabel("PopupTimedOut", CardOf(*menu_->popupTimedOut), 100.0f);
+    HiScoreLabel("PopupTimedOut", CardOf(*menu_->popupTimedOut), 56.0f);
+    CardButtons(CardOf(*menu_->popupTimedOut), -40.0f,
+                {{ScenePath("PopupTimedOut", "RestartButton"), "Try Again", "icon/restart", restart},
+                 {ScenePath("PopupTimedOut", "MainMenuButton"), "Main Menu", "icon/home", mainMenu}});
 
-    menu_->popupNoShuffle = &Popup("PopupNoShuffle", canvas, "No Moves Left", panel);
-    ScoreLabel("PopupNoShuffle", *panel, 110.0f);
-    HiScoreLabel("PopupNoShuffle", *panel, 60.0f);
-    menu_->buttonWatchVideo = &AddButton("WatchVideoButton", *panel, {0.0f, -20.0f}, kPopupButtonSize,
-                                         "Watch Video", [menu] { menu->ViewVideoForMoreShuffle(); }, 28.0f);
-    AddButton(ScenePath("PopupNoShuffle", "RestartButton"), *panel, {-150.0f, -135.0f}, {260.0f, 70.0f}, "Restart",
-              restart);
-    AddButton(ScenePath("PopupNoShuffle", "QuitButton"), *panel, {150.0f, -135.0f}, {260.0f, 70.0f}, "Quit",
-              [menu] { menu->QuitButton(); });
+    menu_->popupNoShuffle = &Popup("PopupNoShuffle", canvas, "No Moves Left", {560.0f, 500.0f});
+    GameObject& stuck = CardOf(*menu_->popupNoShuffle);
+    ScoreLabel("PopupNoShuffle", stuck, 120.0f);
+    HiScoreLabel("PopupNoShuffle", stuck, 76.0f);
+    menu_->buttonWatchVideo = &AddPill("WatchVideoButton", stuck, {0.0f, -16.0f}, kCardButtonSize, "Watch Video",
+                                       "icon/video", ButtonStyle::Primary, [menu] { menu->ViewVideoForMoreShuffle(); });
+    const Vec2 half{226.0f, 72.0f};
+    AddPill(ScenePath("PopupNoShuffle", "RestartButton"), stuck, {-122.0f, -118.0f}, half, "Restart", "icon/restart",
+            ButtonStyle::Secondary, restart);
+    AddPill(ScenePath("PopupNoShuffle", "QuitButton"), stuck, {122.0f, -118.0f}, half, "Quit", "icon/home",
+            ButtonStyle::Secondary, [menu] { menu->QuitButton(); });
 
-    menu_->popupRate = &Popup("PopupRate", canvas, "Enjoying TwinPath?", panel);
-    AddLabel("Message", *panel, {0.0f, 90.0f}, {540.0f, 50.0f}, "Rate us on the store!", 30.0f, kButtonText);
-    AddButton(ScenePath("PopupRate", "RateButton"), *panel, {0.0f, -20.0f}, kPopupButtonSize, "Rate",
-              [menu] { menu->RateButton(); });
-    AddButton(ScenePath("PopupRate", "CloseButton"), *panel, {0.0f, -120.0f}, kPopupButtonSize, "Close",
-              [menu] { menu->CloseRateButton(); });
+    menu_->popupRate = &Popup("PopupRate", canvas, "Enjoying TwinPath?", {560.0f, 420.0f});
+    GameObject& rate = CardOf(*menu_->popupRate);
+    kit_.Text("Message", rate, {0.0f, 72.0f}, {500.0f, 44.0f}, "A rating helps other players find us.", 26.0f,
+              palette::kDarkText);
+    CardButtons(rate, -30.0f,
+                {{ScenePath("PopupRate", "RateButton"), "Rate Us", "icon/rate", [menu] { menu->RateButton(); }},
+                 {ScenePath("PopupRate", "CloseButton"), "Not Now", "icon/close", [menu] { menu->CloseRateButton(); }}});
   }
 
-  Engine& engine_;
-  const Vec2 canvas_;  // the engine's logical canvas
+  void BuildKeyboard(GameObject& canvas) {
+    // Last of the canvas, so that the ring is drawn over every popup.
+    GameObject& ring = kit_.PictureObject("FocusRing", canvas, "ui/pill_outline", {}, {}, palette::kGold);
+    ring.SetActive(false);
+    KeyboardPlay& keys = kit_.Object("KeyboardPlay", nullptr, {}, {}).AddComponent<KeyboardPlay>();
+    keys.input = &platform_.input();
+    keys.board = board_;
+    keys.cursor = cursor_->ref();
+    keys.focusRing = ring.ref();
+    auto named = [this](std::string_view name) {
+      GameObject* object = kit_.engine().FindObject(name);
+      return object != nullptr ? object->ref() : ObjectRef{};
+    };
+    keys.shortcuts = {{Key::H, named("HintButton")},   {Key::S, named("ShuffleButton")},
+                      {Key::A, named("AutoButton")},   {Key::P, named("PauseButton")},
+                      {Key::P, named("ResumeButton")}};
+  }
+
+  SceneKit kit_;
+  Platform& platform_;
   GameController* game_ = nullptr;
   MenuController* menu_ = nullptr;
+  Board* board_ = nullptr;
+  GameObject* cursor_ = nullptr;
+  TileLooks* tileLooks_ = nullptr;
+  std::vector<ObjectRef> popups_;
+  std::vector<ObjectRef> decorations_;
 };
 
 }  // namespace
@@ -328,25 +469,16 @@ std::string ScenePath(std::string_view popup, std::string_view role) {
   return path;
 }
 
-TileArt PlaceholderTileArt() {
+TileArt TileArtFrom(Assets& assets) {
   TileArt art;
-  for (int i = 0; i < kPictureCount; ++i) {
-    // Ten hues in three shades: neighbours in number differ in hue, the shades tell the rounds apart.
-    const float hue = static_cast<float>(i % 10) / 10.0f;
-    const int shade = i / 10;
-    const float saturation = shade == 1 ? 0.55f : 0.9f;
-    const float value = shade == 2 ? 0.6f : 0.95f;
-    float r = 0.0f, g = 0.0f, b = 0.0f;
-    HsvToRgb(hue, saturation, value, r, g, b);
-    art.pictures.push_back(SolidSprite("picture" + std::to_string(i), r, g, b));
-  }
-  art.frameNormal = SolidSprite("frame_normal", 0.96f, 0.93f, 0.86f);
-  art.frameSelected = SolidSprite("frame_selected", 1.0f, 0.84f, 0.2f);
-  art.frameHint = SolidSprite("frame_hint", 0.35f, 0.85f, 1.0f);
+  for (int i = 0; i < kTilePictureCount; ++i) art.pictures.push_back(assets.GetSprite(TileName(i)));
+  art.frameNormal = assets.GetSprite("tile/face");
+  art.frameSelected = assets.GetSprite("tile/selected");
+  art.frameHint = assets.GetSprite("tile/hint");
   return art;
 }
 
-void BuildMainScene(Engine& engine) { SceneBuilder(engine).Build(); }
+void BuildMainScene(Engine& engine) { SceneBuilder(engine, Platform::Current()).Build(); }
 
 void RegisterMainScene(Engine& engine) { engine.RegisterScene(std::string(kMainSceneName), BuildMainScene); }
 

@@ -9,6 +9,7 @@
 
 namespace twinpath {
 
+class Assets;
 class Engine;
 
 // The scene "main", built in code: the composition root that creates the screen objects, fills the
@@ -17,20 +18,30 @@ class Engine;
 // Canvas: a root object "Canvas" of the engine's canvas size (1280 x 720), origin at its centre, y up.
 //
 // Object names (Engine::FindObject). Objects that exist once carry a plain name; a button or label of
-// the same role on several popups is named "<Popup>/<Role>" (see ScenePath):
+// the same role on several popups is named "<Popup>/<Role>" (see ScenePath). A button's children are
+// "Caption" (its text) and "Icon"; a round button may carry a count badge.
 //   "Canvas", "Background"
-//   main menu:  "MainMenu" with "PlayButton", "TimerButton", "ContinueButton", "MainMenu/RateButton"
-//               (opens the rate popup), "MainMenu/SettingsButton" (opens "PopupSettings", a screen of
-//               the main menu: switches "PopupSettings/SoundToggle" and "PopupSettings/MusicToggle",
-//               each showing "<switch>/On" or "<switch>/Off", and "PopupSettings/CloseButton")
-//   in game:    "GameUI" with "PauseButton", "HintButton", "ShuffleButton", "AutoButton",
-//               labels "LevelLabel", "ScoreLabel", "HintCount", "ShuffleCount",
-//               "TimeBarBorder" holding the image "TimeBar",
-//               "Board" (the Board component, 1050 x 560, cells 70 x 70) holding "Tiles" (the board
-//               rectangle the tiles live under) and, after it so that it is drawn on top, "LineLayer"
-//               with the connection bars "Line0".."Line3"
+//   main menu:  "MainMenu" with "MenuTitle" (floating), decorations "MenuTileLeft", "MenuTileRight"
+//               (floating), "MenuSparkleLeft", "MenuSparkleRight" (blinking);
+//               pill buttons "PlayButton", "TimerButton", "ContinueButton"; round buttons in the lower
+//               right corner "MainMenu/RateButton" (opens the rate popup) and "MainMenu/SettingsButton"
+//               (opens "PopupSettings", a screen of the main menu: switches "PopupSettings/SoundToggle"
+//               and "PopupSettings/MusicToggle", each showing "<switch>/On" or "<switch>/Off", and
+//               "PopupSettings/CloseButton")
+//   in game:    "GameUI" with
+//               the top bar "TopBar": "LevelLabel" (left), "ScoreCaption" and "ScoreLabel" (middle),
+//                 "TimeBarBorder" holding the image "TimeBar" (along the bar's bottom edge, timer mode
+//                 only), "PauseButton" (right);
+//               the side column on the right: round buttons "HintButton" (badge "HintBadge" with the
+//                 label "HintCount"), "ShuffleButton" (badge "ShuffleBadge" with "ShuffleCount"),
+//                 "AutoButton";
+//               "Board" (the Board component on the board panel) holding "Tiles" (the board
+//                 rectangle the tiles live under, 1080 x 576, cells 72 x 72), after it so that it is
+//                 drawn on top "LineLayer" with the connection bars "Line0".."Line3", and last the
+//                 keyboard's tile cursor "Cursor"
 //   popups:     "PopupPause", "PopupComplete", "PopupWin", "PopupTimedOut", "PopupNoShuffle",
-//               "PopupRate": each a full-screen dimmer that takes every tap, with a "Panel"
+//               "PopupRate": each a full-screen dim that takes every tap, with a white card "Panel"
+//               holding its "Title"
 //     PopupPause:     "ResumeButton", "PopupPause/RestartButton", "PopupPause/MainMenuButton"
 //     PopupComplete:  "NextLevelButton", "PopupComplete/MainMenuButton", "PopupComplete/ScoreLabel"
 //     PopupWin:       "PopupWin/RestartButton", "PopupWin/MainMenuButton",
@@ -40,14 +51,15 @@ class Engine;
 //     PopupNoShuffle: "WatchVideoButton", "PopupNoShuffle/RestartButton", "PopupNoShuffle/QuitButton",
 //                     "PopupNoShuffle/ScoreLabel", "PopupNoShuffle/HiScoreLabel"
 //     PopupRate:      "PopupRate/RateButton", "PopupRate/CloseButton"
-//   other objects: "GameController", "MenuController"; tiles are copies of the template "Tile" with
-//   children "Frame" and "Picture".
+//   "FocusRing": the keyboard's focus ring over the focused button, the canvas's last child
+//   other objects: "GameController", "MenuController", "KeyboardPlay"; tiles are copies of the
+//   template "Tile" with children "Frame" and "Picture".
 inline constexpr std::string_view kMainSceneName = "main";
 
 // "<popup>/<role>", the name of a popup's button or label whose role other popups share.
 std::string ScenePath(std::string_view popup, std::string_view role);
 
-// The pictures of the tiles and the three frame looks.
+// The pictures of the tiles and the three tile looks.
 struct TileArt {
   std::vector<SpriteRef> pictures;  // 30, picture number n is element n
   SpriteRef frameNormal;
@@ -55,8 +67,8 @@ struct TileArt {
   SpriteRef frameHint;
 };
 
-// Stand-in art: one solid colour per picture, clearly distinct hues, and three frame colours.
-TileArt PlaceholderTileArt();
+// The tiles' art from the assets service: "tile/00".."tile/29" and the face, selected and hint looks.
+TileArt TileArtFrom(Assets& assets);
 
 void BuildMainScene(Engine& engine);
 // Registers BuildMainScene under kMainSceneName.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/art/art_catalog.h"
 #include "app/scene_main.h"
 #include "board/board.h"
 #include "board/move_calculator.h"
@@ -26,6 +27,7 @@ namespace twinpath::testing {
 class SceneRig {
  public:
   explicit SceneRig(unsigned seed = 1, std::unique_ptr<Preferences> prefs = nullptr) : hp(seed, std::move(prefs)) {
+    hp.assets().SetCatalogue(ArtCatalogue());
     RegisterMainScene(hp.engine());
     Reload();
   }

@@ -1,0 +1,205 @@
+#include "frontend/keyboard/keyboard_play.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "board/board.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/ui.h"
+
+namespace twinpath {
+
+namespace {
+
+// The object whose Button a click on `hit` reaches: the nearest one at or above it.
+const GameObject* ButtonOwner(const GameObject* hit) {
+  for (const GameObject* o = hit; o != nullptr; o = o->parent()) {
+    if (o->GetComponent<Button>() != nullptr) return o;
+  }
+  return nullptr;
+}
+
+bool IsWithin(const GameObject* object, const GameObject& root) {
+  for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+    if (o == &root) return true;
+  }
+  return false;
+}
+
+constexpr Key kKeyboardKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Enter, Key::Space,
+                                 Key::Tab,  Key::H,     Key::S,  Key::A,    Key::P};
+
+}  // namespace
+
+bool KeyboardPlay::Pressed(Key key) const { return input != nullptr && input->KeyPressedThisFrame(key); }
+
+// The board takes taps when nothing covers it: a tap at its middle lands on a tile or on nothing.
+bool KeyboardPlay::BoardTakesTaps() const {
+  const Board* shown = board.get();
+  if (shown == nullptr || shown->boardTransform == nullptr || !shown->gameObject().activeInHierarchy()) return false;
+  if (shown->rowCount <= 0 || shown->collumCount <= 0) return false;
+  const GameObject* hit = engine().HitTest(engine().WorldCenter(*shown->boardTransform));
+  return hit == nullptr || IsWithin(hit, *shown->boardTransform);
+}
+
+bool KeyboardPlay::Reachable(const GameObject& button) const {
+  const Button* control = button.GetComponent<Button>();
+  if (control == nullptr || !control->interactable || !button.activeInHierarchy()) return false;
+  return ButtonOwner(engine().HitTest(engine().WorldCenter(button))) == &button;
+}
+
+std::vector<GameObject*> KeyboardPlay::ReachableButtons() const {
+  const Board* shown = board.get();
+  std::vector<GameObject*> buttons;
+  for (Button* control : engine().FindAll<Button>()) {
+    GameObject& object = control->gameObject();
+    if (shown != nullptr && IsWithin(&object, shown->gameObject())) continue;
+    if (Reachable(object)) buttons.push_back(&object);
+  }
+  return buttons;
+}
+
+void KeyboardPlay::Press(const GameObject& button) { engine().Click(engine().WorldCenter(button)); }
+
+void KeyboardPlay::MoveCursor(int dx, int dy) {
+  const Board& shown = *board.get();
+  cell_.x = std::clamp(cell_.x + dx, 0, shown.collumCount - 1);
+  cell_.y = std::clamp(cell_.y + dy, 0, shown.rowCount - 1);
+}
+
+void KeyboardPlay::TapCursorCell() {
+  const Board& shown = *board.get();
+  const Vec2 centre = engine().WorldCenter(*shown.boardTransform);
+  const Vec2 cell = shown.CellPosition(cell_);
+  engine().Click(centre + cell);
+}
+
+// Tab order: the buttons in the scene's order, and in play the board after the last of them.
+void KeyboardPlay::StepFocus(const std::vector<GameObject*>& buttons, bool boardStop, int step) {
+  const int stops = static_cast<int>(buttons.size()) + (boardStop ? 1 : 0);
+  if (stops == 0) return;
+  const int boardIndex = static_cast<int>(buttons.size());
+  int at = boardStop && focusOnBoard_ ? boardIndex : -1;
+  for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+    if (!focusOnBoard_ && buttons[static_cast<std::size_t>(i)] == focused_.get()) at = i;
+  }
+  // From nowhere, Tab starts at the first stop and Shift+Tab at the last.
+  const int next = at < 0 ? (step > 0 ? 0 : stops - 1) : ((at + step) % stops + stops) % stops;
+  focusOnBoard_ = next == boardIndex;
+  if (!focusOnBoard_) focused_ = buttons[static_cast<std::size_t>(next)]->ref();
+}
+
+// The nearest button ahead in `direction`, off-axis distance counting double; with none ahead, the board
+// when it is a stop.
+void KeyboardPlay::MoveFocus(const std::vector<GameObject*>& buttons, bool boardStop, Vec2 direction) {
+  const GameObject* from = focused_.get();
+  if (from == nullptr) {
+    StepFocus(buttons, boardStop, 1);
+    return;
+  }
+  const Vec2 origin = engine().WorldCenter(*from);
+  GameObject* best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  for (GameObject* candidate : buttons) {
+    if (candidate == from) continue;
+    const Vec2 offset = engine().WorldCenter(*candidate) - origin;
+    const float ahead = offset.x * direction.x + offset.y * direction.y;
+    if (ahead <= 1.0f) continue;
+    const float aside = std::fabs(offset.x * direction.y - offset.y * direction.x);
+    const float score = ahead + 2.0f * aside;
+    if (score < bestScore) {
+      bestScore = score;
+      best = candidate;
+    }
+  }
+  if (best != nullptr) {
+    focused_ = best->ref();
+  } else if (boardStop) {
+    focusOnBoard_ = true;
+  }
+}
+
+void KeyboardPlay::RunShortcuts() {
+  for (const Shortcut& shortcut : shortcuts) {
+    if (!Pressed(shortcut.key)) continue;
+    GameObject* button = shortcut.button.get();
+    if (button != nullptr && Reachable(*button)) {
+      Press(*button);
+      return;  // one press per frame: the first press changes what the others would reach
+    }
+  }
+}
+
+void KeyboardPlay::Update() {
+  if (input == nullptr) return;
+  const bool keyUsed =
+      std::any_of(std::begin(kKeyboardKeys), std::end(kKeyboardKeys), [this](Key key) { return Pressed(key); });
+  revealed_ = revealed_ || keyUsed;
+  if (!revealed_) return;  // a mouse player never pays for the hit tests below
+  const bool boardStop = BoardTakesTaps();
+
+  // The focus follows the screen: a popup takes it from the board, a vanished button gives it up.
+  const bool focusLost = focusOnBoard_ ? !boardStop : focused_.get() == nullptr || !Reachable(*focused_.get());
+  std::vector<GameObject*> buttons;
+  if (keyUsed || focusLost) buttons = ReachableButtons();
+  if (focusLost) {
+    focusOnBoard_ = boardStop;
+    focused_ = !boardStop && !buttons.empty() ? buttons.front()->ref() : ObjectRef{};
+  }
+  if (boardStop) {
+    const Board& shown = *board.get();
+    if (cell_.x < 0 || cell_.x >= shown.collumCount || cell_.y < 0 || cell_.y >= shown.rowCount) {
+      cell_ = Point(shown.collumCount / 2, shown.rowCount / 2);
+    }
+  }
+
+  if (Pressed(Key::Tab)) {
+    StepFocus(buttons, boardStop, input->ShiftHeld() ? -1 : 1);
+  } else if (focusOnBoard_) {
+    if (Pressed(Key::Left)) MoveCursor(-1, 0);
+    if (Pressed(Key::Right)) MoveCursor(1, 0);
+    if (Pressed(Key::Up)) MoveCursor(0, -1);
+    if (Pressed(Key::Down)) MoveCursor(0, 1);
+    if (Pressed(Key::Enter) || Pressed(Key::Space)) TapCursorCell();
+  } else {
+    if (Pressed(Key::Left)) MoveFocus(buttons, boardStop, {-1.0f, 0.0f});
+    if (Pressed(Key::Right)) MoveFocus(buttons, boardStop, {1.0f, 0.0f});
+    if (Pressed(Key::Up)) MoveFocus(buttons, boardStop, {0.0f, 1.0f});
+    if (Pressed(Key::Down)) MoveFocus(buttons, boardStop, {0.0f, -1.0f});
+    if (GameObject* button = focused_.get(); button != nullptr && (Pressed(Key::Enter) || Pressed(Key::Space))) {
+      Press(*button);
+    }
+  }
+  RunShortcuts();
+  ShowMarkers();
+}
+
+// Places the cursor and the ring over what has the focus. Runs after the keys, and again each frame,
+// so that the ring follows a popup's card while it grows.
+void KeyboardPlay::ShowMarkers() {
+  GameObject* cursorObject = cursor.get();
+  GameObject* ring = focusRing.get();
+  const bool onBoard = revealed_ && focusOnBoard_ && BoardTakesTaps();
+  if (cursorObject != nullptr) {
+    cursorObject->SetActive(onBoard);
+    if (onBoard) {
+      const Board& shown = *board.get();
+      cursorObject->anchoredPosition = shown.CellPosition(cell_);
+      cursorObject->size = shown.boxSize * cursorScale;
+    }
+  }
+  GameObject* button = focusedButton();
+  const bool onButton = revealed_ && button != nullptr;
+  if (ring != nullptr) {
+    ring->SetActive(onButton);
+    if (onButton) {
+      const Vec2 size = engine().WorldSize(*button);
+      ring->anchoredPosition = engine().WorldCenter(*button);
+      ring->size = {std::fabs(size.x) + 2.0f * ringMargin, std::fabs(size.y) + 2.0f * ringMargin};
+    }
+  }
+}
+
+}  // namespace twinpath

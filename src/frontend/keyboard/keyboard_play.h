@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "board/point.h"
+#include "platform/component.h"
+#include "platform/geometry.h"
+#include "platform/input.h"
+#include "platform/object_ref.h"
+
+namespace twinpath {
+
+class Board;
+class GameObject;
+
+// Plays the game from the keyboard, through the same clicks a mouse or a finger makes.
+//
+// The focus is either on the board or on a button. On the board the arrow keys move `cursor` one cell
+// at a time (empty cells included, so every tile is reachable and the cursor stays where the player
+// looks while the tiles slide) and Enter or Space taps the cell under it. On buttons Tab and Shift+Tab
+// go through them in the scene's order, the arrows go to the nearest button that way, and Enter or
+// Space presses the one under `focusRing`. In play the board is one stop of the Tab cycle, between the
+// last button and the first; when a popup covers the board only the popup's buttons take the focus.
+// A shortcut presses its button whenever that button can be reached by a tap. Cursor and ring appear
+// once a key of keyboard play has been used.
+class KeyboardPlay : public Component {
+ public:
+  struct Shortcut {
+    Key key;
+    ObjectRef button;
+  };
+
+  Input* input = nullptr;
+  Ref<Board> board;
+  ObjectRef cursor;     // over the cell under the cursor; its parent has the board rectangle's centre
+  ObjectRef focusRing;  // a child of the canvas's root, drawn over everything
+  std::vector<Shortcut> shortcuts;
+  float ringMargin = 8.0f;  // how far the ring reaches past the focused button
+  float cursorScale = 1.2f;  // the cursor's side in cells
+
+  void Update() override;
+
+  // What the keys act on now: the board (nullptr) or a button.
+  GameObject* focusedButton() const { return focusOnBoard_ ? nullptr : focused_.get(); }
+  bool focusOnBoard() const { return focusOnBoard_; }
+  Point cursorCell() const { return cell_; }
+  bool revealed() const { return revealed_; }
+
+ private:
+  bool Pressed(Key key) const;
+  bool BoardTakesTaps() const;
+  // Buttons a tap at their centre would press now, in the scene's order; the board's tiles excluded.
+  std::vector<GameObject*> ReachableButtons() const;
+  bool Reachable(const GameObject& button) const;
+  void Press(const GameObject& button);
+  void MoveCursor(int dx, int dy);
+  void TapCursorCell();
+  void StepFocus(const std::vector<GameObject*>& buttons, bool boardStop, int step);
+  void MoveFocus(const std::vector<GameObject*>& buttons, bool boardStop, Vec2 direction);
+  void RunShortcuts();
+  void ShowMarkers();
+
+  ObjectRef focused_;
+  bool focusOnBoard_ = false;
+  Point cell_{-1, -1};
+  bool revealed_ = false;
+};
+
+}  // namespace twinpath
