@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "app/scene_loading.h"
 #include "frontend/sound/audio_controller.h"
 #include "platform/platform.h"
 
 namespace twinpath {
 
-void RegisterGameScenes(Engine& engine, const Services& /*services*/) { RegisterMainScene(engine); }
+void RegisterGameScenes(Engine& engine, const Services& /*services*/) {
+  RegisterLoadingScene(engine);
+  RegisterMainScene(engine);
+}
 
 void LaunchGame(Platform& platform) {
   RegisterGameScenes(platform.engine(), platform.services());

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/scene_loading.h"
 #include "app/scene_main.h"
 
 namespace twinpath {
@@ -11,7 +12,7 @@ class Platform;
 struct Services;
 
 // The scene a start of the game shows first.
-inline constexpr std::string_view kFirstSceneName = kMainSceneName;
+inline constexpr std::string_view kFirstSceneName = kLoadingSceneName;
 
 // Registers every scene of the game on the engine; the services are those the scenes may ask for.
 void RegisterGameScenes(Engine& engine, const Services& services);

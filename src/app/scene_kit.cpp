@@ -41,9 +41,9 @@ Label& SceneKit::Text(std::string name, GameObject& parent, Vec2 position, Vec2 
 Vec2 SceneKit::canvas() const { return engine_.canvasSize(); }
 
 GameObject& SceneKit::Canvas() const {
-  GameObject& canvas = Object("Canvas", nullptr, {}, canvas());
-  PictureObject("Background", canvas, "ui/background", {}, canvas());
-  return canvas;
+  GameObject& root = Object("Canvas", nullptr, {}, canvas());
+  PictureObject("Background", root, "ui/background", {}, canvas());
+  return root;
 }
 
 }  // namespace twinpath

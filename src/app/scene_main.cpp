@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "app/art/art_catalog.h"
 #include "board/board.h"
 #include "board/box.h"
 #include "board/tile_template.h"
@@ -33,6 +32,7 @@ namespace twinpath {
 namespace {
 
 constexpr int kLineImages = 4;
+constexpr int kPictureCount = 30;
 
 // The board as large as the canvas allows beside a column of round buttons and under the top bar:
 // 15 x 8 cells of 72 on a panel with a soft margin.
@@ -471,7 +471,7 @@ std::string ScenePath(std::string_view popup, std::string_view role) {
 
 TileArt TileArtFrom(Assets& assets) {
   TileArt art;
-  for (int i = 0; i < kTilePictureCount; ++i) art.pictures.push_back(assets.GetSprite(TileName(i)));
+  for (int i = 0; i < kPictureCount; ++i) art.pictures.push_back(assets.GetSprite(TileName(i)));
   art.frameNormal = assets.GetSprite("tile/face");
   art.frameSelected = assets.GetSprite("tile/selected");
   art.frameHint = assets.GetSprite("tile/hint");

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/art/art_catalog.h"
+#include "app/game_start.h"
 #include "app/scene_loading.h"
 #include "app/scene_main.h"
 #include "frontend/menu_controller.h"
@@ -22,9 +23,7 @@ class LoadingScreenTest : public ::testing::Test {
  protected:
   LoadingScreenTest() {
     hp.assets().SetCatalogue(ArtCatalogue());
-    RegisterLoadingScene(hp.engine());
-    RegisterMainScene(hp.engine());
-    hp.engine().LoadScene(kLoadingSceneName);
+    LaunchGame(hp.platform());
   }
   GameObject& Obj(std::string_view name) {
     GameObject* object = hp.engine().FindObject(name);
@@ -52,7 +51,8 @@ TEST_F(LoadingScreenTest, DecorationsMoveWhileItShows) {
   EXPECT_GT(glint.color.a, 0.8f) << "and shines again";
 }
 
-TEST_F(LoadingScreenTest, GivesWayToTheMainMenuAfterTwoSeconds) {
+TEST_F(LoadingScreenTest, TheGameStartsOnItAndItGivesWayToTheMainMenuAfterTwoSeconds) {
+  EXPECT_EQ(hp.engine().activeScene(), kLoadingSceneName);
   hp.RunFor(1.9f);
   EXPECT_EQ(hp.engine().activeScene(), kLoadingSceneName);
   EXPECT_EQ(hp.engine().Find<MenuController>(), nullptr);
