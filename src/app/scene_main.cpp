@@ -224,6 +224,8 @@ class SceneBuilder {
             ButtonStyle::Primary, [&screen] { screen.SetActive(false); });
     AddRound(ScenePath("MainMenu", "SettingsButton"), mainMenu, {564.0f, -296.0f}, 72.0f, "icon/settings", "",
              [&screen] { screen.SetActive(true); });
+    // Over every button of the menu, its own opener included.
+    screen.SetAsLastSibling();
   }
 
   // An on/off switch in a row with an icon and a caption: pressing it flips the switch and tells

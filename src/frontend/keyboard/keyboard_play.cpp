@@ -39,7 +39,7 @@ bool KeyboardPlay::Pressed(Key key) const { return input != nullptr && input->Ke
 bool KeyboardPlay::BoardTakesTaps() const {
   const Board* shown = board.get();
   if (shown == nullptr || shown->boardTransform == nullptr || !shown->gameObject().activeInHierarchy()) return false;
-  if (shown->rowCount <= 0 || shown->collumCount <= 0) return false;
+  if (shown->rowReal <= 0 || shown->collumReal <= 0) return false;
   const GameObject* hit = engine().HitTest(engine().WorldCenter(*shown->boardTransform));
   return hit == nullptr || IsWithin(hit, *shown->boardTransform);
 }
@@ -65,8 +65,8 @@ void KeyboardPlay::Press(const GameObject& button) { engine().Click(engine().Wor
 
 void KeyboardPlay::MoveCursor(int dx, int dy) {
   const Board& shown = *board.get();
-  cell_.x = std::clamp(cell_.x + dx, 0, shown.collumCount - 1);
-  cell_.y = std::clamp(cell_.y + dy, 0, shown.rowCount - 1);
+  cell_.x = std::clamp(cell_.x + dx, 0, shown.collumReal - 1);
+  cell_.y = std::clamp(cell_.y + dy, 0, shown.rowReal - 1);
 }
 
 void KeyboardPlay::TapCursorCell() {
@@ -121,6 +121,27 @@ void KeyboardPlay::MoveFocus(const std::vector<GameObject*>& buttons, bool board
   }
 }
 
+void KeyboardPlay::Navigate(const std::vector<GameObject*>& buttons, bool boardStop) {
+  if (Pressed(Key::Tab)) {
+    StepFocus(buttons, boardStop, input->ShiftHeld() ? -1 : 1);
+    return;
+  }
+  struct Arrow {
+    Key key;
+    int dx;
+    int dy;  // board rows grow downwards
+  };
+  for (const Arrow& arrow : {Arrow{Key::Left, -1, 0}, Arrow{Key::Right, 1, 0}, Arrow{Key::Up, 0, -1},
+                             Arrow{Key::Down, 0, 1}}) {
+    if (!Pressed(arrow.key)) continue;
+    if (focusOnBoard_) {
+      MoveCursor(arrow.dx, arrow.dy);
+    } else {
+      MoveFocus(buttons, boardStop, {static_cast<float>(arrow.dx), static_cast<float>(-arrow.dy)});
+    }
+  }
+}
+
 void KeyboardPlay::RunShortcuts() {
   for (const Shortcut& shortcut : shortcuts) {
     if (!Pressed(shortcut.key)) continue;
@@ -136,52 +157,55 @@ void KeyboardPlay::Update() {
   if (input == nullptr) return;
   const bool keyUsed =
       std::any_of(std::begin(kKeyboardKeys), std::end(kKeyboardKeys), [this](Key key) { return Pressed(key); });
+  // The first key shows where the focus is; arrows and Tab move it from the next key on.
+  const bool justRevealed = keyUsed && !revealed_;
   revealed_ = revealed_ || keyUsed;
   if (!revealed_) return;  // a mouse player never pays for the hit tests below
-  const bool boardStop = BoardTakesTaps();
-
-  // The focus follows the screen: a popup takes it from the board, a vanished button gives it up.
-  const bool focusLost = focusOnBoard_ ? !boardStop : focused_.get() == nullptr || !Reachable(*focused_.get());
+  bool boardStop = BoardTakesTaps();
   std::vector<GameObject*> buttons;
-  if (keyUsed || focusLost) buttons = ReachableButtons();
+  FollowScreen(boardStop, buttons, keyUsed);
+  if (!justRevealed) Navigate(buttons, boardStop);
+  // On the board the first key only shows the cursor: a tap the player has not aimed is no tap. On a
+  // screen of buttons Enter presses the first one at once, so Enter starts a game from the menu.
+  if ((Pressed(Key::Enter) || Pressed(Key::Space)) && !(justRevealed && focusOnBoard_)) {
+    if (focusOnBoard_) {
+      TapCursorCell();
+    } else if (GameObject* button = focused_.get()) {
+      Press(*button);
+    }
+  }
+  RunShortcuts();
+  // What the keys did may have changed the screen; the markers show the focus on the new one.
+  if (keyUsed) {
+    boardStop = BoardTakesTaps();
+    FollowScreen(boardStop, buttons, false);
+  }
+  ShowMarkers(boardStop);
+}
+
+// The focus follows the screen: a popup takes it from the board, a vanished button gives it up to the
+// board (in play) or to the screen's first button. `buttons` is filled when it is needed or asked for.
+void KeyboardPlay::FollowScreen(bool boardStop, std::vector<GameObject*>& buttons, bool wantButtons) {
+  const bool focusLost = focusOnBoard_ ? !boardStop : focused_.get() == nullptr || !Reachable(*focused_.get());
+  if (wantButtons || focusLost) buttons = ReachableButtons();
   if (focusLost) {
     focusOnBoard_ = boardStop;
     focused_ = !boardStop && !buttons.empty() ? buttons.front()->ref() : ObjectRef{};
   }
   if (boardStop) {
     const Board& shown = *board.get();
-    if (cell_.x < 0 || cell_.x >= shown.collumCount || cell_.y < 0 || cell_.y >= shown.rowCount) {
-      cell_ = Point(shown.collumCount / 2, shown.rowCount / 2);
+    if (cell_.x < 0 || cell_.x >= shown.collumReal || cell_.y < 0 || cell_.y >= shown.rowReal) {
+      cell_ = Point(shown.collumReal / 2, shown.rowReal / 2);
     }
   }
-
-  if (Pressed(Key::Tab)) {
-    StepFocus(buttons, boardStop, input->ShiftHeld() ? -1 : 1);
-  } else if (focusOnBoard_) {
-    if (Pressed(Key::Left)) MoveCursor(-1, 0);
-    if (Pressed(Key::Right)) MoveCursor(1, 0);
-    if (Pressed(Key::Up)) MoveCursor(0, -1);
-    if (Pressed(Key::Down)) MoveCursor(0, 1);
-    if (Pressed(Key::Enter) || Pressed(Key::Space)) TapCursorCell();
-  } else {
-    if (Pressed(Key::Left)) MoveFocus(buttons, boardStop, {-1.0f, 0.0f});
-    if (Pressed(Key::Right)) MoveFocus(buttons, boardStop, {1.0f, 0.0f});
-    if (Pressed(Key::Up)) MoveFocus(buttons, boardStop, {0.0f, 1.0f});
-    if (Pressed(Key::Down)) MoveFocus(buttons, boardStop, {0.0f, -1.0f});
-    if (GameObject* button = focused_.get(); button != nullptr && (Pressed(Key::Enter) || Pressed(Key::Space))) {
-      Press(*button);
-    }
-  }
-  RunShortcuts();
-  ShowMarkers();
 }
 
-// Places the cursor and the ring over what has the focus. Runs after the keys, and again each frame,
-// so that the ring follows a popup's card while it grows.
-void KeyboardPlay::ShowMarkers() {
+// Places the cursor and the ring over what has the focus. Runs each frame, so that the ring follows a
+// popup's card while it grows.
+void KeyboardPlay::ShowMarkers(bool boardStop) {
   GameObject* cursorObject = cursor.get();
   GameObject* ring = focusRing.get();
-  const bool onBoard = revealed_ && focusOnBoard_ && BoardTakesTaps();
+  const bool onBoard = revealed_ && focusOnBoard_ && boardStop;
   if (cursorObject != nullptr) {
     cursorObject->SetActive(onBoard);
     if (onBoard) {

@@ -57,8 +57,10 @@ class KeyboardPlay : public Component {
   void TapCursorCell();
   void StepFocus(const std::vector<GameObject*>& buttons, bool boardStop, int step);
   void MoveFocus(const std::vector<GameObject*>& buttons, bool boardStop, Vec2 direction);
+  void Navigate(const std::vector<GameObject*>& buttons, bool boardStop);
   void RunShortcuts();
-  void ShowMarkers();
+  void FollowScreen(bool boardStop, std::vector<GameObject*>& buttons, bool wantButtons);
+  void ShowMarkers(bool boardStop);
 
   ObjectRef focused_;
   bool focusOnBoard_ = false;

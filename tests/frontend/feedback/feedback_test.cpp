@@ -1,0 +1,241 @@
+// The small motions that answer the player, on an engine advanced frame by frame.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "frontend/effects/lean_floating.h"
+#include "frontend/feedback/button_dip.h"
+#include "frontend/feedback/popup_scale_in.h"
+#include "frontend/feedback/rest_pose.h"
+#include "frontend/feedback/score_punch.h"
+#include "frontend/feedback/still_under_popups.h"
+#include "frontend/feedback/tile_looks.h"
+#include "frontend/feedback/time_bar_colour.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace twinpath {
+namespace {
+
+constexpr float kStep = 0.01f;
+
+class FeedbackTest : public ::testing::Test {
+ protected:
+  void Advance(float seconds) {
+    const int frames = static_cast<int>(seconds / kStep + 0.5f);
+    for (int i = 0; i < frames; ++i) engine.Frame(kStep);
+  }
+
+  Engine engine;
+};
+
+TEST_F(FeedbackTest, ButtonDipsAndSpringsBackToExactlyFullSize) {
+  GameObject& button = engine.CreateObject("Button");
+  ButtonDip& dip = button.AddComponent<ButtonDip>();
+  engine.RunPendingAwake();
+  dip.Play();
+  Advance(ButtonDip::kSeconds);
+  EXPECT_NEAR(button.localScale.x, ButtonDip::kDepth, 1e-3f) << "at the bottom of the dip";
+  Advance(ButtonDip::kSeconds * 0.5f);
+  dip.Play();  // pressed again before it was back
+  EXPECT_EQ(button.localScale, (Vec3{1.0f, 1.0f, 1.0f})) << "a new dip starts from full size";
+  Advance(ButtonDip::kSeconds * 2.0f + 0.05f);
+  EXPECT_EQ(button.localScale, (Vec3{1.0f, 1.0f, 1.0f}));
+  EXPECT_EQ(engine.tweens().Count(), 0u) << "the first dip did not run on beside the second";
+}
+
+TEST_F(FeedbackTest, ButtonDipLeavesTheButtonsOtherTweensRunning) {
+  GameObject& button = engine.CreateObject("Button");
+  ButtonDip& dip = button.AddComponent<ButtonDip>();
+  engine.tweens().Move(button.ref(), {50.0f, 0.0f}, 1.0f);
+  engine.RunPendingAwake();
+  dip.Play();
+  Advance(0.5f);
+  EXPECT_NEAR(button.anchoredPosition.x, 25.0f, 0.6f);
+}
+
+TEST_F(FeedbackTest, PopupCardGrowsInWithAnOvershootEachTimeThePopupAppears) {
+  GameObject& popup = engine.CreateObject("Popup");
+  GameObject& card = engine.CreateObject("Panel", &popup);
+  popup.AddComponent<PopupScaleIn>().card = card.ref();
+  engine.RunPendingAwake();
+  for (int showing = 0; showing < 2; ++showing) {
+    EXPECT_FLOAT_EQ(card.localScale.x, PopupScaleIn::kFrom) << "showing " << showing;
+    float largest = 0.0f;
+    for (int i = 0; i < 25; ++i) {
+      engine.Frame(kStep);
+      largest = std::max(largest, card.localScale.x);
+    }
+    EXPECT_GT(largest, 1.0f) << "the back ease-out overshoots";
+    EXPECT_FLOAT_EQ(card.localScale.x, 1.0f) << "and settles on full size after " << PopupScaleIn::kSeconds << " s";
+    EXPECT_FLOAT_EQ(card.localScale.y, 1.0f);
+    EXPECT_EQ(popup.localScale, (Vec3{1.0f, 1.0f, 1.0f})) << "the dim stays still";
+    popup.SetActive(false);
+    popup.SetActive(true);
+  }
+}
+
+TEST_F(FeedbackTest, ScoreLabelPunchesOnlyWhenItsNumberRises) {
+  GameObject& object = engine.CreateObject("Score");
+  Label& label = object.AddComponent<Label>();
+  label.text = "40";
+  ScorePunch& punch = object.AddComponent<ScorePunch>();
+  punch.label = label;
+  engine.Frame(kStep);
+  EXPECT_EQ(object.localScale.x, 1.0f) << "the number shown at the start is no rise";
+
+  struct Step {
+    const char* name;
+    const char* text;
+    bool punches;
+  };
+  for (const Step& s : {Step{"a match adds 10", "50", true}, Step{"unchanged", "50", false},
+                        Step{"a new game starts from 0", "0", false}, Step{"not a number", "--", false},
+                        Step{"a timer bonus", "310", true}}) {
+    label.text = s.text;
+    engine.Frame(kStep);
+    if (s.punches) {
+      EXPECT_GT(object.localScale.x, 1.2f) << s.name;
+    } else {
+      EXPECT_EQ(object.localScale.x, 1.0f) << s.name;
+    }
+    Advance(punch.seconds + 0.02f);
+    EXPECT_EQ(object.localScale.x, 1.0f) << s.name << ": settled";
+  }
+}
+
+TEST_F(FeedbackTest, TimeBarTurnsAmberUnderAMinuteAndRedForTheLastTwentySeconds) {
+  struct Case {
+    const char* name;
+    float secondsLeft;
+    Color expected;
+  };
+  GameObject& object = engine.CreateObject("TimeBar");
+  Image& bar = object.AddComponent<Image>();
+  TimeBarColour& colour = object.AddComponent<TimeBarColour>();
+  colour.bar = bar;
+  for (const Case& c : {Case{"full", 300.0f, TimeBarColour::kPlenty}, Case{"a minute", 60.0f, TimeBarColour::kPlenty},
+                        Case{"just under a minute", 59.0f, TimeBarColour::kHurry},
+                        Case{"twenty seconds", 20.0f, TimeBarColour::kHurry},
+                        Case{"just under twenty", 19.5f, TimeBarColour::kLast}, Case{"empty", 0.0f, TimeBarColour::kLast}}) {
+    bar.fillAmount = c.secondsLeft / 300.0f;
+    engine.Frame(kStep);
+    EXPECT_EQ(bar.color, c.expected) << c.name;
+  }
+}
+
+// A floating decoration with its rest pose, and a popup that may cover it.
+class StillnessTest : public FeedbackTest {
+ protected:
+  StillnessTest() {
+    deco.anchoredPosition = {0.0f, 100.0f};
+    deco.AddComponent<RestPose>();
+    LeanFloating& floating = deco.AddComponent<LeanFloating>();
+    floating.floatObject = deco.ref();
+    floating.deltaPos = {0.0f, 10.0f, 0.0f};
+    floating.time = 1.0f;
+    floating.repeatTimes = -1;
+    popup.SetActive(false);
+    StillUnderPopups& still = engine.CreateObject("Still").AddComponent<StillUnderPopups>();
+    still.popups = {popup.ref()};
+    still.decorations = {deco.ref()};
+    engine.RunPendingAwake();
+  }
+
+  GameObject& deco = engine.CreateObject("Deco");
+  GameObject& popup = engine.CreateObject("Popup");
+};
+
+TEST_F(StillnessTest, NothingMovesUnderAPopupAndTheDecorationStartsOverFromItsRestWhenItCloses) {
+  Advance(0.5f);
+  EXPECT_NEAR(deco.anchoredPosition.y, 105.0f, 0.2f);
+  popup.SetActive(true);
+  engine.Frame(kStep);
+  const float stoppedAt = deco.anchoredPosition.y;
+  Advance(1.0f);
+  EXPECT_EQ(deco.anchoredPosition.y, stoppedAt) << "still while the popup asks";
+  popup.SetActive(false);
+  engine.Frame(kStep);
+  EXPECT_NEAR(deco.anchoredPosition.y, 100.0f, 0.2f) << "back at its rest, not drifting on from where it stopped";
+  Advance(0.5f);
+  EXPECT_NEAR(deco.anchoredPosition.y, 105.0f, 0.3f) << "and floating again";
+}
+
+TEST_F(StillnessTest, ADecorationShownAgainStartsFromItsRestInsteadOfDrifting) {
+  Advance(0.5f);
+  deco.SetActive(false);
+  Advance(0.3f);
+  deco.SetActive(true);
+  EXPECT_EQ(deco.anchoredPosition.y, 100.0f);
+  Advance(1.0f);
+  EXPECT_NEAR(deco.anchoredPosition.y, 110.0f, 0.2f) << "the far end is where it always was";
+}
+
+// One tile: a frame layer and a picture layer at its centre.
+class TileLooksTest : public FeedbackTest {
+ protected:
+  TileLooksTest() {
+    frame.sprite = normal;
+    looks.tiles = tiles.ref();
+    looks.selectedLook = selected;
+    looks.hintLook = hint;
+    looks.popups = {popup.ref()};
+    popup.SetActive(false);
+    engine.RunPendingAwake();
+  }
+  static SpriteRef Look(const char* name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    return sprite;
+  }
+
+  SpriteRef normal = Look("tile/face");
+  SpriteRef selected = Look("tile/selected");
+  SpriteRef hint = Look("tile/hint");
+  GameObject& tiles = engine.CreateObject("Tiles");
+  GameObject& tile = engine.CreateObject("Tile", &tiles);
+  Image& frame = engine.CreateObject("Frame", &tile).AddComponent<Image>();
+  Image& picture = engine.CreateObject("Picture", &tile).AddComponent<Image>();
+  GameObject& popup = engine.CreateObject("Popup");
+  TileLooks& looks = engine.CreateObject("Looks").AddComponent<TileLooks>();
+};
+
+TEST_F(TileLooksTest, ASelectedTileIsLiftedWithItsPictureAndSettlesWhenLetGo) {
+  frame.sprite = selected;
+  engine.Frame(kStep);
+  EXPECT_EQ(frame.gameObject().anchoredPosition.y, looks.lift);
+  EXPECT_EQ(picture.gameObject().anchoredPosition.y, looks.lift);
+  EXPECT_EQ(tile.anchoredPosition.y, 0.0f) << "the tile keeps its cell";
+  frame.sprite = normal;
+  engine.Frame(kStep);
+  EXPECT_EQ(frame.gameObject().anchoredPosition.y, 0.0f);
+  EXPECT_EQ(picture.gameObject().anchoredPosition.y, 0.0f);
+}
+
+TEST_F(TileLooksTest, AHintedTileGlowsSlowlyRestsUnderAPopupAndClearsWhenTheHintGoes) {
+  frame.sprite = hint;
+  float dimmest = 1.0f;
+  for (int i = 0; i < static_cast<int>(TileLooks::kGlowPeriod / kStep); ++i) {
+    engine.Frame(kStep);
+    dimmest = std::min(dimmest, frame.color.r);
+    EXPECT_EQ(picture.color.r, 1.0f) << "the picture keeps its colours";
+  }
+  EXPECT_NEAR(dimmest, TileLooks::kGlowLow, 0.01f) << "one glow in a period";
+  EXPECT_EQ(frame.color.a, 1.0f);
+
+  popup.SetActive(true);
+  Advance(0.3f);
+  const float held = frame.color.r;
+  Advance(0.5f);
+  EXPECT_EQ(frame.color.r, held) << "the glow rests while a popup shows";
+  popup.SetActive(false);
+
+  frame.sprite = normal;
+  engine.Frame(kStep);
+  EXPECT_EQ(frame.color, (Color{1.0f, 1.0f, 1.0f, 1.0f}));
+}
+
+}  // namespace
+}  // namespace twinpath
