@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "app/ring_sprite.h"
+#include "app/sprite_overlay.h"
 #include "board/board.h"
 #include "board/box.h"
 #include "board/tile_template.h"
@@ -53,6 +55,8 @@ constexpr float kColumnX = 564.0f;
 constexpr Vec2 kPillSize{380.0f, 86.0f};
 constexpr Vec2 kCardButtonSize{330.0f, 76.0f};
 constexpr float kRoundSide = 84.0f;
+// The focus ring's corners: a pill's half height with the ring's margin, so it hugs pills and discs.
+constexpr float kRingRadius = 50.0f;
 
 constexpr Color kTopBarTint{0.0f, 0.0f, 0.0f, 0.18f};
 
@@ -84,6 +88,8 @@ class SceneBuilder {
 
     BuildMainMenu(canvas);
     BuildGameUI(canvas);
+    // The menu shows it when a game starts; the scene's first frame is drawn before that.
+    menu_->gameUI->SetActive(false);
     BuildPopups(canvas);
     BuildKeyboard(canvas);
 
@@ -435,7 +441,11 @@ class SceneBuilder {
 
   void BuildKeyboard(GameObject& canvas) {
     // Last of the canvas, so that the ring is drawn over every popup.
-    GameObject& ring = kit_.PictureObject("FocusRing", canvas, "ui/pill_outline", {}, {}, palette::kGold);
+    GameObject& ring = kit_.Object("FocusRing", &canvas, {}, {});
+    Image& outline = ring.AddComponent<Image>();
+    outline.sprite = RoundedRing(kRingRadius, 5.0f, 2.0f);
+    outline.color = palette::kGold;
+    outline.raycastTarget = false;
     ring.SetActive(false);
     KeyboardPlay& keys = kit_.Object("KeyboardPlay", nullptr, {}, {}).AddComponent<KeyboardPlay>();
     keys.input = &platform_.input();
@@ -475,8 +485,9 @@ TileArt TileArtFrom(Assets& assets) {
   TileArt art;
   for (int i = 0; i < kPictureCount; ++i) art.pictures.push_back(assets.GetSprite(TileName(i)));
   art.frameNormal = assets.GetSprite("tile/face");
-  art.frameSelected = assets.GetSprite("tile/selected");
-  art.frameHint = assets.GetSprite("tile/hint");
+  // The selected and hinted looks are overlays drawn over the face; a tile's frame shows one picture.
+  art.frameSelected = LayeredOver(art.frameNormal, assets.GetSprite("tile/selected"));
+  art.frameHint = LayeredOver(art.frameNormal, assets.GetSprite("tile/hint"));
   return art;
 }
 

@@ -6,8 +6,9 @@
 
 namespace twinpath {
 
-// The axis a LeanRotator turns its object about (x right, y up, z into the screen).
-enum RotateVector { BACK = 0, FORWARD = 1, UP = 2, DOWN = 3, LEFT = 4, RIGHT = 5 };
+// The axis a LeanRotator turns its object about (x right, y up, z into the screen). Any int is a value
+// (the scene may hold a number outside the list), hence the fixed underlying type.
+enum RotateVector : int { BACK = 0, FORWARD = 1, UP = 2, DOWN = 3, LEFT = 4, RIGHT = 5 };
 
 // Turns an object by `amount` degrees about an axis, over and over, each time it is enabled.
 class LeanRotator : public Component {
