@@ -47,3 +47,20 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
+
+# Fuzzing (clang + libFuzzer, build-fuzz): each target runs FUZZ_SECONDS from the seeds in
+# fuzz/corpus/<target>; what it finds new is kept in build-fuzz/corpus/<target>.
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
+
+.PHONY: fuzz
+fuzz: deps
+	$(CMAKE) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DTWINPATH_FUZZ=ON -DTWINPATH_WERROR=OFF -DTWINPATH_BENCH=OFF
+	$(CMAKE) --build $(FUZZ_BUILD) -j$(JOBS) --target $(FUZZERS)
+	@set -e; for fuzzer in $(FUZZERS); do \
+	  seeds=fuzz/corpus/$${fuzzer%_fuzz}; mkdir -p $(FUZZ_BUILD)/corpus/$$fuzzer; \
+	  echo "== $$fuzzer ($(FUZZ_SECONDS) s)"; \
+	  ./$(FUZZ_BUILD)/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $(FUZZ_BUILD)/corpus/$$fuzzer $$seeds; \
+	done

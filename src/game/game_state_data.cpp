@@ -7,6 +7,7 @@
 
 #include "board/board_layout_check.h"
 #include "game/game_controller.h"
+#include "platform/bounded_json.h"
 #include "platform/json.h"
 #include "platform/log.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kUnreadable = "Saved game unreadable: ";
 constexpr const char* kRejected = "Saved game rejected: ";
 
-bool IsInt32(const Json& value) {
+bool IsInt32(const ParsedJson& value) {
   if (value.is_number_unsigned()) {
     return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
   }
@@ -40,10 +41,10 @@ float ToFloat(double value) {
 // Reads the members of a parsed object into a record; the first member of a wrong type is reported.
 class RecordReader {
  public:
-  RecordReader(const Json& object, Log& log) : object_(object), log_(log) {}
+  RecordReader(const ParsedJson& object, Log& log) : object_(object), log_(log) {}
 
   bool Bool(const char* name, bool& field) {
-    const Json* value = Member(name);
+    const ParsedJson* value = Member(name);
     if (value == nullptr) return ok_;
     if (!value->is_boolean()) return Fault(name, "is not true or false");
     field = value->get<bool>();
@@ -51,7 +52,7 @@ class RecordReader {
   }
 
   bool Int(const char* name, int& field) {
-    const Json* value = Member(name);
+    const ParsedJson* value = Member(name);
     if (value == nullptr) return ok_;
     if (!IsInt32(*value)) return Fault(name, "is not a 32-bit integer");
     field = value->get<int>();
@@ -59,7 +60,7 @@ class RecordReader {
   }
 
   bool Number(const char* name, float& field) {
-    const Json* value = Member(name);
+    const ParsedJson* value = Member(name);
     if (value == nullptr) return ok_;
     if (!value->is_number()) return Fault(name, "is not a number");
     field = ToFloat(value->get<double>());
@@ -67,13 +68,13 @@ class RecordReader {
   }
 
   bool IntList(const char* name, std::vector<int>& field) {
-    const Json* value = Member(name);
+    const ParsedJson* value = Member(name);
     if (value == nullptr) return ok_;
     if (!value->is_array()) return Fault(name, "is not an array");
     std::vector<int> list;
     list.reserve(value->size());
     for (std::size_t i = 0; i < value->size(); ++i) {
-      const Json& entry = (*value)[i];
+      const ParsedJson& entry = (*value)[i];
       if (!IsInt32(entry)) {
         return Fault(name, "entry " + std::to_string(i) + " is not a 32-bit integer");
       }
@@ -84,7 +85,7 @@ class RecordReader {
   }
 
  private:
-  const Json* Member(const char* name) const {
+  const ParsedJson* Member(const char* name) const {
     auto it = object_.find(name);
     return it == object_.end() ? nullptr : &*it;
   }
@@ -95,7 +96,7 @@ class RecordReader {
     return false;
   }
 
-  const Json& object_;
+  const ParsedJson& object_;
   Log& log_;
   bool ok_ = true;
 };
@@ -118,19 +119,19 @@ std::string GameStateData::ToString() const {
 }
 
 std::optional<GameStateData> GameStateData::FromString(const std::string& data, Log& log) {
-  // Without exceptions: text that does not parse (including numbers too large for a double) comes
-  // back as a discarded value.
-  const Json json = Json::parse(data, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) {
-    log.Error(std::string(kUnreadable) + "the text is not JSON");
+  // Bounded before a tree is built, so that a hostile text costs little to refuse.
+  std::string fault;
+  const std::optional<ParsedJson> json = ParseBoundedJson(data, JsonLimits{}, fault);
+  if (!json) {
+    log.Error(std::string(kUnreadable) + "the text is " + fault);
     return std::nullopt;
   }
-  if (!json.is_object()) {
+  if (!json->is_object()) {
     log.Error(std::string(kUnreadable) + "the text is not a JSON object");
     return std::nullopt;
   }
   GameStateData record;
-  RecordReader read(json, log);
+  RecordReader read(*json, log);
   const bool ok = read.Bool("loadNextLevel", record.loadNextLevel) && read.Int("level", record.level) &&
                   read.Int("hintcount", record.hintcount) &&
                   read.Int("shufflecount", record.shufflecount) && read.Int("score", record.score) &&

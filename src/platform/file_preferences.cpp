@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -11,11 +12,11 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
 
-#include "platform/json.h"
+#include "platform/bounded_json.h"
 
 namespace twinpath {
 namespace {
@@ -87,21 +88,25 @@ void FilePreferences::Load() {
     return;
   }
 
+  // Never more than one byte past the limit is read: a huge file is refused without loading it.
+  const JsonLimits limits;
+  const std::uintmax_t size = std::filesystem::file_size(file_, ec);
+  const std::size_t room = ec ? limits.maxBytes : static_cast<std::size_t>(std::min<std::uintmax_t>(size, limits.maxBytes));
   std::ifstream in(file_, std::ios::binary);
-  std::string text(std::istreambuf_iterator<char>(in), {});
+  std::string text(room + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (!in.is_open() || in.bad()) {
     log_.Error("Preferences file " + file_.string() + " cannot be read; starting with empty preferences");
     return;
   }
+  text.resize(static_cast<std::size_t>(in.gcount()));
 
-  const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   std::string fault;
-  if (root.is_discarded()) {
-    fault = "not valid JSON";
-  } else if (!root.is_object()) {
+  const std::optional<ParsedJson> parsed = ParseBoundedJson(text, limits, fault);
+  if (parsed && !parsed->is_object()) {
     fault = "not a JSON object";
-  } else {
-    for (const auto& [key, value] : root.items()) {
+  } else if (parsed) {
+    for (const auto& [key, value] : parsed->items()) {
       if (!value.is_number_integer() && !value.is_string()) {
         fault = "member \"" + key + "\" is neither an integer nor a string";
         break;
@@ -117,7 +122,7 @@ void FilePreferences::Load() {
     return;
   }
 
-  for (const auto& [key, value] : root.items()) {
+  for (const auto& [key, value] : parsed->items()) {
     if (value.is_string()) {
       values_.insert_or_assign(key, Value(value.get<std::string>()));
       continue;
@@ -138,7 +143,8 @@ void FilePreferences::Load() {
 // Temporary file in the same directory, fsync, rename over the old file: a kill or a power cut at any
 // moment leaves either the old or the new file whole on disk.
 void FilePreferences::Write() {
-  Json root = Json::object();
+  // The members come out in the map's order, sorted by key, as the store keeps them.
+  ParsedJson root = ParsedJson::object();
   for (const auto& [key, value] : values_) {
     if (const int* number = std::get_if<int>(&value)) {
       root[key] = *number;
@@ -147,7 +153,7 @@ void FilePreferences::Write() {
     }
   }
   // Bytes that are not UTF-8 are written as U+FFFD rather than failing the whole write.
-  const std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  const std::string text = root.dump(2, ' ', false, ParsedJson::error_handler_t::replace) + "\n";
 
   const std::filesystem::path dir = file_.parent_path();
   std::error_code ec;

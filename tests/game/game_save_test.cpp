@@ -206,10 +206,10 @@ std::string Mutated(const std::function<void(Json&)>& change) {
 TEST_F(GameFixture, ABadSavedGameIsRefusedWithOneErrorLineAndChangesNothing) {
   using J = Json;
   const std::vector<BadRecordCase> cases = {
-      {"not JSON", [] { return std::string("{\"level\": 3,"); }, "not JSON"},
-      {"plain words", [] { return std::string("saved game"); }, "not JSON"},
+      {"not valid JSON", [] { return std::string("{\"level\": 3,"); }, "not valid JSON"},
+      {"plain words", [] { return std::string("saved game"); }, "not valid JSON"},
       {"a number too large for JSON", [] { return std::string(R"({"level": 2, "timeRemain": 1e999})"); },
-       "not JSON"},
+       "not valid JSON"},
       {"an array", [] { return std::string("[1, 2, 3]"); }, "not a JSON object"},
       {"a string", [] { return std::string("\"level\""); }, "not a JSON object"},
       {"level as text", [] { return Mutated([](J& j) { j["level"] = "4"; }); }, "level"},
@@ -255,6 +255,12 @@ TEST_F(GameFixture, ABadSavedGameIsRefusedWithOneErrorLineAndChangesNothing) {
       {"time beyond a full level", [] { return Mutated([](J& j) { j["timeRemain"] = 1e30; }); }, "timeRemain"},
       {"a board without a tile",
        [] { return Mutated([](J& j) { j["boardData"] = std::vector<int>(kCells, -1); }); }, "no tile"},
+      // Hostile texts, refused before a tree is built.
+      {"a record over a megabyte",
+       [] { return Mutated([](J& j) { j["padding"] = std::string(1024 * 1024, 'x'); }); }, "larger than"},
+      {"an unknown member nested deeper than a record",
+       [] { return Mutated([](J& j) { j["padding"] = J::parse(std::string(40, '[') + std::string(40, ']')); }); },
+       "nested deeper"},
   };
   for (const BadRecordCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -113,7 +113,7 @@ TEST(GameStateDataTest, HugeTimesNeverReachTheGame) {
   MemoryLog log;
   EXPECT_FALSE(GameStateData::FromString(R"({"timeRemain": 1e999})", log).has_value());
   ASSERT_EQ(log.errors().size(), 1u);
-  EXPECT_TRUE(log.HasError("not JSON"));
+  EXPECT_TRUE(log.HasError("not valid JSON"));
 
   log.Clear();
   const auto huge = GameStateData::FromString(R"({"level": 1, "loadNextLevel": true, "timeRemain": 1e300})", log);

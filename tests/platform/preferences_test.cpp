@@ -268,6 +268,45 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"ObjectMember", R"({"a": {"b": 1}})", "\"a\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Files no game writes, refused before a tree is built: the text is kept whole beside the store.
+struct HostileCase {
+  std::string name;
+  std::string content;
+  std::string fault;
+};
+
+TEST_F(FilePreferencesTest, HostileFilesAreMovedAsideWhole) {
+  const std::string record = std::string(R"({"SavedGameState": ")") + std::string(1024 * 1024, 'x') + "\"}";
+  const std::vector<HostileCase> cases = {
+      {"over a megabyte", record, "larger than 1048576 bytes"},
+      {"nested deeper than any preferences", R"({"a": )" + std::string(17, '[') + std::string(17, ']') + "}",
+       "nested deeper than 16"},
+      {"brackets inside strings do not count", R"({"a": ")" + std::string(100, '[') + R"("})", ""},
+  };
+  for (const HostileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(dir_);
+    for (const fs::path& old : FilesStartingWith(dir_, "prefs.json.corrupt-")) fs::remove(old);
+    WriteFile(file_, c.content);
+    log_.Clear();
+
+    FilePreferences prefs(file_, log_);
+    const auto aside = FilesStartingWith(dir_, "prefs.json.corrupt-");
+    if (c.fault.empty()) {
+      EXPECT_TRUE(log_.errors().empty());
+      EXPECT_TRUE(aside.empty());
+      EXPECT_EQ(prefs.GetString("a"), std::string(100, '['));
+      continue;
+    }
+    EXPECT_TRUE(prefs.values().empty());
+    ASSERT_EQ(log_.errors().size(), 1u);
+    EXPECT_TRUE(log_.HasError(c.fault)) << log_.errors()[0];
+    EXPECT_FALSE(fs::exists(file_));
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), c.content);
+  }
+}
+
 TEST_F(FilePreferencesTest, TwoCorruptFilesInOneSecondAreBothKept) {
   fs::create_directories(dir_);
   WriteFile(file_, "first bad");

@@ -1,0 +1,78 @@
+// The preferences file as it comes from disk: loaded, then written and loaded again. A file that is
+// refused is moved aside whole; one that is accepted keeps every value it gave through a write.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include "platform/file_preferences.h"
+#include "platform/headless/memory_log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+// A directory of this process's own, on a memory file system where there is one (the store syncs
+// every write).
+const fs::path& WorkDir() {
+  static const fs::path dir = [] {
+    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    fs::path made = base / ("twinpath-prefs-fuzz-" + std::to_string(::getpid()));
+    fs::create_directories(made);
+    return made;
+  }();
+  return dir;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fs::path& dir = WorkDir();
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) fs::remove(entry.path(), ec);
+  const fs::path file = dir / "prefs.json";
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+  }
+
+  twinpath::MemoryLog log;
+  twinpath::FilePreferences prefs(file, log);
+  if (!fs::exists(file)) {
+    // Refused: the text lies beside the store, whole, and the store starts empty.
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) kept = kept || ReadAll(entry.path()) == text;
+    if (!kept) Fail("a refused preferences file was not kept whole");
+    if (!prefs.values().empty()) Fail("a refused preferences file left values behind");
+    if (log.errors().size() != 1) Fail("a refused preferences file did not log exactly one line");
+    return 0;
+  }
+
+  const auto values = prefs.values();
+  prefs.SetInt("fuzz written", 1);
+  prefs.DeleteKey("fuzz written");
+  twinpath::MemoryLog again;
+  twinpath::FilePreferences reread(file, again);
+  if (reread.values() != values) Fail("values changed through a write");
+  if (!again.errors().empty()) Fail("the game's own file was refused");
+  return 0;
+}
