@@ -85,6 +85,7 @@ class SceneBuilder {
     menu_ = &kit_.Object("MenuController", nullptr, {}, {}).AddComponent<MenuController>();
     menu_->gameController = game_;
     game_->menu = menu_;
+    game_->platform = menu_->platform = &Platform::Current();
 
     BuildMainMenu(canvas);
     BuildGameUI(canvas);

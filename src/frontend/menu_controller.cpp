@@ -8,6 +8,7 @@
 #include "board/board.h"
 #include "game/game_controller.h"
 #include "game/game_state_data.h"
+#include "platform/engine.h"
 #include "platform/platform.h"
 
 namespace twinpath {
@@ -16,22 +17,19 @@ namespace {
 
 constexpr const char* kSavedGameKey = "SavedGameState";
 
-std::string SavedGameText() { return Platform::Current().prefs().GetString(kSavedGameKey, ""); }
-
 void SetText(Label* label, std::string text) {
   if (label != nullptr) label->text = std::move(text);
 }
 
-// `count` plus the reward amount truncated toward zero to whole shuffles. An amount that is not a
-// number adds none, and the sum stops at the integer range rather than overflow.
-int AddWholeShuffles(int count, float amount) {
-  if (!std::isfinite(amount)) return count;
-  const double sum = static_cast<double>(count) + std::trunc(static_cast<double>(amount));
-  constexpr double kMax = std::numeric_limits<int>::max();
-  constexpr double kMin = std::numeric_limits<int>::min();
-  if (sum >= kMax) return std::numeric_limits<int>::max();
-  if (sum <= kMin) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
+// The whole shuffles of a reward, or nothing for an amount the counter cannot take as it stands: not
+// finite, below zero, or more than `count` has room for below the top of the integer range. A reward
+// only ever adds shuffles, and every such amount is refused the same way.
+std::optional<int> WholeShufflesToAdd(int count, float amount) {
+  if (!std::isfinite(amount)) return std::nullopt;
+  const double whole = std::trunc(static_cast<double>(amount));
+  if (whole < 0.0) return std::nullopt;
+  if (whole > static_cast<double>(std::numeric_limits<int>::max()) - static_cast<double>(count)) return std::nullopt;
+  return static_cast<int>(whole);
 }
 
 }  // namespace
@@ -74,11 +72,30 @@ void MenuController::UpdatePopupScore(int score, int highScore) {
 
 void MenuController::ShowMainMenu() {
   gameState = MAIN_MENU;
+  leaving_ = false;
   HideAll();
   SetShown(mainMenu, true);
   if (gameController != nullptr) gameController->isPlaying = false;
-  SetShown(continueButton, !SavedGameText().empty());
+  SetShown(continueButton, LoadableSavedGame().has_value());
   AdManager::HideBanner();
+}
+
+std::optional<GameStateData> MenuController::LoadableSavedGame() {
+  const std::string text = platform->prefs().GetString(kSavedGameKey, "");
+  if (text.empty()) return std::nullopt;
+  Log& log = platform->log();
+  std::optional<GameStateData> record = GameStateData::FromString(text, log);
+  if (!record) return std::nullopt;
+  const Board* board = gameController != nullptr ? gameController->gameBoard : nullptr;
+  const int pictures = board != nullptr ? static_cast<int>(board->spriteLibrary.size()) : 0;
+  if (!record->Validate(pictures, log)) return std::nullopt;
+  return record;
+}
+
+bool MenuController::RefusedWhileLeaving(const char* action) {
+  if (!leaving_) return false;
+  platform->log().Debug(std::string(action) + " is ignored: the game is on its way to the main menu");
+  return true;
 }
 
 void MenuController::HideAll() {
@@ -125,6 +142,7 @@ void MenuController::ShowNoShufflePopup() {
 void MenuController::ShowPopupRate() { SetShown(popupRate, true); }
 
 void MenuController::StartGame() {
+  if (RefusedWhileLeaving("Play")) return;
   gameState = IN_GAME;
   ShowGameUI();
   gameController->NewGame();
@@ -133,6 +151,7 @@ void MenuController::StartGame() {
 }
 
 void MenuController::StartGameTimer() {
+  if (RefusedWhileLeaving("Timer")) return;
   gameState = IN_GAME;
   ShowGameUI();
   gameController->NewGameTimer();
@@ -141,16 +160,13 @@ void MenuController::StartGameTimer() {
 }
 
 void MenuController::ContinueSavedGame() {
-  const std::string text = SavedGameText();
+  if (RefusedWhileLeaving("Continue")) return;
+  const std::string text = platform->prefs().GetString(kSavedGameKey, "");
   if (!text.empty()) {
-    Log& log = Platform::Current().log();
     // Everything is checked before a screen changes: a rejected record leaves the main menu up, the
     // banner as it was and the stored text as it is.
-    std::optional<GameStateData> record = GameStateData::FromString(text, log);
+    std::optional<GameStateData> record = LoadableSavedGame();
     if (!record) return;
-    const int pictures =
-        gameController->gameBoard != nullptr ? static_cast<int>(gameController->gameBoard->spriteLibrary.size()) : 0;
-    if (!record->Validate(pictures, log)) return;
 
     const GAME_STATE previousState = gameState;
     const bool menuShown = mainMenu != nullptr && mainMenu->activeSelf();
@@ -174,6 +190,7 @@ void MenuController::ContinueSavedGame() {
 }
 
 void MenuController::PauseButton() {
+  if (RefusedWhileLeaving("Pause")) return;
   const bool playing = gameController->PauseGame();
   SetShown(popupPause, !playing);
   if (playing) {
@@ -194,35 +211,46 @@ void MenuController::ShuffleButton() {
 void MenuController::AutoMatchButton() { gameController->AutoMatch(); }
 
 void MenuController::RestartButton() {
+  if (RefusedWhileLeaving("Restart")) return;
   AdManager::HideBanner();
   HideAllPopup();
   gameController->RestartGame();
 }
 
 void MenuController::NextLevelButton() {
+  if (RefusedWhileLeaving("Next Level")) return;
   AdManager::HideBanner();
   HideAllPopup();
   gameController->NextLevel();
 }
 
 void MenuController::LeaveGame(bool save) {
+  leaving_ = true;
+  // Saved before the board is cleared, so that the record holds the board in progress.
+  if (save) gameController->SaveOnLeaving();
   if (gameController->gameBoard != nullptr) gameController->gameBoard->ClearAll();
-  if (save) gameController->SaveGameState();
   const Ref<MenuController> self(this);
-  Platform::Current().tweens().DelayedCall(kBackToMenuSeconds, [self] {
+  engine().tweens().DelayedCall(kBackToMenuSeconds, [self] {
     if (self) self->ShowMainMenu();
   });
 }
 
-void MenuController::MainMenuButton() { LeaveGame(true); }
+void MenuController::MainMenuButton() {
+  if (RefusedWhileLeaving("Main Menu")) return;
+  LeaveGame(true);
+}
 
-void MenuController::QuitButton() { LeaveGame(false); }
+void MenuController::QuitButton() {
+  if (RefusedWhileLeaving("Quit")) return;
+  LeaveGame(false);
+}
 
 void MenuController::RateButton() { AdManager::Rate(); }
 
 void MenuController::CloseRateButton() { SetShown(popupRate, false); }
 
 void MenuController::ViewVideoForMoreShuffle() {
+  if (RefusedWhileLeaving("Watch Video")) return;
   SetShown(buttonWatchVideo, false);
   const Ref<MenuController> self(this);
   AdManager::ShowVideoReward([self](const std::string& type, float amount) {
@@ -231,7 +259,19 @@ void MenuController::ViewVideoForMoreShuffle() {
 }
 
 void MenuController::OnVideoRescue(const std::string& /*type*/, float amount) {
-  gameController->shuffleCount = AddWholeShuffles(gameController->shuffleCount, amount);
+  if (RefusedWhileLeaving("The video reward")) return;
+  // The reward comes from the ad network, later than the tap: only the dead end it was for can be
+  // rescued, once.
+  if (gameState != IN_GAME || gameController->ending() != GameController::Ending::NoShuffle) {
+    platform->log().Debug("The video reward is ignored: no dead end is showing");
+    return;
+  }
+  if (std::optional<int> shuffles = WholeShufflesToAdd(gameController->shuffleCount, amount)) {
+    gameController->shuffleCount += *shuffles;
+  } else {
+    platform->log().Error("Video reward amount " + std::to_string(amount) +
+                          " is not a whole number of shuffles the counter can take; none added");
+  }
   gameController->VideoRescue();
   ShowGameUI();
   AdManager::HideBanner();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/game_screens.h"
+#include "game/game_state_data.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
@@ -11,6 +13,7 @@
 namespace twinpath {
 
 class GameController;
+class Platform;
 
 // Owns the screens: the main menu, the in-game display with its counters and time bar, and the six
 // popups. Keeps which screen is current, refreshes the counters every frame in game, fills the result
@@ -27,6 +30,7 @@ class MenuController : public Component, public GameScreens {
 
   // Filled by the scene.
   GameController* gameController = nullptr;
+  Platform* platform = nullptr;
   GameObject* mainMenu = nullptr;
   GameObject* continueButton = nullptr;
   GameObject* gameUI = nullptr;
@@ -94,8 +98,16 @@ class MenuController : public Component, public GameScreens {
 
  private:
   static void SetShown(GameObject* object, bool shown);
-  // Clears the board and brings the main menu back once the tiles have shrunk away.
+  // Saves when asked, clears the board and brings the main menu back once the tiles have shrunk away.
   void LeaveGame(bool save);
+  // True, with one log line, while the game is on its way to the main menu: the player's choice to
+  // leave stands, so nothing resumes play or starts a level until the main menu shows.
+  bool RefusedWhileLeaving(const char* action);
+  // The stored saved game when it would load (parsed and checked), else nothing; a refused record
+  // is logged and its text left in place.
+  std::optional<GameStateData> LoadableSavedGame();
+
+  bool leaving_ = false;
 };
 
 }  // namespace twinpath

@@ -46,7 +46,7 @@ void GameController::StartGameTimer(int lvl) {
 void GameController::BeginLevel(int lvl, bool timer) {
   level = lvl;
   isPlaying = true;
-  endingShown_ = false;
+  ending_ = Ending::None;
   isTimerMode = timer;
   menu->UpdateLevel();
   gameBoard->Initialize(kRows, kColumns, kPictures);
@@ -95,7 +95,7 @@ void GameController::NextLevel() {
 
 bool GameController::LoadFromGameStateData(const GameStateData& data) {
   // A record that would break the board is refused before anything of the running game changes.
-  if (!data.Validate(static_cast<int>(gameBoard->spriteLibrary.size()), Platform::Current().log())) {
+  if (!data.Validate(static_cast<int>(gameBoard->spriteLibrary.size()), platform->log())) {
     return false;
   }
   level = data.level;
@@ -105,7 +105,7 @@ bool GameController::LoadFromGameStateData(const GameStateData& data) {
   timeCount = data.timeRemain;
   isTimerMode = data.isTimer;
   isPlaying = true;
-  endingShown_ = false;
+  ending_ = Ending::None;
   if (data.loadNextLevel) {
     NextLevel();
   } else {
@@ -128,33 +128,36 @@ void GameController::ResetGame() {
 // ---- Per frame ----
 
 void GameController::Update() {
-  Platform& platform = Platform::Current();
   // The back key first, so that a pause it makes already stops this frame's countdown.
-  if (platform.input().KeyReleasedThisFrame(Key::Escape)) {
+  if (platform->input().KeyReleasedThisFrame(Key::Escape)) {
     if (menu->IsInGame()) {
       // Over an ending's popup the game is over: toggling the pause there would start play again
       // beneath it, and in timer mode run the clock out on a finished level and delete its saved game.
-      if (!endingShown_) menu->PauseButton();
-    } else if (platform.os().Kind() == PlatformKind::Android) {
-      platform.os().SendToBackground();
+      if (!EndingAlreadyShown("The back key")) menu->PauseButton();
+    } else if (platform->os().Kind() == PlatformKind::Android) {
+      platform->os().SendToBackground();
     } else {
-      platform.os().Quit();
+      platform->os().Quit();
     }
   }
   if (isPlaying && isTimerMode) {
-    timeCount -= platform.input().FrameDuration();
+    timeCount -= platform->input().FrameDuration();
     if (timeCount <= 0.0f) {
       timeCount = 0.0f;
-      OnTimedOut();
+      // The last pair was matched in time: the level is complete, and its step ends it.
+      if (!BoardCleared()) OnTimedOut();
     }
   }
 }
+
+bool GameController::BoardCleared() const { return gameBoard != nullptr && gameBoard->remainingBoxes.empty(); }
 
 // ---- Events from the board ----
 
 void GameController::OnMatchSuccess() { score = AddClamped(score, 10); }
 
 void GameController::OnLevelEnd() {
+  if (EndingAlreadyShown("The level end")) return;
   // In double, so that no time left (a float up to 3.4e38) can overflow the bonus on its way.
   if (isTimerMode) score = AddClamped(score, kPointsPerSecondLeft * std::trunc(static_cast<double>(timeCount)));
   if (level >= kLastLevel) {
@@ -170,7 +173,7 @@ void GameController::OnCompletedLevel() {
   AudioController::PlaySFX("sfx_win");
   AdManager::ShowInterstitial();
   isPlaying = false;
-  endingShown_ = true;
+  ending_ = Ending::LevelComplete;
   menu->UpdatePopupScore(score, 0);
   menu->ShowComplete();
 }
@@ -178,26 +181,41 @@ void GameController::OnCompletedLevel() {
 void GameController::OnVictory() {
   AudioController::PlaySFX("sfx_win");
   isPlaying = false;
-  endingShown_ = true;
+  ending_ = Ending::Victory;
   const int previousHighScore = HighScoreStep();
   menu->UpdatePopupScore(score, previousHighScore);
   menu->ShowWin();
 }
 
-void GameController::OnTimedOut() { EndLostGame(&GameScreens::ShowTimedOutPopup); }
+void GameController::OnTimedOut() {
+  if (EndingAlreadyShown("The time-out")) return;
+  EndLostGame(Ending::TimedOut, &GameScreens::ShowTimedOutPopup);
+}
 
-void GameController::OnNoShuffle() { EndLostGame(&GameScreens::ShowNoShufflePopup); }
+void GameController::OnNoShuffle() {
+  if (EndingAlreadyShown("The dead end")) return;
+  EndLostGame(Ending::NoShuffle, &GameScreens::ShowNoShufflePopup);
+}
 
 // A lost game: the saved game goes, the record may be beaten, and the ending's popup shows.
-void GameController::EndLostGame(void (GameScreens::*showPopup)()) {
+void GameController::EndLostGame(Ending ending, void (GameScreens::*showPopup)()) {
   DeleteGameState();
   AudioController::PlaySFX("sfx_lose");
   AdManager::ShowInterstitial();
   isPlaying = false;
-  endingShown_ = true;
+  ending_ = ending;
   const int previousHighScore = HighScoreStep();
   menu->UpdatePopupScore(score, previousHighScore);
   (menu->*showPopup)();
+}
+
+// One ending per game until the player acts on it: a match's step still pending, or the clock
+// running out meanwhile, must not show a second popup over the first, play a second sound or
+// rewrite the labels.
+bool GameController::EndingAlreadyShown(const char* event) {
+  if (ending_ == Ending::None) return false;
+  platform->log().Debug(std::string(event) + " is ignored: the game has ended and its popup is up");
+  return true;
 }
 
 std::string GameController::HighScoreKey(bool timerMode) {
@@ -207,7 +225,7 @@ std::string GameController::HighScoreKey(bool timerMode) {
 // Stores the score when it beats the mode's record; returns the record from before, which is what
 // the popup shows.
 int GameController::HighScoreStep() {
-  Preferences& prefs = Platform::Current().prefs();
+  Preferences& prefs = platform->prefs();
   const std::string key = HighScoreKey(isTimerMode);
   const int previous = prefs.GetInt(key, 0);
   if (score > previous) prefs.SetInt(key, score);
@@ -244,12 +262,24 @@ void GameController::VideoRescue() {
   if (shuffleCount <= 0) shuffleCount = 1;
   ShuffleBoard();
   isPlaying = true;
-  endingShown_ = false;
+  ending_ = Ending::None;
+  // A pause may have hidden the board before the dead end showed its popup over the pause popup.
+  ShowBoard(true);
 }
 
 // ---- The saved game ----
 
 void GameController::SaveGameState() {
+  if (EndingAlreadyShown("A save")) return;
+  StoreGameState();
+}
+
+void GameController::SaveOnLeaving() {
+  if (ending_ == Ending::TimedOut || ending_ == Ending::NoShuffle) return;
+  StoreGameState();
+}
+
+void GameController::StoreGameState() {
   GameStateData record;
   record.level = level;
   record.hintcount = hintCount;
@@ -273,10 +303,10 @@ void GameController::SaveGameState() {
   } else {
     record.loadNextLevel = true;
   }
-  Platform::Current().prefs().SetString(kSavedGameKey, record.ToString());
+  platform->prefs().SetString(kSavedGameKey, record.ToString());
 }
 
-void GameController::DeleteGameState() { Platform::Current().prefs().SetString(kSavedGameKey, ""); }
+void GameController::DeleteGameState() { platform->prefs().SetString(kSavedGameKey, ""); }
 
 void GameController::ShowBoard(bool shown) { gameBoard->gameObject().SetActive(shown); }
 

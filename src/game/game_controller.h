@@ -10,6 +10,7 @@ namespace twinpath {
 
 class Board;
 class GameScreens;
+class Platform;
 
 // The game in progress: mode, level, score, time left, hints and shuffles; starts games and levels,
 // counts the time down, handles the back key, ends levels and games, keeps high scores and carries out
@@ -19,9 +20,13 @@ class GameController : public Component, public GameFlow {
  public:
   static constexpr float TIME_EACH_LEVEL = 300.0f;
 
+  // The ending whose popup is up, until play starts or goes on again.
+  enum class Ending { None, LevelComplete, Victory, TimedOut, NoShuffle };
+
   // Filled by the scene.
   Board* gameBoard = nullptr;
   GameScreens* menu = nullptr;
+  Platform* platform = nullptr;
 
   bool isPlaying = false;
   bool isTimerMode = false;
@@ -62,9 +67,16 @@ class GameController : public Component, public GameFlow {
   bool PauseGame();
   void VideoRescue();
 
-  // The saved game.
+  // The saved game. The board's steps save through SaveGameState, which does nothing once an ending
+  // has shown: a step still pending from the game's last match must not bring a lost game back or
+  // overwrite a finished level.
   void SaveGameState() override;
   void DeleteGameState();
+  // Main Menu leaves the game: the board as it is (before it is cleared), or after a completed level
+  // the level to come. A lost game leaves nothing to continue.
+  void SaveOnLeaving();
+
+  Ending ending() const { return ending_; }
 
   // GameFlow.
   bool IsPlaying() const override { return isPlaying; }
@@ -79,9 +91,13 @@ class GameController : public Component, public GameFlow {
   void BeginLevel(int lvl, bool timer);
   // Score 0, a full level's time, the starting hints and shuffles.
   void ResetForNewGame();
-  // An ending's popup is up (level complete, victory, timed out, no shuffle) until play starts again.
-  bool endingShown_ = false;
-  void EndLostGame(void (GameScreens::*showPopup)());
+  Ending ending_ = Ending::None;
+  // True, with one log line, when an ending has shown and `event` must wait for the player.
+  bool EndingAlreadyShown(const char* event);
+  void EndLostGame(Ending ending, void (GameScreens::*showPopup)());
+  void StoreGameState();
+  // The tiles are all matched: the level-end step is on its way.
+  bool BoardCleared() const;
   int HighScoreStep();
   void ShowBoard(bool shown);
 };

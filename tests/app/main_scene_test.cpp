@@ -35,14 +35,30 @@ class MainSceneTest : public SceneFixture {
   }
 };
 
-TEST_F(MainSceneTest, MainMenuOffersContinueExactlyWhenSavedTextIsNotEmpty) {
+// A record that would be refused keeps its text (nothing is lost) but offers no Continue that cannot
+// work.
+TEST_F(MainSceneTest, MainMenuOffersContinueExactlyForARecordThatWouldLoad) {
+  GameStateData nextLevel;
+  nextLevel.loadNextLevel = true;
+  nextLevel.level = 2;
+  nextLevel.timeRemain = 300.0f;
+  GameStateData loneTile = nextLevel;
+  loneTile.loadNextLevel = false;
+  loneTile.rowCount = 8;
+  loneTile.collumCount = 15;
+  loneTile.boardData = EmptyCells();
+  loneTile.boardData[0] = 3;  // a picture that can never be paired
   struct Case {
     const char* name;
     bool present;
-    const char* text;
+    std::string text;
     bool expected;
   };
-  const Case cases[] = {{"absent", false, "", false}, {"empty", true, "", false}, {"any text", true, "x", true}};
+  const Case cases[] = {{"absent", false, "", false},
+                        {"empty", true, "", false},
+                        {"not a record", true, "x", false},
+                        {"a record that is refused", true, loneTile.ToString(), false},
+                        {"a record that loads", true, nextLevel.ToString(), true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.present) {
@@ -56,6 +72,7 @@ TEST_F(MainSceneTest, MainMenuOffersContinueExactlyWhenSavedTextIsNotEmpty) {
     EXPECT_EQ(Shown("ContinueButton"), c.expected);
     EXPECT_EQ(menu->gameState, MenuController::MAIN_MENU);
     EXPECT_EQ(MenuController::instance, menu);
+    EXPECT_EQ(Saved(), c.text);
   }
 }
 
@@ -246,37 +263,20 @@ TEST_F(MainSceneTest, VictoryKeepsTheStrictlyGreaterHighScoreAndShowsThePrevious
   }
 }
 
-TEST_F(MainSceneTest, MainMenuButtonSavesNextLevelAndReturnsAfterHalfASecond) {
-  ASSERT_TRUE(Click("PlayButton"));
-  TapHintPair();
-  hp.RunFor(kAfterMatch);
-  ASSERT_TRUE(Click("PauseButton"));
-  ASSERT_TRUE(Click(ScenePath("PopupPause", "MainMenuButton")));
-  auto record = SavedRecord();
-  ASSERT_TRUE(record);
-  EXPECT_TRUE(record->loadNextLevel);
-  EXPECT_TRUE(record->boardData.empty());
-  EXPECT_EQ(record->score, 10);
-  // Meanwhile the game screen stays while the tiles shrink away.
-  hp.RunFor(0.4f);
-  EXPECT_EQ(menu->gameState, MenuController::IN_GAME);
-  EXPECT_TRUE(Shown("GameUI"));
-  EXPECT_TRUE(hp.engine().FindAll<Box>().empty());
-  hp.RunFor(0.15f);
-  EXPECT_EQ(menu->gameState, MenuController::MAIN_MENU);
-  EXPECT_TRUE(Shown("MainMenu"));
-  EXPECT_FALSE(Shown("GameUI"));
-  EXPECT_TRUE(Shown("ContinueButton"));
-  EXPECT_FALSE(game->isPlaying);
+std::vector<int> CellsOf(const SceneRig& rig) {
+  std::vector<int> cells;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 15; ++x) {
+      const Box* box = rig.TileAt(x, y);
+      cells.push_back(box != nullptr ? box->boxID : -1);
+    }
+  }
+  return cells;
+}
 
-  // Continue starts the next level with one more hint and shuffle.
-  ASSERT_TRUE(Click("ContinueButton"));
-  EXPECT_EQ(game->level, 2);
-  EXPECT_EQ(game->score, 10);
-  EXPECT_EQ(game->hintCount, 4);
-  EXPECT_EQ(game->shuffleCount, 4);
-  EXPECT_EQ(TilesOnBoard(), 120);
-  EXPECT_FALSE(Shown("TimeBarBorder"));
+std::vector<int> Sorted(std::vector<int> cells) {
+  std::sort(cells.begin(), cells.end());
+  return cells;
 }
 
 TEST_F(MainSceneTest, ContinueRebuildsTheSavedBoardAfterARestartOfTheApplication) {
@@ -286,26 +286,48 @@ TEST_F(MainSceneTest, ContinueRebuildsTheSavedBoardAfterARestartOfTheApplication
   const auto saved = SavedRecord();
   ASSERT_TRUE(saved);
   Reload();
+  // A fresh scene: the main menu, no game and no board.
+  EXPECT_TRUE(Shown("MainMenu"));
+  EXPECT_FALSE(Shown("GameUI"));
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_EQ(TilesOnBoard(), 0);
   ASSERT_TRUE(Shown("ContinueButton"));
-  EXPECT_FALSE(Shown("TimeBarBorder") && Shown("GameUI"));
   ASSERT_TRUE(Click("ContinueButton"));
   EXPECT_TRUE(Shown("GameUI"));
   EXPECT_TRUE(Shown("TimeBarBorder"));
   EXPECT_TRUE(game->isTimerMode);
   EXPECT_EQ(game->score, 10);
   EXPECT_FLOAT_EQ(game->timeCount, saved->timeRemain);
-  std::vector<int> cells;
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 15; ++x) {
-      Box* box = TileAt(x, y);
-      cells.push_back(box != nullptr ? box->boxID : -1);
-    }
-  }
-  // The rebuilt board is the saved one, unless it had no move and was shuffled.
-  if (game->shuffleCount == saved->shufflecount) {
-    EXPECT_EQ(cells, saved->boardData);
-  }
+  // The step saved a board with a move, so it comes back as it was, and no shuffle is spent.
+  EXPECT_EQ(CellsOf(*this), saved->boardData);
+  EXPECT_EQ(game->shuffleCount, saved->shufflecount);
   EXPECT_EQ(TilesOnBoard(), 118);
+}
+
+// A saved board without a move (written by hand or by an older game) is shuffled on the way in: the
+// same tiles, a move, one shuffle spent.
+TEST_F(MainSceneTest, ContinueShufflesASavedBoardWithoutAMove) {
+  GameStateData stuck;
+  stuck.level = 3;
+  stuck.hintcount = 2;
+  stuck.shufflecount = 2;
+  stuck.score = 90;
+  stuck.timeRemain = 300.0f;
+  stuck.rowCount = 8;
+  stuck.collumCount = 15;
+  stuck.boardData = EmptyCells();
+  stuck.boardData[Cell(0, 0)] = 1;
+  stuck.boardData[Cell(1, 1)] = 1;
+  stuck.boardData[Cell(1, 0)] = 2;
+  stuck.boardData[Cell(0, 1)] = 2;
+  hp.prefs().SetString("SavedGameState", stuck.ToString());
+  Reload();
+  ASSERT_TRUE(Click("ContinueButton"));
+  EXPECT_EQ(game->level, 3);
+  EXPECT_EQ(game->shuffleCount, 1);
+  EXPECT_EQ(Sorted(CellsOf(*this)), Sorted(stuck.boardData));
+  EXPECT_NE(CellsOf(*this), stuck.boardData);
+  EXPECT_TRUE(MoveCalculator::CheckMoveAvailable(*board));
 }
 
 TEST_F(MainSceneTest, RejectedSavedGameChangesNothing) {
@@ -324,9 +346,9 @@ TEST_F(MainSceneTest, RejectedSavedGameChangesNothing) {
     SCOPED_TRACE(text);
     hp.prefs().SetString("SavedGameState", text);
     Reload();
+    EXPECT_FALSE(Shown("ContinueButton"));
     hp.log().Clear();
-    ASSERT_TRUE(Shown("ContinueButton"));
-    Click("ContinueButton");
+    menu->ContinueSavedGame();
     hp.RunFrame();
     EXPECT_EQ(menu->gameState, MenuController::MAIN_MENU);
     EXPECT_TRUE(Shown("MainMenu"));
@@ -377,7 +399,8 @@ TEST_F(MainSceneTest, MatchJustBeforeARestartLeavesTheNewBoardAlone) {
   EXPECT_EQ(CountEmpty(*SavedRecord()), 0);
 }
 
-TEST_F(MainSceneTest, MatchJustBeforeTheMainMenuKeepsTheNextLevelRecord) {
+// The match's step has not run when Main Menu saves: the record holds the board without the pair.
+TEST_F(MainSceneTest, MatchJustBeforeTheMainMenuIsInTheSavedBoard) {
   ASSERT_TRUE(Click("PlayButton"));
   TapHintPair();
   hp.RunFrame();
@@ -387,7 +410,8 @@ TEST_F(MainSceneTest, MatchJustBeforeTheMainMenuKeepsTheNextLevelRecord) {
   EXPECT_TRUE(Shown("MainMenu"));
   auto record = SavedRecord();
   ASSERT_TRUE(record);
-  EXPECT_TRUE(record->loadNextLevel);
+  EXPECT_FALSE(record->loadNextLevel);
+  EXPECT_EQ(CountEmpty(*record), 2);
   EXPECT_EQ(record->score, 10);
   EXPECT_TRUE(hp.engine().FindAll<Box>().empty());
 }
@@ -523,6 +547,248 @@ TEST_F(MainSceneTest, RestartFromTheNoShufflePopupPlaysOnInTheSameMode) {
   EXPECT_EQ(game->score, 0);
   EXPECT_EQ(TilesOnBoard(), 120);
   EXPECT_FALSE(Saved().empty());
+}
+
+// ---- Endings that meet the delayed steps, the countdown and the way back to the main menu ----
+
+// Picture 0 side by side at the top-right, and picture 3 further down: a match of picture 0 leaves a
+// move.
+std::vector<int> PairAndMoreBoard() {
+  std::vector<int> cells = SceneRig::EmptyCells();
+  cells[SceneRig::Cell(13, 0)] = 0;
+  cells[SceneRig::Cell(14, 0)] = 0;
+  cells[SceneRig::Cell(5, 5)] = 3;
+  cells[SceneRig::Cell(6, 5)] = 3;
+  return cells;
+}
+
+// Picture 0 side by side at the top-right, and a checkerboard of pictures 1 and 2 in the top-left
+// corner that no path can join: once picture 0 is matched no move is left.
+std::vector<int> StuckAfterThePairBoard() {
+  std::vector<int> cells = SceneRig::EmptyCells();
+  cells[SceneRig::Cell(13, 0)] = 0;
+  cells[SceneRig::Cell(14, 0)] = 0;
+  cells[SceneRig::Cell(0, 0)] = 1;
+  cells[SceneRig::Cell(1, 1)] = 1;
+  cells[SceneRig::Cell(1, 0)] = 2;
+  cells[SceneRig::Cell(0, 1)] = 2;
+  return cells;
+}
+
+const char* const kPopups[] = {"PopupPause", "PopupComplete", "PopupWin", "PopupTimedOut", "PopupNoShuffle", "PopupRate"};
+
+class EndingsTest : public MainSceneTest {
+ protected:
+  // Starts a game of the mode on `cells` with `secondsLeft` on the clock.
+  void Play(bool timer, const std::vector<int>& cells, float secondsLeft = 300.0f) {
+    ASSERT_TRUE(Click(timer ? "TimerButton" : "PlayButton"));
+    LoadBoard(cells);
+    game->timeCount = secondsLeft;
+  }
+  void MatchPictureZero() {
+    ASSERT_TRUE(Tap(*TileAt(13, 0)));
+    ASSERT_TRUE(Tap(*TileAt(14, 0)));
+  }
+  std::vector<std::string> PopupsShown() {
+    std::vector<std::string> shown;
+    for (const char* popup : kPopups) {
+      if (Shown(popup)) shown.emplace_back(popup);
+    }
+    return shown;
+  }
+  using Names = std::vector<std::string>;
+};
+
+// The clock runs out 0.1 s after a match; the match's step falls due 0.1 s later.
+TEST_F(EndingsTest, ALostGameLeavesNothingToContinueAfterARestartOfTheApplication) {
+  Play(/*timer=*/true, PairAndMoreBoard(), 0.1f);
+  MatchPictureZero();
+  hp.RunFor(kAfterMatch);
+  ASSERT_EQ(PopupsShown(), Names{"PopupTimedOut"});
+  EXPECT_EQ(Saved(), "");
+
+  Reload();
+  EXPECT_FALSE(Shown("ContinueButton"));
+}
+
+TEST_F(EndingsTest, TheLastPairMatchedInTimeCompletesTheLevel) {
+  hp.prefs().SetInt("HighscoreTimer", 500);
+  Play(/*timer=*/true, LastPairBoard(), 0.1f);
+  hp.audio().ClearPlayed();
+  ASSERT_TRUE(Tap(*TileAt(0, 0)));
+  ASSERT_TRUE(Tap(*TileAt(1, 0)));
+  hp.RunFor(kAfterMatch);
+  hp.RunFor(1.0f);
+  EXPECT_EQ(PopupsShown(), Names{"PopupComplete"});
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_win"), 1);
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_lose"), 0);
+  EXPECT_EQ(game->score, 10);
+  EXPECT_EQ(hp.prefs().GetInt("HighscoreTimer"), 500);
+  EXPECT_EQ(LabelText(ScenePath("PopupTimedOut", "HiScoreLabel")), "Hi-Score: 0");
+  ASSERT_TRUE(Click("NextLevelButton"));
+  EXPECT_EQ(game->level, 2);
+  EXPECT_TRUE(game->isPlaying);
+}
+
+// The clock runs out between a match and its step, which would find no move and no shuffle.
+TEST_F(EndingsTest, TheClockRunningOutBeforeAStuckStepIsTheOnlyEnding) {
+  hp.prefs().SetInt("HighscoreTimer", 5);
+  Play(/*timer=*/true, StuckAfterThePairBoard(), 0.1f);
+  game->shuffleCount = 0;
+  hp.audio().ClearPlayed();
+  MatchPictureZero();
+  hp.RunFor(kAfterMatch);
+  hp.RunFor(0.5f);
+  EXPECT_EQ(PopupsShown(), Names{"PopupTimedOut"});
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_lose"), 1);
+  EXPECT_EQ(hp.prefs().GetInt("HighscoreTimer"), 10);
+  // The labels show the record from before this game.
+  EXPECT_EQ(LabelText(ScenePath("PopupTimedOut", "HiScoreLabel")), "Hi-Score: 5");
+  EXPECT_EQ(Saved(), "");
+}
+
+// The pause comes within 0.2 s of a match that leaves no move and no shuffle; the video rescues.
+TEST_F(EndingsTest, ARescueAfterAPausedDeadEndShowsTheBoardAndPlaysOn) {
+  Play(/*timer=*/false, StuckAfterThePairBoard());
+  game->shuffleCount = 0;
+  MatchPictureZero();
+  hp.RunFrame();
+  ASSERT_TRUE(Click("PauseButton"));
+  hp.RunFor(kAfterMatch);
+  ASSERT_TRUE(Shown("PopupNoShuffle"));
+
+  menu->OnVideoRescue("shuffle", 2.0f);  // the reward of the video
+  hp.RunFrame();
+  EXPECT_TRUE(PopupsShown().empty());
+  EXPECT_TRUE(Shown("Board"));
+  EXPECT_TRUE(game->isPlaying);
+  EXPECT_EQ(game->shuffleCount, 1);
+  TapHintPair();
+  EXPECT_EQ(game->score, 20);
+}
+
+// Main Menu on the pause popup with less than half a second on the clock, then the back key.
+TEST_F(EndingsTest, TheBackKeyCannotResumePlayOnTheWayToTheMainMenu) {
+  Play(/*timer=*/true, PairAndMoreBoard(), 5.0f);
+  MatchPictureZero();
+  hp.RunFor(kAfterMatch);
+  game->timeCount = 0.3f;
+  ASSERT_TRUE(Click("PauseButton"));
+  ASSERT_TRUE(Click(ScenePath("PopupPause", "MainMenuButton")));
+  const std::string stored = Saved();
+  hp.audio().ClearPlayed();
+  hp.log().Clear();
+  hp.PressBack();
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_EQ(hp.log().CountDebug("Pause is ignored: the game is on its way to the main menu"), 1);
+  hp.RunFor(0.6f);
+  EXPECT_TRUE(Shown("MainMenu"));
+  EXPECT_EQ(Saved(), stored);
+  EXPECT_TRUE(Shown("ContinueButton"));
+  EXPECT_FALSE(hp.prefs().HasKey("HighscoreTimer"));
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_lose"), 0);
+}
+
+struct LostEndingCase {
+  std::string name;
+  bool timer;
+  std::string leaveBy;  // the popup's button
+};
+
+TEST_F(EndingsTest, ALostGameLeavesNothingToContinueWhicheverButtonLeavesIt) {
+  const std::vector<LostEndingCase> cases = {
+      {"timed out, main menu", true, ScenePath("PopupTimedOut", "MainMenuButton")},
+      {"no shuffle, quit", false, ScenePath("PopupNoShuffle", "QuitButton")},
+  };
+  for (const LostEndingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reload();
+    Play(c.timer, c.timer ? PairAndMoreBoard() : StuckAfterThePairBoard(), 1.0f);
+    game->shuffleCount = 0;
+    MatchPictureZero();
+    hp.RunFor(c.timer ? 1.5f : kAfterMatch);
+    ASSERT_EQ(PopupsShown().size(), 1u);
+    ASSERT_TRUE(Click(c.leaveBy));
+    hp.RunFor(0.6f);
+    EXPECT_TRUE(Shown("MainMenu"));
+    EXPECT_EQ(Saved(), "");
+    EXPECT_FALSE(Shown("ContinueButton"));
+  }
+}
+
+// Main Menu during play keeps the board as it was; after a completed level it keeps the next level.
+TEST_F(EndingsTest, MainMenuMidLevelKeepsTheBoardToContinue) {
+  ASSERT_TRUE(Click("PlayButton"));
+  TapHintPair();
+  hp.RunFor(kAfterMatch);
+  ASSERT_TRUE(Click("HintButton"));
+  const GameStateData before = *SavedRecord();
+  ASSERT_TRUE(Click("PauseButton"));
+  ASSERT_TRUE(Click(ScenePath("PopupPause", "MainMenuButton")));
+  const auto record = SavedRecord();
+  ASSERT_TRUE(record);
+  EXPECT_FALSE(record->loadNextLevel);
+  EXPECT_EQ(record->level, 1);
+  EXPECT_EQ(record->score, 10);
+  EXPECT_EQ(record->hintcount, 2);  // the hint spent since the last save stays spent
+  EXPECT_EQ(record->boardData, before.boardData);
+  EXPECT_EQ(CountEmpty(*record), 2);
+  // Meanwhile the game screen stays while the tiles shrink away.
+  hp.RunFor(0.4f);
+  EXPECT_EQ(menu->gameState, MenuController::IN_GAME);
+  EXPECT_TRUE(Shown("GameUI"));
+  EXPECT_TRUE(hp.engine().FindAll<Box>().empty());
+  hp.RunFor(0.15f);
+  EXPECT_EQ(menu->gameState, MenuController::MAIN_MENU);
+  ASSERT_TRUE(Shown("MainMenu"));
+  EXPECT_FALSE(Shown("GameUI"));
+  ASSERT_TRUE(Shown("ContinueButton"));
+  EXPECT_FALSE(game->isPlaying);
+
+  // Continue resumes the level as it was left.
+  ASSERT_TRUE(Click("ContinueButton"));
+  EXPECT_FALSE(Shown("TimeBarBorder"));
+  EXPECT_EQ(game->level, 1);
+  EXPECT_EQ(game->score, 10);
+  EXPECT_EQ(game->hintCount, 2);
+  EXPECT_EQ(game->shuffleCount, 3);
+  EXPECT_EQ(TilesOnBoard(), 118);
+}
+
+TEST_F(EndingsTest, MainMenuAfterACompletedLevelContinuesWithTheNextLevel) {
+  ASSERT_TRUE(Click("PlayButton"));
+  ClearLastPair();
+  ASSERT_TRUE(Shown("PopupComplete"));
+  ASSERT_TRUE(Click(ScenePath("PopupComplete", "MainMenuButton")));
+  hp.RunFor(0.6f);
+  const auto record = SavedRecord();
+  ASSERT_TRUE(record);
+  EXPECT_TRUE(record->loadNextLevel);
+  EXPECT_EQ(record->level, 1);
+  ASSERT_TRUE(Click("ContinueButton"));
+  EXPECT_EQ(game->level, 2);
+  EXPECT_EQ(game->hintCount, 4);
+  EXPECT_EQ(game->shuffleCount, 4);
+  EXPECT_EQ(TilesOnBoard(), 120);
+}
+
+// Main Menu, then Next Level on the level-complete popup within the half second: the first choice
+// stands.
+TEST_F(EndingsTest, NextLevelOnTheWayToTheMainMenuIsRefused) {
+  ASSERT_TRUE(Click("PlayButton"));
+  ClearLastPair();
+  ASSERT_TRUE(Click(ScenePath("PopupComplete", "MainMenuButton")));
+  hp.RunFrame();
+  EXPECT_TRUE(Click("NextLevelButton"));  // still on screen
+  hp.RunFor(0.6f);
+  EXPECT_TRUE(Shown("MainMenu"));
+  EXPECT_FALSE(Shown("GameUI"));
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_EQ(game->level, 1);
+  const auto record = SavedRecord();
+  ASSERT_TRUE(record);
+  EXPECT_TRUE(record->loadNextLevel);
+  EXPECT_EQ(record->level, 1);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class MenuRig : public ::testing::Test {
     menu = &menuObject.AddComponent<MenuController>();
     menu->gameController = game;
     game->menu = menu;
+    game->platform = menu->platform = &hp.platform();
 
     auto screen = [&](const char* name) { return &e.CreateObject(name); };
     menu->mainMenu = screen("MainMenu");
@@ -272,27 +273,77 @@ TEST_F(MenuRig, ContinueShowsTheTimeBarExactlyForATimerRecord) {
   }
 }
 
+// The reward callback as the ad facade calls it. An amount that is not a whole number of shuffles the
+// counter can take (not finite, negative, beyond the integer range, or more than the counter has
+// room for) adds none, with one error line; the rescue itself goes on, as for a reward of 0.
 TEST_F(MenuRig, VideoRescueAddsTheWholeRewardAndResumesPlay) {
+  constexpr int kMax = std::numeric_limits<int>::max();
   struct Case {
+    std::string name;
     float amount;
+    int before;
     int left;
+    bool refused;
   };
-  const Case cases[] = {{3.7f, 2}, {0.0f, 0}, {1.0f, 0}, {2.9f, 1}, {std::nanf(""), 0}};
+  const std::vector<Case> cases = {
+      {"3.7", 3.7f, 0, 2, false},
+      {"zero", 0.0f, 0, 0, false},
+      {"one", 1.0f, 0, 0, false},
+      {"2.9", 2.9f, 0, 1, false},
+      {"a fraction below zero", -0.5f, 0, 0, false},
+      {"up to the top of the range", 5.0f, kMax - 5, kMax - 1, false},
+      {"not a number", std::nanf(""), 0, 0, true},
+      {"plus infinity", std::numeric_limits<float>::infinity(), 0, 0, true},
+      {"minus infinity", -std::numeric_limits<float>::infinity(), 0, 0, true},
+      {"1e30", 1e30f, 0, 0, true},
+      {"two to the 31st", 2147483648.0f, 0, 0, true},
+      {"negative", -3.0f, 2, 1, true},
+      {"past the top of the range", 5.0f, kMax - 1, kMax - 2, true},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.amount);
+    SCOPED_TRACE(c.name);
     EndWithoutShuffles();
+    game->shuffleCount = c.before;
+    hp.log().Clear();
     menu->OnVideoRescue("shuffle", c.amount);
     EXPECT_EQ(game->shuffleCount, c.left);
+    if (c.refused) {
+      EXPECT_EQ(hp.log().errors().size(), 1u);
+      EXPECT_TRUE(hp.log().HasError("reward amount"));
+    } else {
+      EXPECT_TRUE(hp.log().errors().empty());
+    }
     EXPECT_TRUE(game->isPlaying);
     EXPECT_FALSE(Shown(menu->popupNoShuffle));
     EXPECT_TRUE(Shown(menu->gameUI));
     EXPECT_TRUE(Shown(&game->gameBoard->gameObject()));
   }
-  // A reward beyond the counter's range stops at it.
+}
+
+// A reward that arrives when no dead end is showing (a second call, or after the player left) resumes
+// nothing.
+TEST_F(MenuRig, AVideoRewardAwayFromTheDeadEndIsRefused) {
   EndWithoutShuffles();
-  game->shuffleCount = std::numeric_limits<int>::max() - 1;
-  menu->OnVideoRescue("shuffle", 1e30f);
-  EXPECT_EQ(game->shuffleCount, std::numeric_limits<int>::max() - 1);
+  menu->OnVideoRescue("shuffle", 2.0f);
+  ASSERT_TRUE(game->isPlaying);
+  const int shuffles = game->shuffleCount;
+  hp.log().Clear();
+  menu->OnVideoRescue("shuffle", 2.0f);
+  EXPECT_EQ(game->shuffleCount, shuffles);
+  EXPECT_EQ(hp.log().CountDebug("The video reward is ignored: no dead end is showing"), 1);
+
+  EndWithoutShuffles();
+  menu->QuitButton();
+  hp.log().Clear();
+  menu->OnVideoRescue("shuffle", 2.0f);
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_EQ(hp.log().CountDebug("The video reward is ignored: the game is on its way to the main menu"), 1);
+  hp.RunFor(0.6f);
+  EXPECT_TRUE(Shown(menu->mainMenu));
+  EXPECT_FALSE(Shown(menu->gameUI));
+  menu->OnVideoRescue("shuffle", 2.0f);
+  EXPECT_TRUE(Shown(menu->mainMenu));
+  EXPECT_FALSE(game->isPlaying);
 }
 
 TEST_F(MenuRig, WatchVideoWithoutAnAdHidesItsButtonAndTheGameStaysStopped) {

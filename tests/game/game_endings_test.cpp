@@ -25,7 +25,7 @@ TEST_F(GameFixture, LevelEndAddsTwiceTheWholeSecondsLeftInTimerModeOnly) {
   };
   for (const BonusCase& c : cases) {
     SCOPED_TRACE((c.timer ? "timer, " : "normal, ") + std::to_string(c.timeLeft) + " s left");
-    Counters{3, c.scoreBefore, c.timeLeft, c.timer, 2, 2, true}.ApplyTo(*game);
+    PlayWith(Counters{3, c.scoreBefore, c.timeLeft, c.timer, 2, 2, true});
     screens.calls.clear();
     game->OnLevelEnd();
     EXPECT_EQ(game->score, c.scoreAfter);
@@ -45,7 +45,7 @@ TEST_F(GameFixture, LevelTwelveCompletesAndLevelThirteenOrLaterIsTheVictory) {
       {1, "ShowComplete"}, {12, "ShowComplete"}, {13, "ShowWin"}, {14, "ShowWin"}};
   for (const LevelEndCase& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
-    Counters{c.level, 50, 300.0f, false, 2, 2, true}.ApplyTo(*game);
+    PlayWith(Counters{c.level, 50, 300.0f, false, 2, 2, true});
     screens.calls.clear();
     hp.audio().ClearPlayed();
     game->OnLevelEnd();
@@ -170,6 +170,50 @@ TEST(HighScoreTest, OnlyAStrictlyGreaterScoreIsStoredAndThePopupGetsThePreviousR
     EXPECT_EQ(rig.screens.CallsStartingWith("UpdatePopupScore"),
               std::vector<std::string>{"UpdatePopupScore " + std::to_string(c.score) + " " +
                                        std::to_string(c.popupHighScore)});
+  }
+}
+
+struct LateEvent {
+  std::string name;
+  std::function<void(GameRig&)> arrive;
+};
+
+// Once an ending has shown, what was still on its way for that game (a match's level-end or
+// after-match step, the clock running out) changes nothing until the player acts on the popup.
+TEST_F(GameFixture, OnceAnEndingShowsNothingPendingEndsTheGameAgain) {
+  const std::vector<std::pair<std::string, Ending>> endings = {{"level complete", Ending::CompletedLevel},
+                                                               {"victory", Ending::Victory},
+                                                               {"timed out", Ending::TimedOut},
+                                                               {"no shuffle", Ending::NoShuffle}};
+  const std::vector<LateEvent> events = {
+      {"level end", [](GameRig& rig) { rig.game->OnLevelEnd(); }},
+      {"dead end", [](GameRig& rig) { rig.game->OnNoShuffle(); }},
+      {"time out", [](GameRig& rig) { rig.game->OnTimedOut(); }},
+      {"after-match save", [](GameRig& rig) { rig.game->SaveGameState(); }},
+      {"the clock runs on", [](GameRig& rig) {
+         rig.game->isPlaying = true;  // as if the popup had not stopped play
+         rig.game->timeCount = 0.01f;
+         rig.RunFrames(2, 1.0f / 60.0f);
+       }},
+  };
+  for (const auto& [endingName, ending] : endings) {
+    for (const LateEvent& event : events) {
+      SCOPED_TRACE(endingName + ", then " + event.name);
+      hp.prefs().SetInt("HighscoreTimer", 100);
+      PlayWith(Counters{4, 120, 80.0f, true, 1, 1, true});
+      End(*game, ending);
+      const std::vector<std::string> calls = screens.calls;
+      const std::vector<std::string> sounds = hp.audio().PlayedNames();
+      const std::string saved = StoredText();
+      const int record = hp.prefs().GetInt("HighscoreTimer");
+
+      event.arrive(*this);
+
+      EXPECT_EQ(screens.calls, calls);
+      EXPECT_EQ(hp.audio().PlayedNames(), sounds);
+      EXPECT_EQ(StoredText(), saved);
+      EXPECT_EQ(hp.prefs().GetInt("HighscoreTimer"), record);
+    }
   }
 }
 

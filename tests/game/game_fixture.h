@@ -62,6 +62,7 @@ class GameRig : public BoardRig {
     game = &object.AddComponent<GameController>();
     game->gameBoard = board;
     game->menu = &screens;
+    game->platform = &hp.platform();
     screens.game = game;
     board->gameController = game;
     engine().RunPendingAwake();
@@ -75,6 +76,11 @@ class GameRig : public BoardRig {
     return record.value_or(GameStateData{});
   }
   bool BoardShown() const { return boardObject->activeSelf(); }
+  // A level in play with these counters, dealt afresh so that no ending of an earlier case is up.
+  void PlayWith(const Counters& counters) {
+    game->NewGame();
+    counters.ApplyTo(*game);
+  }
   void RunFrames(int count, float dt) { hp.RunFrames(count, dt); }
   void RunFor(float seconds) { hp.RunFor(seconds); }
 
@@ -120,6 +126,7 @@ class EndingRig {
     prefs = static_cast<RecordingPreferences*>(&hp.prefs());
     game = &hp.engine().CreateObject("GameController").AddComponent<GameController>();
     game->menu = &screens;
+    game->platform = &hp.platform();
     screens.game = game;
     hp.engine().RunPendingAwake();
     prefs->onAccess = [this](const std::string& access) {

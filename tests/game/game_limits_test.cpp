@@ -37,7 +37,7 @@ TEST_F(GameFixture, TheTimerBonusStopsAtTheTopScore) {
   };
   for (const BonusEdgeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Counters{3, c.scoreBefore, c.timeLeft, true, 1, 1, true}.ApplyTo(*game);
+    PlayWith(Counters{3, c.scoreBefore, c.timeLeft, true, 1, 1, true});
     game->OnLevelEnd();
     EXPECT_EQ(game->score, c.scoreAfter);
     EXPECT_EQ(screens.calls.back(), "ShowComplete");
