@@ -81,9 +81,9 @@ void MenuController::ShowMainMenu() {
 }
 
 std::optional<GameStateData> MenuController::LoadableSavedGame() {
-  const std::string text = platform->prefs().GetString(kSavedGameKey, "");
+  const std::string text = services.prefs->GetString(kSavedGameKey, "");
   if (text.empty()) return std::nullopt;
-  Log& log = platform->log();
+  Log& log = *services.log;
   std::optional<GameStateData> record = GameStateData::FromString(text, log);
   if (!record) return std::nullopt;
   const Board* board = gameController != nullptr ? gameController->gameBoard : nullptr;
@@ -94,7 +94,7 @@ std::optional<GameStateData> MenuController::LoadableSavedGame() {
 
 bool MenuController::RefusedWhileLeaving(const char* action) {
   if (!leaving_) return false;
-  platform->log().Debug(std::string(action) + " is ignored: the game is on its way to the main menu");
+  services.log->Debug(std::string(action) + " is ignored: the game is on its way to the main menu");
   return true;
 }
 
@@ -161,7 +161,7 @@ void MenuController::StartGameTimer() {
 
 void MenuController::ContinueSavedGame() {
   if (RefusedWhileLeaving("Continue")) return;
-  const std::string text = platform->prefs().GetString(kSavedGameKey, "");
+  const std::string text = services.prefs->GetString(kSavedGameKey, "");
   if (!text.empty()) {
     // Everything is checked before a screen changes: a rejected record leaves the main menu up, the
     // banner as it was and the stored text as it is.
@@ -263,13 +263,13 @@ void MenuController::OnVideoRescue(const std::string& /*type*/, float amount) {
   // The reward comes from the ad network, later than the tap: only the dead end it was for can be
   // rescued, once.
   if (gameState != IN_GAME || gameController->ending() != GameController::Ending::NoShuffle) {
-    platform->log().Debug("The video reward is ignored: no dead end is showing");
+    services.log->Debug("The video reward is ignored: no dead end is showing");
     return;
   }
   if (std::optional<int> shuffles = WholeShufflesToAdd(gameController->shuffleCount, amount)) {
     gameController->shuffleCount += *shuffles;
   } else {
-    platform->log().Error("Video reward amount " + std::to_string(amount) +
+    services.log->Error("Video reward amount " + std::to_string(amount) +
                           " is not a whole number of shuffles the counter can take; none added");
   }
   gameController->VideoRescue();

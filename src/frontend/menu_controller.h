@@ -8,12 +8,12 @@
 #include "game/game_state_data.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
+#include "platform/platform.h"
 #include "platform/ui.h"
 
 namespace twinpath {
 
 class GameController;
-class Platform;
 
 // Owns the screens: the main menu, the in-game display with its counters and time bar, and the six
 // popups. Keeps which screen is current, refreshes the counters every frame in game, fills the result
@@ -30,7 +30,7 @@ class MenuController : public Component, public GameScreens {
 
   // Filled by the scene.
   GameController* gameController = nullptr;
-  Platform* platform = nullptr;
+  Services services;
   GameObject* mainMenu = nullptr;
   GameObject* continueButton = nullptr;
   GameObject* gameUI = nullptr;

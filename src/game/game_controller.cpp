@@ -95,7 +95,7 @@ void GameController::NextLevel() {
 
 bool GameController::LoadFromGameStateData(const GameStateData& data) {
   // A record that would break the board is refused before anything of the running game changes.
-  if (!data.Validate(static_cast<int>(gameBoard->spriteLibrary.size()), platform->log())) {
+  if (!data.Validate(static_cast<int>(gameBoard->spriteLibrary.size()), *services.log)) {
     return false;
   }
   level = data.level;
@@ -129,19 +129,19 @@ void GameController::ResetGame() {
 
 void GameController::Update() {
   // The back key first, so that a pause it makes already stops this frame's countdown.
-  if (platform->input().KeyReleasedThisFrame(Key::Escape)) {
+  if (services.input->KeyReleasedThisFrame(Key::Escape)) {
     if (menu->IsInGame()) {
       // Over an ending's popup the game is over: toggling the pause there would start play again
       // beneath it, and in timer mode run the clock out on a finished level and delete its saved game.
       if (!EndingAlreadyShown("The back key")) menu->PauseButton();
-    } else if (platform->os().Kind() == PlatformKind::Android) {
-      platform->os().SendToBackground();
+    } else if (services.os->Kind() == PlatformKind::Android) {
+      services.os->SendToBackground();
     } else {
-      platform->os().Quit();
+      services.os->Quit();
     }
   }
   if (isPlaying && isTimerMode) {
-    timeCount -= platform->input().FrameDuration();
+    timeCount -= services.input->FrameDuration();
     if (timeCount <= 0.0f) {
       timeCount = 0.0f;
       // The last pair was matched in time: the level is complete, and its step ends it.
@@ -214,7 +214,7 @@ void GameController::EndLostGame(Ending ending, void (GameScreens::*showPopup)()
 // rewrite the labels.
 bool GameController::EndingAlreadyShown(const char* event) {
   if (ending_ == Ending::None) return false;
-  platform->log().Debug(std::string(event) + " is ignored: the game has ended and its popup is up");
+  services.log->Debug(std::string(event) + " is ignored: the game has ended and its popup is up");
   return true;
 }
 
@@ -225,7 +225,7 @@ std::string GameController::HighScoreKey(bool timerMode) {
 // Stores the score when it beats the mode's record; returns the record from before, which is what
 // the popup shows.
 int GameController::HighScoreStep() {
-  Preferences& prefs = platform->prefs();
+  Preferences& prefs = *services.prefs;
   const std::string key = HighScoreKey(isTimerMode);
   const int previous = prefs.GetInt(key, 0);
   if (score > previous) prefs.SetInt(key, score);
@@ -303,10 +303,10 @@ void GameController::StoreGameState() {
   } else {
     record.loadNextLevel = true;
   }
-  platform->prefs().SetString(kSavedGameKey, record.ToString());
+  services.prefs->SetString(kSavedGameKey, record.ToString());
 }
 
-void GameController::DeleteGameState() { platform->prefs().SetString(kSavedGameKey, ""); }
+void GameController::DeleteGameState() { services.prefs->SetString(kSavedGameKey, ""); }
 
 void GameController::ShowBoard(bool shown) { gameBoard->gameObject().SetActive(shown); }
 

@@ -5,12 +5,12 @@
 #include "board/game_flow.h"
 #include "game/game_state_data.h"
 #include "platform/component.h"
+#include "platform/platform.h"
 
 namespace twinpath {
 
 class Board;
 class GameScreens;
-class Platform;
 
 // The game in progress: mode, level, score, time left, hints and shuffles; starts games and levels,
 // counts the time down, handles the back key, ends levels and games, keeps high scores and carries out
@@ -26,7 +26,7 @@ class GameController : public Component, public GameFlow {
   // Filled by the scene.
   Board* gameBoard = nullptr;
   GameScreens* menu = nullptr;
-  Platform* platform = nullptr;
+  Services services;
 
   bool isPlaying = false;
   bool isTimerMode = false;

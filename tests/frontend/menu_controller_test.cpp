@@ -32,7 +32,7 @@ class MenuRig : public ::testing::Test {
     menu = &menuObject.AddComponent<MenuController>();
     menu->gameController = game;
     game->menu = menu;
-    game->platform = menu->platform = &hp.platform();
+    game->services = menu->services = hp.platform().services();
 
     auto screen = [&](const char* name) { return &e.CreateObject(name); };
     menu->mainMenu = screen("MainMenu");

@@ -62,7 +62,7 @@ class GameRig : public BoardRig {
     game = &object.AddComponent<GameController>();
     game->gameBoard = board;
     game->menu = &screens;
-    game->platform = &hp.platform();
+    game->services = hp.platform().services();
     screens.game = game;
     board->gameController = game;
     engine().RunPendingAwake();
@@ -126,7 +126,7 @@ class EndingRig {
     prefs = static_cast<RecordingPreferences*>(&hp.prefs());
     game = &hp.engine().CreateObject("GameController").AddComponent<GameController>();
     game->menu = &screens;
-    game->platform = &hp.platform();
+    game->services = hp.platform().services();
     screens.game = game;
     hp.engine().RunPendingAwake();
     prefs->onAccess = [this](const std::string& access) {
