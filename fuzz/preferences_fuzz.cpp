@@ -67,9 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const auto values = prefs.values();
-  prefs.SetInt("fuzz written", 1);
-  prefs.DeleteKey("fuzz written");
+  // A write and a delete of a key of our own: the file is written twice, and the key is gone after.
+  constexpr const char* kOwnKey = "fuzz written";
+  auto values = prefs.values();
+  values.erase(kOwnKey);
+  prefs.SetInt(kOwnKey, 1);
+  prefs.DeleteKey(kOwnKey);
   twinpath::MemoryLog again;
   twinpath::FilePreferences reread(file, again);
   if (reread.values() != values) Fail("values changed through a write");
