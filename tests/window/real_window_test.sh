@@ -135,18 +135,18 @@ wait_for "^button ContinueButton [0-9]" "$mark"
 settle
 screenshot main-menu-with-continue
 grep -q '"SavedGameState": "{' "$prefs" || fail "no saved game in $prefs"
-# Leaving for the menu clears the board and stores the game to go on at the next level.
-grep -q '\\"loadNextLevel\\":true,\\"level\\":1,' "$prefs" || fail "the saved game is not level 1's, finished: $(cat "$prefs")"
+# Leaving for the menu stores the board in progress, then clears it.
+grep -q '\\"loadNextLevel\\":false,\\"level\\":1,' "$prefs" || fail "the saved game is not level 1's board: $(cat "$prefs")"
 grep -q '\\"score\\":10' "$prefs" || fail "the saved game lost its score: $(cat "$prefs")"
 
-# Continue: the game goes on at level 2 with its score and a fresh, playable deal.
+# Continue: the game goes on at level 1 with its score and its board.
 mark=$(lines)
 click_button ContinueButton
 wait_for "^button PauseButton [0-9]" "$mark"
 wait_for "^hint [0-9]" "$mark"
 settle
 screenshot continued
-grep -q '\\"loadNextLevel\\":false,\\"level\\":2,' "$prefs" || fail "the continued game is not at level 2: $(cat "$prefs")"
+grep -q '\\"loadNextLevel\\":false,\\"level\\":1,' "$prefs" || fail "the continued game is not at level 1: $(cat "$prefs")"
 grep -q '\\"score\\":10' "$prefs" || fail "the continued game lost its score: $(cat "$prefs")"
 
 # Closing ends the game cleanly.
