@@ -1,7 +1,9 @@
 #include "board/board.h"
 
 #include <algorithm>
+#include <string>
 
+#include "board/solver.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/platform.h"
@@ -22,7 +24,33 @@ void EraseRef(std::vector<Ref<T>>& list, const T* item) {
 
 }  // namespace
 
+Board::Board() = default;
+Board::~Board() = default;
+
+int Board::RuleLevel() const { return gameController != nullptr ? gameController->Level() : 1; }
+
+void Board::UseAsHint(const std::vector<TilePair>& line) {
+  if (line.empty()) return;
+  Box* first = TileOf(line.front().picture, line.front().first);
+  Box* second = TileOf(line.front().picture, line.front().second);
+  if (first == nullptr || second == nullptr) return;
+  hint1 = first;
+  hint2 = second;
+}
+
+void Board::ApplySmartHint() {
+  if (!smartHints || state.tileCount() == 0) return;
+  if (!solver_) solver_ = std::make_unique<Solver>();
+  const SolveResult proof = solver_->Solve(state, RuleLevel(), SolveBudget{~std::uint64_t{0}, kSmartHintSeconds});
+  if (proof.answer == SolveAnswer::Clearable) UseAsHint(proof.moves);
+}
+
 void Board::Awake() {
+  // The rules deal a fixed number of pictures; a library short of them shows blank tiles.
+  if (spriteLibrary.size() < static_cast<std::size_t>(BoardState::kPictureCount)) {
+    log().Error("Sprite library has " + std::to_string(spriteLibrary.size()) + " pictures, the game deals " +
+                std::to_string(BoardState::kPictureCount));
+  }
   lineHeight = 0.0f;
   if (!lineRenderer.empty() && lineRenderer.front()) {
     lineHeight = lineRenderer.front()->gameObject().size.y;

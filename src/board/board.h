@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@
 
 namespace twinpath {
 
+class Solver;
+
 // The playing field: owns every tile, keeps them in the tile grid and in the lists, lays them out on
 // the board rectangle, deals, reloads and shuffles, resolves taps into matches and shows the
 // connection line. Its operations are split over files by concept: board.cpp (grid and tiles),
@@ -35,6 +38,14 @@ class Board : public Component {
   // The services the board draws and logs with; none means the current platform's.
   Random* randomSource = nullptr;
   Log* logSink = nullptr;
+  // Player aids, both off by default. Smart hints: the hint pair is one after which the level can
+  // still be cleared without a shuffle, whenever the solver proves one within kSmartHintSeconds.
+  // Fair deals: each deal and each shuffle is drawn again until the solver proves the board
+  // clearable without a shuffle, within kFairDealSeconds in all; without a proof the last draw stands.
+  bool smartHints = false;
+  bool fairDeals = false;
+  static constexpr double kSmartHintSeconds = 0.03;
+  static constexpr double kFairDealSeconds = 0.2;
 
   // State. `state` is the truth about cells and per-picture lists for every rule; `data`, the
   // lists of tiles and each tile's `pos` mirror it in tile objects.
@@ -54,6 +65,8 @@ class Board : public Component {
   Ref<Box> hint1;
   Ref<Box> hint2;
 
+  Board();
+  ~Board() override;
   void Awake() override;
 
   // Grid and tiles.
@@ -111,10 +124,15 @@ class Board : public Component {
   Vec2 CalculateLineOffset(Point a, Point b) const;
 
  private:
+  // The first match of a proven line becomes the hint pair when smart hints are on.
+  void ApplySmartHint();
+  void UseAsHint(const std::vector<TilePair>& line);
+  int RuleLevel() const;
   void AfterMatchStep(std::uint64_t generation);
   void LevelEndStep(std::uint64_t generation);
   void RebuildTypeLists();
   std::uint64_t boardGeneration_ = 0;
+  std::unique_ptr<Solver> solver_;
 };
 
 }  // namespace twinpath

@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "board/board.h"
 #include "board/board_layout_check.h"
 #include "board/move_calculator.h"
 #include "board/path_grid.h"
+#include "board/solver.h"
 
 namespace twinpath {
 
@@ -52,19 +55,38 @@ void Board::SpawnRandomBox() {
 }
 
 void Board::ShuffleBoxes() {
+  const auto start = std::chrono::steady_clock::now();
+  bool proved = false;
   for (;;) {
-    log().Debug("Shuffle!!!");
-    if (remainingBoxes.empty()) return;
-    const int count = static_cast<int>(remainingBoxes.size());
-    for (int i = 0; i < count; ++i) {
-      const int j = random().Range(count);
-      Box* a = remainingBoxes[static_cast<std::size_t>(i)].get();
-      Box* b = remainingBoxes[static_cast<std::size_t>(j)].get();
-      if (a != nullptr && b != nullptr) SwapBoxes(*a, *b);
+    for (;;) {
+      log().Debug("Shuffle!!!");
+      if (remainingBoxes.empty()) return;
+      const int count = static_cast<int>(remainingBoxes.size());
+      for (int i = 0; i < count; ++i) {
+        const int j = random().Range(count);
+        Box* a = remainingBoxes[static_cast<std::size_t>(i)].get();
+        Box* b = remainingBoxes[static_cast<std::size_t>(j)].get();
+        if (a != nullptr && b != nullptr) SwapBoxes(*a, *b);
+      }
+      // Even picture counts on a board of two or more tiles guarantee that some arrangement has a move.
+      if (MoveCalculator::CheckMoveAvailable(*this)) break;
     }
-    // Even picture counts on a board of two or more tiles guarantee that some arrangement has a move.
-    if (MoveCalculator::CheckMoveAvailable(*this)) break;
+    if (!fairDeals) break;
+    // A fair deal: draw again until the solver proves this one clearable, while the budget lasts.
+    // Each try gets at most a quarter of the budget, so that one hard board does not use it all.
+    const double left =
+        kFairDealSeconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (left <= 0.0) break;
+    if (!solver_) solver_ = std::make_unique<Solver>();
+    const SolveResult proof =
+        solver_->Solve(state, RuleLevel(), SolveBudget{~std::uint64_t{0}, std::min(left, kFairDealSeconds / 4)});
+    if (proof.answer == SolveAnswer::Clearable) {
+      proved = true;
+      if (smartHints) UseAsHint(proof.moves);
+      break;
+    }
   }
+  if (!proved) ApplySmartHint();
   UpdateBoxesPosition();
 }
 
@@ -77,7 +99,9 @@ bool Board::InitializeLoadedGame(int rows, int columns, const std::vector<int>& 
   ClearAll();
   SetUpGrid(rows, columns);
   LoadFromList(boardData);
-  if (!MoveCalculator::CheckMoveAvailable(*this)) {
+  if (MoveCalculator::CheckMoveAvailable(*this)) {
+    ApplySmartHint();
+  } else {
     if (gameController != nullptr) gameController->SpendShuffle();
     ShuffleBoxes();
     UpdateBoxesPosition();

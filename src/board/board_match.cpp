@@ -103,7 +103,9 @@ void Board::AfterMatchStep(std::uint64_t generation) {
 
   LevelLogic::UpdateLevel(*this, gameController->Level());
   UpdateBoxesPosition();
-  if (!MoveCalculator::CheckMoveAvailable(*this)) {
+  if (MoveCalculator::CheckMoveAvailable(*this)) {
+    ApplySmartHint();
+  } else {
     if (gameController->ShuffleCount() < 1) {
       gameController->OnNoShuffle();
       return;

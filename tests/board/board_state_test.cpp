@@ -129,5 +129,15 @@ TEST(BoardStateTest, TheBoardsTilesMirrorItsModel) {
   }
 }
 
+TEST(BoardStateTest, ALibraryShortOfTheDealtPicturesIsReportedWhenTheSceneIsBuilt) {
+  testing::BoardRig rig;
+  Board& board = rig.engine().CreateObject("Board2").AddComponent<Board>();
+  board.spriteLibrary.assign(rig.pictures.begin(), rig.pictures.begin() + 29);
+  rig.hp.log().Clear();
+  rig.engine().RunPendingAwake();
+  ASSERT_EQ(rig.hp.log().errors().size(), 1u);
+  EXPECT_EQ(rig.hp.log().errors()[0], "Sprite library has 29 pictures, the game deals 30");
+}
+
 }  // namespace
 }  // namespace twinpath
