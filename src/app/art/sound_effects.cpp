@@ -53,7 +53,8 @@ SoundClip FailThud() {
   for (const auto& [start, pitch] : {std::pair{0.0, 150.0}, std::pair{0.130, 128.0}}) {
     Note thud{.start = start, .duration = 0.120, .frequency = pitch, .endFrequency = pitch * 0.5, .attack = 0.004,
               .release = 0.05};
-    thud.partials = {{1.0, 1.0, 0.045, false}, {2.0, 0.3, 0.02, false}};
+    // The low body, and a short knock above it that small speakers still carry.
+    thud.partials = {{1.0, 1.0, 0.045, false}, {2.0, 0.35, 0.025, false}, {3.1, 0.22, 0.012, false}};
     mix.Add(thud);
   }
   return Finish(mix, "sfx_fail");
