@@ -65,6 +65,21 @@ TEST(SdlAssets, TilePicturesAreDistinctRegionsOfOneSheet) {
     looks.insert(pixels);
   }
   EXPECT_EQ(looks.size(), tiles.size()) << "two tiles look the same";
+
+  // Between the regions the sheet is clear, so filtering at a tile's edge never picks up a neighbour.
+  const Sprite& sheet = *tiles[0]->sheet;
+  int strayPixels = 0;
+  for (int y = 0; y < sheet.height; ++y) {
+    for (int x = 0; x < sheet.width; ++x) {
+      const bool inTile = std::any_of(tiles.begin(), tiles.end(),
+                                      [x, y](const SpriteRef& tile) { return Overlap({x, y, 1, 1}, tile->region); });
+      if (!inTile && sheet.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(sheet.width) +
+                                  static_cast<std::size_t>(x)] != 0u) {
+        ++strayPixels;
+      }
+    }
+  }
+  EXPECT_EQ(strayPixels, 0);
 }
 
 TEST(SdlAssets, EveryCataloguePictureIsMadeFromTheGamesArt) {
