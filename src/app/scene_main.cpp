@@ -85,7 +85,7 @@ class SceneBuilder {
     menu_ = &kit_.Object("MenuController", nullptr, {}, {}).AddComponent<MenuController>();
     menu_->gameController = game_;
     game_->menu = menu_;
-    game_->services = menu_->services = Platform::Current().services();
+    game_->services = menu_->services = platform_.services();
 
     BuildMainMenu(canvas);
     BuildGameUI(canvas);
