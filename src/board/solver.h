@@ -28,14 +28,17 @@ struct SolveResult {
 
 // Depth-first search over board models: each match takes a pair off and slides the rest by the
 // level's rule, as the game does. Boards already shown to be dead ends are remembered by a Zobrist
-// hash of their cells, so a position reached in another order is not searched twice. Keeps its
-// buffers between calls; one solver per thread.
+// hash of their cells, so a position reached in another order is not searched twice, and the search
+// restarts with doubled node limits and reshuffled move order, keeping what it proved, so that one
+// bad opening does not hold it. Keeps its buffers between calls; one solver per thread.
 class Solver {
  public:
   Solver();
   SolveResult Solve(const BoardState& board, int level, SolveBudget budget);
 
  private:
+  // Ranks the matches (finishing a picture first); a nonzero seed mixes each rank's order.
+  void Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed);
   bool Seen(std::uint64_t hash) const;
   void Remember(std::uint64_t hash);
 
