@@ -1,62 +1,101 @@
 #include "ads/ad_manager.h"
 
+#include "platform/game_object.h"
 #include "platform/platform.h"
 
 namespace twinpath {
 
 AdManager* AdManager::ads = nullptr;
-std::function<void(const std::string&)> AdManager::requestListener;
+double AdManager::lastdt = 0.0;
 
 namespace {
 
-void Tell(const char* request) {
-  if (AdManager::requestListener) AdManager::requestListener(request);
-}
+GoogleAdsManager* Adapter(AdManager* ads) { return ads != nullptr ? ads->googleadsmanager.get() : nullptr; }
+
+double SteadyNow() { return Platform::Current().clock().MonotonicSeconds(); }
 
 }  // namespace
 
-// Without an instance there is no ad adapter behind the facade: the forwarding operations return at
-// once, and nothing is shown or requested.
+void AdManager::Awake() {
+  if (ads != nullptr) {
+    // The first instance keeps running; this copy never reaches its start.
+    engine().DestroyImmediate(gameObject().ref());
+    return;
+  }
+  ads = this;
+  lastdt = SteadyNow();
+  engine().DontDestroyOnLoad(gameObject());
+}
+
+void AdManager::Start() {
+  Platform& platform = Platform::Current();
+  Analytics& analytics = platform.analytics();
+  analytics.LogEvent(analytics.LoginEventName());
+  if (GoogleAdsManager* adapter = googleadsmanager.get()) adapter->InitAdmob();
+  lastdt = SteadyNow();
+  RequestBanner();
+  platform.tweens().DelayedCall(kFirstRequestsDelay, [] { RequestInterstitial(); });
+  platform.tweens().DelayedCall(kFirstRequestsDelay, [] { RequestVideoReward(); });
+}
+
+void AdManager::OnApplicationFocus(bool focused) {
+  if (!focused) return;
+  try {
+    ShowInterstitial();
+  } catch (...) {
+    // An attempt that fails on regaining focus is dropped; the game goes on.
+  }
+}
+
+void AdManager::OnDestroy() {
+  if (ads == this) ads = nullptr;
+}
+
 void AdManager::RequestBanner() {
-  Tell("RequestBanner");
-  if (ads == nullptr) return;
+  if (GoogleAdsManager* adapter = Adapter(ads)) adapter->RequestBanner();
 }
 
 void AdManager::ShowBanner() {
-  Tell("ShowBanner");
-  if (ads == nullptr) return;
+  if (GoogleAdsManager* adapter = Adapter(ads)) adapter->ShowBanner();
 }
 
 void AdManager::HideBanner() {
-  Tell("HideBanner");
-  if (ads == nullptr) return;
+  if (GoogleAdsManager* adapter = Adapter(ads)) adapter->HideBanner();
 }
 
 void AdManager::RequestInterstitial() {
-  Tell("RequestInterstitial");
-  if (ads == nullptr) return;
+  if (GoogleAdsManager* adapter = Adapter(ads)) adapter->RequestInterstitial();
 }
 
 void AdManager::ShowInterstitial() {
-  Tell("ShowInterstitial");
   if (ads == nullptr) return;
+  const double minutes = (SteadyNow() - lastdt) / 60.0;
+  // Not-a-number in the delay compares false: no attempt.
+  if (!(minutes >= static_cast<double>(ads->DelayToShowInterstitial))) return;
+  if (GoogleAdsManager* adapter = Adapter(ads)) adapter->ShowInterstitial();
+  lastdt = SteadyNow();
 }
 
 void AdManager::RequestVideoReward() {
-  Tell("RequestVideoReward");
-  if (ads == nullptr) return;
+  if (GoogleAdsManager* adapter = Adapter(ads)) adapter->RequestVideoReward();
 }
 
 bool AdManager::IsVideoAvailable() {
-  Tell("IsVideoAvailable");
-  if (ads == nullptr) return false;
-  return false;
+  const GoogleAdsManager* adapter = Adapter(ads);
+  return adapter != nullptr && adapter->IsVideoAvailable();
 }
 
 void AdManager::ShowVideoReward(RewardCallback onComplete) {
-  Tell("ShowVideoReward");
-  if (ads == nullptr) return;
-  (void)onComplete;
+  GoogleAdsManager* adapter = Adapter(ads);
+  if (adapter == nullptr) return;
+  adapter->OnVideoRewarded.Add(std::move(onComplete));
+  adapter->ShowVideoReward();
+}
+
+void AdManager::LogScreen(std::string_view s) { Platform::Current().analytics().LogEvent(s); }
+
+void AdManager::LogEvent(std::string_view category, std::string_view action, std::int64_t value) {
+  Platform::Current().analytics().LogEvent(category, action, value);
 }
 
 std::string AdManager::GetRateLink() {
@@ -65,7 +104,8 @@ std::string AdManager::GetRateLink() {
 
 void AdManager::Rate() {
   Platform& platform = Platform::Current();
-  platform.os().OpenUrl(GetRateLink());
+  // The result of the request is not looked at; "Rated" is stored in any case.
+  platform.os().OpenUrl(platform.store().Openable(GetRateLink()));
   platform.prefs().SetInt("Rated", 1);
 }
 

@@ -1,18 +1,31 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "ads/google_ads_manager.h"
 #include "platform/component.h"
 
 namespace twinpath {
 
-// The one door to advertising, analytics and rating. Operations are static and act on the single live
-// instance; while there is none they do nothing and IsVideoAvailable() is false. The rating link needs
-// no instance.
+// The one door to advertising, analytics and rating. Exactly one instance lives for the whole run
+// (it survives scene loads; a second copy destroys its object at once). Operations are static and act
+// on that instance; while there is none they do nothing and IsVideoAvailable() is false. The rating
+// link and the analytics events need no instance.
+//
+// Interstitials are paced by the minutes elapsed on the steady clock since the last attempt that
+// passed, so an hour's turn neither lets two through minutes apart nor holds one back for an hour.
 class AdManager : public Component {
  public:
   using RewardCallback = std::function<void(const std::string& type, float amount)>;
+  static constexpr float kFirstRequestsDelay = 5.0f;
+
+  // The ad adapter; lives at least as long as this component (the scene puts both on one object).
+  Ref<GoogleAdsManager> googleadsmanager;
+  // The least number of minutes between two interstitial attempts.
+  float DelayToShowInterstitial = 3.0f;
 
   static void RequestBanner();
   static void ShowBanner();
@@ -22,21 +35,23 @@ class AdManager : public Component {
   static void RequestVideoReward();
   static bool IsVideoAvailable();
   static void ShowVideoReward(RewardCallback onComplete);
+  static void LogScreen(std::string_view s);
+  static void LogEvent(std::string_view category, std::string_view action, std::int64_t value);
   static std::string GetRateLink();
   static void Rate();
 
   // True while a live instance has registered itself.
   static bool HasInstance() { return ads != nullptr; }
 
-  // Told the name of every request made of the facade ("ShowBanner", "ShowInterstitial", ...) as it
-  // arrives, whether or not an instance exists; unset, nobody is told. Lets a caller follow when the
-  // game asks for ads without an ad network behind the facade.
-  static std::function<void(const std::string& request)> requestListener;
+  void Awake() override;
+  void Start() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnDestroy() override;
 
  private:
-  // The single live instance: set by the component when it is created, cleared when it goes away.
-  // No component registers yet, so every forwarding operation is a no-op.
   static AdManager* ads;
+  // Steady-clock seconds of the last paced interstitial attempt.
+  static double lastdt;
 };
 
 }  // namespace twinpath

@@ -11,11 +11,13 @@ struct LocalDateTime {
   int second = 0;  // 0..59
 };
 
-// The local wall clock.
+// The local wall clock, and a steady one for measuring how long something took.
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual LocalDateTime Now() const = 0;
+  // Seconds since an arbitrary start; never goes back, whatever the wall clock or time zone does.
+  virtual double MonotonicSeconds() const = 0;
 };
 
 }  // namespace twinpath

@@ -245,6 +245,7 @@ void Engine::Frame(float deltaSeconds) {
   inFrame_ = true;
   deltaTime_ = deltaSeconds;
   ++frameCount_;
+  mainThread_.Drain();
   RunPendingAwake();
 
   std::erase_if(frameHooks_, [](const ComponentRef& entry) { return entry.get() == nullptr; });

@@ -11,6 +11,7 @@
 
 #include "platform/game_object.h"
 #include "platform/geometry.h"
+#include "platform/main_thread_queue.h"
 #include "platform/prefab.h"
 #include "platform/tween.h"
 
@@ -19,6 +20,7 @@ namespace twinpath {
 // The component model: owns every game object, runs the lifecycle hooks, the frame loop and scenes.
 //
 // A frame (Frame(dt)) runs, in this order:
+//   0. the work posted to the main-thread queue;
 //   1. pending Awake/OnEnable of objects created since the last frame;
 //   2. Start of every active component that has not started;
 //   3. Update of every active component, in creation order;
@@ -70,6 +72,8 @@ class Engine {
   void RunPendingAwake();
 
   TweenService& tweens() { return tweens_; }
+  // Work posted from any thread; run at the start of the next frame.
+  MainThreadQueue& mainThread() { return mainThread_; }
   float deltaTime() const { return deltaTime_; }
   std::uint64_t frameCount() const { return frameCount_; }
 
@@ -171,6 +175,7 @@ class Engine {
   std::string activeScene_;
   std::optional<std::string> pendingScene_;
   TweenService tweens_;
+  MainThreadQueue mainThread_;
   float deltaTime_ = 0.0f;
   std::uint64_t frameCount_ = 0;
   Vec2 canvasSize_ = kDefaultCanvasSize;

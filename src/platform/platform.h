@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ad_service.h"
+#include "platform/analytics.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -9,6 +11,7 @@
 #include "platform/os.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/store_link.h"
 
 namespace twinpath {
 
@@ -22,6 +25,9 @@ struct Services {
   Input* input = nullptr;
   AudioManager* audio = nullptr;
   Assets* assets = nullptr;
+  AdService* ads = nullptr;
+  Analytics* analytics = nullptr;
+  StoreLink* store = nullptr;
 };
 
 // One per running game (the app, or a test fixture): the engine and the services. Constructing it
@@ -48,6 +54,9 @@ class Platform {
   Input& input() { return *services_.input; }
   AudioManager& audio() { return *services_.audio; }
   Assets& assets() { return *services_.assets; }
+  AdService& ads() { return *services_.ads; }
+  Analytics& analytics() { return *services_.analytics; }
+  StoreLink& store() { return *services_.store; }
 
  private:
   Services services_;

@@ -1,5 +1,6 @@
 #include "platform/system_clock.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace twinpath {
@@ -16,6 +17,11 @@ LocalDateTime SystemClock::Now() const {
   result.minute = local.tm_min;
   result.second = local.tm_sec > 59 ? 59 : local.tm_sec;  // a leap second still reads as a valid time
   return result;
+}
+
+double SystemClock::MonotonicSeconds() const {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace twinpath

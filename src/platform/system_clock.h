@@ -8,6 +8,7 @@ namespace twinpath {
 class SystemClock : public Clock {
  public:
   LocalDateTime Now() const override;
+  double MonotonicSeconds() const override;
 };
 
 }  // namespace twinpath

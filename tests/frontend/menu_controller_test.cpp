@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ads/ad_manager.h"
+#include "ads/loaded_ads.h"
 #include "board/board.h"
 #include "board/tile_template.h"
 #include "board/box.h"
@@ -87,18 +88,6 @@ class MenuRig : public ::testing::Test {
   MenuController* menu = nullptr;
 };
 
-// The requests the menus make of the ad facade, in order.
-class AdRequests {
- public:
-  AdRequests() {
-    AdManager::requestListener = [this](const std::string& request) { seen.push_back(request); };
-  }
-  ~AdRequests() { AdManager::requestListener = nullptr; }
-  AdRequests(const AdRequests&) = delete;
-  AdRequests& operator=(const AdRequests&) = delete;
-  std::vector<std::string> seen;
-};
-
 struct BannerCase {
   std::string name;
   std::function<void(MenuRig&)> before;  // brings the menu to where the handler is pressed
@@ -126,55 +115,58 @@ TEST_F(MenuRig, EachScreenChangeShowsOrHidesTheBanner) {
   };
   auto stuck = [](MenuRig& rig) { rig.EndWithoutShuffles(); };
   const std::vector<BannerCase> cases = {
-      {"main menu", inGame, [](MenuController& m) { m.ShowMainMenu(); }, {"HideBanner"}},
-      {"play", nullptr, [](MenuController& m) { m.StartGame(); }, {"HideBanner"}},
-      {"timer", nullptr, [](MenuController& m) { m.StartGameTimer(); }, {"HideBanner"}},
-      {"continue", withSaved(saved), [](MenuController& m) { m.ContinueSavedGame(); }, {"HideBanner"}},
+      {"main menu", inGame, [](MenuController& m) { m.ShowMainMenu(); }, {"Banner.Hide"}},
+      {"play", nullptr, [](MenuController& m) { m.StartGame(); }, {"Banner.Hide"}},
+      {"timer", nullptr, [](MenuController& m) { m.StartGameTimer(); }, {"Banner.Hide"}},
+      {"continue", withSaved(saved), [](MenuController& m) { m.ContinueSavedGame(); }, {"Banner.Hide"}},
       {"continue without a saved game", withSaved(""), [](MenuController& m) { m.ContinueSavedGame(); },
-       {"HideBanner"}},
+       {"Banner.Hide"}},
       // A refused record leaves the banner as it was.
       {"continue a broken record", withSaved("{broken"), [](MenuController& m) { m.ContinueSavedGame(); }, {}},
-      {"pause", inGame, [](MenuController& m) { m.PauseButton(); }, {"ShowBanner"}},
-      {"resume", paused, [](MenuController& m) { m.PauseButton(); }, {"HideBanner"}},
-      {"level complete", inGame, [](MenuController& m) { m.ShowComplete(); }, {"ShowBanner"}},
-      {"victory", inGame, [](MenuController& m) { m.ShowWin(); }, {"ShowBanner"}},
-      {"timed out", inGame, [](MenuController& m) { m.ShowTimedOutPopup(); }, {"ShowBanner"}},
+      {"pause", inGame, [](MenuController& m) { m.PauseButton(); }, {"Banner.Show"}},
+      {"resume", paused, [](MenuController& m) { m.PauseButton(); }, {"Banner.Hide"}},
+      {"level complete", inGame, [](MenuController& m) { m.ShowComplete(); }, {"Banner.Show"}},
+      {"victory", inGame, [](MenuController& m) { m.ShowWin(); }, {"Banner.Show"}},
+      {"timed out", inGame, [](MenuController& m) { m.ShowTimedOutPopup(); }, {"Banner.Show"}},
       {"no shuffle", inGame, [](MenuController& m) { m.ShowNoShufflePopup(); },
-       {"IsVideoAvailable", "ShowBanner"}},
-      {"restart", paused, [](MenuController& m) { m.RestartButton(); }, {"HideBanner"}},
-      {"next level", inGame, [](MenuController& m) { m.NextLevelButton(); }, {"HideBanner"}},
-      {"watch video", stuck, [](MenuController& m) { m.ViewVideoForMoreShuffle(); }, {"ShowVideoReward"}},
-      {"rescue", stuck, [](MenuController& m) { m.OnVideoRescue("shuffle", 2.0f); }, {"HideBanner"}},
+       {"Banner.Show"}},
+      {"restart", paused, [](MenuController& m) { m.RestartButton(); }, {"Banner.Hide"}},
+      {"next level", inGame, [](MenuController& m) { m.NextLevelButton(); }, {"Banner.Hide"}},
+      {"watch video", stuck, [](MenuController& m) { m.ViewVideoForMoreShuffle(); }, {"RewardBasedVideo.Show"}},
+      {"rescue", stuck, [](MenuController& m) { m.OnVideoRescue("shuffle", 2.0f); }, {"Banner.Hide"}},
       // Hint, shuffle and auto-match leave the banner alone.
       {"hint", inGame, [](MenuController& m) { m.HintButton(); }, {}},
       {"shuffle", inGame, [](MenuController& m) { m.ShuffleButton(); }, {}},
       {"auto-match", inGame, [](MenuController& m) { m.AutoMatchButton(); }, {}},
   };
+  // Every kind of ad loaded, so each show and hide the menus ask for reaches the ad service.
+  testing::LoadedAds ads(hp);
   for (const BannerCase& c : cases) {
     SCOPED_TRACE(c.name);
     menu->ShowMainMenu();
     hp.prefs().SetString("SavedGameState", "");
     if (c.before) c.before(*this);
-    AdRequests ads;
+    ads.Mark();
     c.handler(*menu);
-    EXPECT_EQ(ads.seen, c.requests);
+    EXPECT_EQ(ads.Seen(), c.requests);
   }
 }
 
 TEST_F(MenuRig, LeavingTheGameHidesTheBannerOnlyOnceTheMainMenuShows) {
+  testing::LoadedAds ads(hp);
   for (bool save : {true, false}) {
     SCOPED_TRACE(save ? "main menu button" : "quit button");
     menu->StartGame();
     game->OnTimedOut();
-    AdRequests ads;
+    ads.Mark();
     if (save) {
       menu->MainMenuButton();
     } else {
       menu->QuitButton();
     }
-    EXPECT_TRUE(ads.seen.empty());
+    EXPECT_TRUE(ads.Seen().empty());
     hp.RunFor(0.6f);
-    EXPECT_EQ(ads.seen, std::vector<std::string>{"HideBanner"});
+    EXPECT_EQ(ads.Seen(), std::vector<std::string>{"Banner.Hide"});
     EXPECT_EQ(menu->gameState, MenuController::MAIN_MENU);
   }
 }

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ads/ad_manager.h"
+#include "ads/loaded_ads.h"
 #include "board/board_fixture.h"
 #include "game/fake_screens.h"
 #include "game/game_controller.h"
@@ -134,9 +134,10 @@ class EndingRig {
       accesses.push_back(access);
     };
     screens.onCall = [this](const std::string& call) { Note(call); };
-    AdManager::requestListener = [this](const std::string& request) { Note(request); };
+    ads.service.onCall = [this](const std::string& call) {
+      if (call.ends_with(".Show") || call.ends_with(".Hide")) Note(call);
+    };
   }
-  ~EndingRig() { AdManager::requestListener = nullptr; }
   EndingRig(const EndingRig&) = delete;
   EndingRig& operator=(const EndingRig&) = delete;
 
@@ -150,6 +151,8 @@ class EndingRig {
   RecordingPreferences* prefs = nullptr;
   FakeScreens screens;
   GameController* game = nullptr;
+  // Every ad loaded and no pacing, so each interstitial the game asks for reaches the ad service.
+  LoadedAds ads{hp};
   std::vector<std::string> accesses;
 
  private:

@@ -2,8 +2,12 @@
 
 namespace twinpath {
 
-HeadlessPlatform::HeadlessPlatform(unsigned seed, std::unique_ptr<Preferences> prefs)
-    : prefs_(prefs != nullptr ? std::move(prefs) : std::make_unique<MemoryPreferences>()), random_(seed) {
+HeadlessPlatform::HeadlessPlatform(unsigned seed, std::unique_ptr<Preferences> prefs, std::unique_ptr<AdService> ads,
+                                   std::unique_ptr<Analytics> analytics)
+    : prefs_(prefs != nullptr ? std::move(prefs) : std::make_unique<MemoryPreferences>()),
+      random_(seed),
+      ads_(ads != nullptr ? std::move(ads) : std::make_unique<RecordingAdService>()),
+      analytics_(analytics != nullptr ? std::move(analytics) : std::make_unique<RecordingAnalytics>()) {
   Services services;
   services.log = &log_;
   services.prefs = prefs_.get();
@@ -14,6 +18,9 @@ HeadlessPlatform::HeadlessPlatform(unsigned seed, std::unique_ptr<Preferences> p
   services.audio = &audio_;
   assets_.SetLog(&log_);
   services.assets = &assets_;
+  services.ads = ads_.get();
+  services.analytics = analytics_.get();
+  services.store = &store_;
   platform_ = std::make_unique<Platform>(services);
 }
 

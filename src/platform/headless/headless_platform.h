@@ -9,21 +9,26 @@
 #include "platform/headless/headless_input.h"
 #include "platform/headless/headless_os.h"
 #include "platform/headless/manual_clock.h"
+#include "platform/headless/recording_ad_service.h"
+#include "platform/headless/recording_analytics.h"
 #include "platform/headless/memory_log.h"
 #include "platform/memory_preferences.h"
 #include "platform/platform.h"
 #include "platform/seeded_random.h"
+#include "platform/store_url_scheme.h"
 
 namespace twinpath {
 
-// A whole platform without a window: memory log, manual clock, recording OS and audio, seeded random,
-// in-memory preferences unless a store is given. Frames advance only when asked. For tests, benchmarks
-// and autoplay.
+// A whole platform without a window: memory log, manual clock, recording OS, audio, ads and analytics,
+// seeded random, in-memory preferences unless a store is given, another ad service (the offline house
+// ads) or analytics sink when given. Store links open as they are. Frames advance only when asked. For
+// tests, benchmarks and autoplay.
 class HeadlessPlatform {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  explicit HeadlessPlatform(unsigned seed = 1, std::unique_ptr<Preferences> prefs = nullptr);
+  explicit HeadlessPlatform(unsigned seed = 1, std::unique_ptr<Preferences> prefs = nullptr,
+                            std::unique_ptr<AdService> ads = nullptr, std::unique_ptr<Analytics> analytics = nullptr);
   ~HeadlessPlatform();
 
   Platform& platform() { return *platform_; }
@@ -36,6 +41,11 @@ class HeadlessPlatform {
   HeadlessInput& input() { return input_; }
   HeadlessAudio& audio() { return audio_; }
   HeadlessAssets& assets() { return assets_; }
+  AdService& ads() { return *ads_; }
+  Analytics& analytics() { return *analytics_; }
+  // The recording services, or null when another one was given.
+  RecordingAdService* recordingAds() { return dynamic_cast<RecordingAdService*>(ads_.get()); }
+  RecordingAnalytics* recordingAnalytics() { return dynamic_cast<RecordingAnalytics*>(analytics_.get()); }
   // Read-only views, for checks in const helpers.
   const MemoryLog& log() const { return log_; }
   const Preferences& prefs() const { return *prefs_; }
@@ -66,6 +76,9 @@ class HeadlessPlatform {
   HeadlessInput input_;
   HeadlessAudio audio_;
   HeadlessAssets assets_;
+  std::unique_ptr<AdService> ads_;
+  std::unique_ptr<Analytics> analytics_;
+  StoreUrlScheme store_;
   std::unique_ptr<Platform> platform_;
 };
 

@@ -28,6 +28,10 @@ void ManualClock::Set(LocalDateTime time) {
   secondsSinceStart_ = 0.0;
 }
 
-void ManualClock::Advance(double seconds) { secondsSinceStart_ += seconds; }
+void ManualClock::Advance(double seconds) {
+  secondsSinceStart_ += seconds;
+  // The steady reading never goes back.
+  if (seconds > 0.0) monotonic_ += seconds;
+}
 
 }  // namespace twinpath
