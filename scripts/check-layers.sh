@@ -9,6 +9,7 @@ cd "$root/src"
 layers=(
   "platform/sdl:platform platform/sdl:sdl"
   "platform/headless:platform platform/headless"
+  "platform/ads:platform platform/ads"
   "platform:platform"
   "frontend/sound:platform frontend/sound"
   "ads:platform ads"
@@ -16,7 +17,7 @@ layers=(
   "game:platform frontend/sound ads board game"
   "frontend:platform frontend/sound ads board game frontend"
   "app/art:platform app/art"
-  "app:platform platform/headless platform/sdl frontend/sound ads board game frontend app/art app:sdl"
+  "app:platform platform/headless platform/ads platform/sdl frontend/sound ads board game frontend app/art app:sdl"
 )
 
 # The layer a header under src/ belongs to: the longest matching layer directory.
