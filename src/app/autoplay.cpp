@@ -13,13 +13,17 @@
 #include <system_error>
 #include <thread>
 
+#include "app/house_ads.h"
 #include "app/scene_main.h"
 #include "board/board.h"
 #include "frontend/menu_controller.h"
 #include "game/game_controller.h"
 #include "game/game_state_data.h"
+#include "platform/ads/offline_ad_service.h"
 #include "platform/file_preferences.h"
+#include "platform/json_lines_analytics.h"
 #include "platform/stream_log.h"
+#include "platform/system_clock.h"
 #include "platform/headless/headless_platform.h"
 
 namespace twinpath {
@@ -28,6 +32,8 @@ namespace {
 
 // A game in which nothing scores for this long has stopped making progress (a fault, not a rule).
 constexpr double kStallSeconds = 120.0;
+// Longer than any rewarded video runs.
+constexpr double kLongestVideoSeconds = 60.0;
 
 bool ParseUnsigned(std::string_view text, unsigned long long max, unsigned long long& value) {
   if (text.empty()) return false;
@@ -49,14 +55,15 @@ bool ParsePositiveReal(const std::string& text, double& value) {
 
 std::string AutoplayUsage() {
   return "usage: twinpath [--autoplay] [--seed N] [--mode normal|timer] [--games K] [--data-dir DIR]\n"
-         "                [--continue] [--speed X]\n"
+         "                [--continue] [--speed X] [--rescue]\n"
          "  --autoplay      play as fast as possible (without it: one game at real-time pace)\n"
          "  --seed N        game k (from 0) is dealt from seed N + k (default 1)\n"
          "  --mode M        normal (default) or timer\n"
          "  --games K       number of games to play (default 1)\n"
          "  --data-dir DIR  keep preferences and the saved game in DIR/prefs.json (default: memory)\n"
          "  --continue      the first game continues the saved game, as the Continue button does\n"
-         "  --speed X       simulated seconds per real second\n";
+         "  --speed X       simulated seconds per real second\n"
+         "  --rescue        run the house ads; watch the rewarded video for more shuffles when stuck\n";
 }
 
 std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::string>& args, std::string& error) {
@@ -74,6 +81,8 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::strin
     std::string text;
     if (arg == "--continue") {
       options.continueSaved = true;
+    } else if (arg == "--rescue") {
+      options.rescue = true;
     } else if (arg == "--seed") {
       unsigned long long seed = 0;
       if (!value(text)) return std::nullopt;
@@ -145,6 +154,7 @@ std::string FormatSummaryLine(const GameRecord& game) {
   line << "mode=" << (game.timerMode ? "timer" : "normal") << " seed=" << game.seed
        << " result=" << OutcomeName(game.outcome) << " level=" << game.level << " score=" << game.score
        << " shuffles=" << game.shuffles;
+  if (game.rescueMode) line << " rescues=" << game.rescues;
   return line.str();
 }
 
@@ -189,6 +199,27 @@ void AutoPlayer::ObserveShuffles() {
     shufflesSpent_ = static_cast<int>(std::min<long long>(spent, std::numeric_limits<int>::max()));
   }
   lastShuffleCount_ = game_->shuffleCount;
+}
+
+bool AutoPlayer::Shown(std::string_view name) const {
+  const GameObject* object = hp_.engine().FindObject(name);
+  return object != nullptr && object->activeInHierarchy();
+}
+
+bool AutoPlayer::CloseInterstitial() {
+  if (!Shown("HouseAd/Interstitial")) return false;
+  ClickNamed("HouseAd/InterstitialClose");
+  Frame();
+  return true;
+}
+
+bool AutoPlayer::WatchRescueVideo(const GameController& controller) {
+  ClickNamed("WatchVideoButton");
+  const double until = simulated_ + kLongestVideoSeconds;
+  while (!controller.isPlaying && Shown("HouseAd/Video") && simulated_ < until) Frame();
+  if (Shown("HouseAd/Video")) ClickNamed("HouseAd/VideoClose");
+  Frame();
+  return controller.isPlaying;
 }
 
 GameRecord AutoPlayer::PlayNewGame(AutoplayMode mode, std::uint32_t seed) {
@@ -250,7 +281,10 @@ GameRecord AutoPlayer::PlayUntilEnd(GameRecord game) {
     if (onLevelCleared) onLevelCleared(level);
   };
 
+  game.rescueMode = rescue;
   for (;;) {
+    // The player closes an interstitial before anything else.
+    if (CloseInterstitial()) continue;
     if (menu->popupComplete->activeSelf()) {
       levelCleared();
       ClickNamed("NextLevelButton");
@@ -265,6 +299,11 @@ GameRecord AutoPlayer::PlayUntilEnd(GameRecord game) {
       break;
     }
     if (menu->popupNoShuffle->activeSelf()) {
+      if (rescue && menu->buttonWatchVideo->activeInHierarchy() && WatchRescueVideo(*controller)) {
+        ++game.rescues;
+        lastProgress = simulated_;
+        continue;
+      }
       game.outcome = GameOutcome::NoShuffle;
       break;
     }
@@ -318,8 +357,18 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     }
     prefs = std::make_unique<FilePreferences>(std::filesystem::path(options.dataDir) / "prefs.json", storeLog);
   }
-  HeadlessPlatform hp(options.seed, std::move(prefs));
+  // With a data directory, the analytics events go to DIR/analytics.jsonl, stamped with the real time.
+  SystemClock wallClock;
+  std::unique_ptr<Analytics> analytics;
+  if (!options.dataDir.empty()) {
+    analytics = std::make_unique<JsonLinesAnalytics>(std::filesystem::path(options.dataDir) / "analytics.jsonl",
+                                                     storeLog, wallClock);
+  }
+  std::unique_ptr<AdService> ads;
+  if (options.rescue) ads = std::make_unique<OfflineAdService>(HouseAdConfig(/*latencySeconds=*/0.0));
+  HeadlessPlatform hp(options.seed, std::move(prefs), std::move(ads), std::move(analytics));
   AutoPlayer player(hp);
+  player.rescue = options.rescue;
 
   if (options.speed > 0.0) {
     const auto realStart = std::chrono::steady_clock::now();

@@ -27,6 +27,9 @@ struct AutoplayOptions {
   std::string dataDir;  // empty: an in-memory store; else DIR/prefs.json
   bool continueSaved = false;  // the first game continues the saved game
   double speed = 0.0;  // simulated seconds per real second; 0: as fast as possible
+  // The house ads run (without latency); at a no-shuffle ending the player watches the rewarded video
+  // whenever the popup offers it, and closes every interstitial.
+  bool rescue = false;
 };
 
 // Parses the options (program name and "--autoplay" excluded). Nothing, with `error` set, on a bad one.
@@ -52,11 +55,13 @@ struct GameRecord {
   int shuffles = 0;  // automatic shuffles of the whole game
   double seconds = 0.0;
   std::vector<LevelRecord> levels;  // every cleared level, the victorious one included
+  bool rescueMode = false;  // played with --rescue
+  int rescues = 0;          // rewarded videos that gave the game more shuffles
 };
 
 // "level 3 cleared score=640 time=212.4 shuffles=1"
 std::string FormatLevelLine(const LevelRecord& level);
-// "mode=normal seed=7 result=no-shuffle level=4 score=1570 shuffles=4"
+// "mode=normal seed=7 result=no-shuffle level=4 score=1570 shuffles=4", with " rescues=N" in rescue mode
 std::string FormatSummaryLine(const GameRecord& game);
 
 // Plays games on `hp`, whose engine it gives the scene "main". Each game starts from a freshly loaded
@@ -67,6 +72,9 @@ class AutoPlayer {
   static constexpr int kFramesBetweenTaps = 6;
 
   explicit AutoPlayer(HeadlessPlatform& hp, int framesBetweenTaps = kFramesBetweenTaps);
+
+  // Watch the rewarded video at a no-shuffle ending when it is offered (the house ads must be running).
+  bool rescue = false;
 
   // Called after every simulated frame (pacing), and at every cleared level.
   std::function<void(double simulatedSeconds)> afterFrame;
@@ -84,6 +92,11 @@ class AutoPlayer {
   void Frame();
   void Frames(int count);
   bool ClickNamed(std::string_view name);
+  bool Shown(std::string_view name) const;
+  // Closes a house interstitial on screen; true when there was one.
+  bool CloseInterstitial();
+  // Watches the offered rewarded video to its reward and closes it; true when play went on.
+  bool WatchRescueVideo(const GameController& controller);
   void ObserveShuffles();
 
   HeadlessPlatform& hp_;

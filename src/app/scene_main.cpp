@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/ring_sprite.h"
+#include "app/scene_ads.h"
 #include "app/sprite_overlay.h"
 #include "board/board.h"
 #include "board/box.h"
@@ -81,6 +82,8 @@ class SceneBuilder {
   void Build() {
     GameObject& canvas = kit_.Canvas();
 
+    // Before the menus, so the adapter exists when the main menu first hides the banner.
+    AddAdManager(platform_.engine());
     game_ = &kit_.Object("GameController", nullptr, {}, {}).AddComponent<GameController>();
     menu_ = &kit_.Object("MenuController", nullptr, {}, {}).AddComponent<MenuController>();
     menu_->gameController = game_;

@@ -26,7 +26,9 @@ namespace twinpath::testing {
 
 class SceneRig {
  public:
-  explicit SceneRig(unsigned seed = 1, std::unique_ptr<Preferences> prefs = nullptr) : hp(seed, std::move(prefs)) {
+  explicit SceneRig(unsigned seed = 1, std::unique_ptr<Preferences> prefs = nullptr,
+                    std::unique_ptr<AdService> ads = nullptr)
+      : hp(seed, std::move(prefs), std::move(ads)) {
     hp.assets().SetCatalogue(ArtCatalogue());
     RegisterMainScene(hp.engine());
     Reload();

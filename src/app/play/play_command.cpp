@@ -11,14 +11,18 @@
 #include "app/art/art_catalog.h"
 #include "app/art/game_sounds.h"
 #include "app/game_start.h"
+#include "app/house_ads.h"
 #include "app/play/debug_lines.h"
+#include "platform/ads/offline_ad_service.h"
 #include "platform/file_preferences.h"
+#include "platform/json_lines_analytics.h"
 #include "platform/memory_preferences.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_assets.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/seeded_random.h"
+#include "platform/store_url_scheme.h"
 #include "platform/stream_log.h"
 #include "platform/system_clock.h"
 
@@ -47,6 +51,11 @@ std::filesystem::path AssetsDir() {
   return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
 }
 
+// A house ad loads in this long, as a network's would.
+constexpr double kHouseAdLatency = 0.8;
+// The store's page for an application, which the rating link opens on a desktop.
+constexpr const char* kStoreWebPage = "https://play.google.com/store/apps/details?id=";
+
 std::uint32_t FreshSeed() {
   std::random_device device;
   return device();
@@ -70,12 +79,17 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     return 3;
   }
 
-  std::unique_ptr<Preferences> prefs =
-      OpenPreferences(options.dataDir.empty() ? UserDataDir() : options.dataDir, log);
+  const std::filesystem::path dataDir = options.dataDir.empty() ? UserDataDir() : options.dataDir;
+  std::unique_ptr<Preferences> prefs = OpenPreferences(dataDir, log);
   SeededRandom random(options.seed.value_or(FreshSeed()));
   SystemClock clock;
   SdlAssets assets(ArtCatalogue(), ArtSources{.assetsDir = AssetsDir(), .glyphs = TileGlyphs()}, host->PixelsPerUnit(),
                    log);
+  OfflineAdConfig adConfig = CheckedAdConfig(HouseAdConfig(kHouseAdLatency), log);
+  adConfig.enabled = !options.noAds;
+  OfflineAdService ads(adConfig, Engine::kDefaultCanvasSize);
+  JsonLinesAnalytics analytics(dataDir / "analytics.jsonl", log, clock);
+  StoreUrlScheme store(kStoreWebPage);
 
   Services services;
   services.log = &log;
@@ -86,6 +100,9 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   services.input = &host->input();
   services.audio = &host->audio();
   services.assets = &assets;
+  services.ads = &ads;
+  services.analytics = &analytics;
+  services.store = &store;
   Platform platform(services);
 
   host->SetIcon(*assets.GetSprite("app/icon"));

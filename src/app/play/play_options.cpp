@@ -7,6 +7,7 @@ namespace twinpath {
 std::string PlayUsage() {
   return "usage: twinpath [--data-dir DIR] [--seed N] [--fullscreen] [--screenshot-dir DIR]\n"
          "                [--debug-hint] [--debug-objects] [--debug-timing] [--redraw-always] [--verbose]\n"
+         "                [--no-ads]\n"
          "  opens the game in a window (F11 fullscreen, F12 screenshot, Escape back/pause)\n"
          "  --data-dir DIR        keep preferences and the saved game in DIR/prefs.json\n"
          "                        (default: the user's data directory)\n"
@@ -17,7 +18,8 @@ std::string PlayUsage() {
          "  --debug-objects       print 'button NAME X Y' / 'button NAME hidden' when a button changes\n"
          "  --debug-timing        print 'frame N update=MS draw=MS presented=0|1' per frame\n"
          "  --redraw-always       draw every frame at the full rate, changed or not\n"
-         "  --verbose             print the game's debug log too\n";
+         "  --verbose             print the game's debug log too\n"
+         "  --no-ads              show no house ads (no banner, interstitial or rewarded video)\n";
 }
 
 std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, std::string& error) {
@@ -61,6 +63,8 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
       options.redrawAlways = true;
     } else if (arg == "--verbose") {
       options.verbose = true;
+    } else if (arg == "--no-ads") {
+      options.noAds = true;
     } else {
       error = "unknown option '" + arg + "'";
       return std::nullopt;

@@ -19,6 +19,7 @@ struct PlayOptions {
   bool debugTiming = false;   // print each frame's update and draw times
   bool redrawAlways = false;  // draw every frame at the full rate (for measuring)
   bool verbose = false;       // the game's debug log lines too
+  bool noAds = false;         // no house ads: every ad load fails quietly
 };
 
 // Parses the options (program name excluded). Nothing, with `error` set, on a bad one.
