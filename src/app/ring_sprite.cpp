@@ -37,8 +37,9 @@ SpriteRef RoundedRing(float radius, float stroke, float pixelsPerUnit) {
     for (int x = 0; x < side; ++x) {
       const float px = static_cast<float>(x) + 0.5f - half;
       const float py = static_cast<float>(y) + 0.5f - half;
-      // The line lies just inside the outline; a pixel of coverage either side smooths its edges.
-      const float d = OutlineDistance(px, py, half - 0.5f, r);
+      // The line lies just inside the outline, its straight runs on whole pixels (so the nine-slice
+      // pieces meet without a seam); a pixel of coverage smooths the curves.
+      const float d = OutlineDistance(px, py, half, r);
       const float coverage = std::clamp(0.5f - std::fabs(d + width * 0.5f) + width * 0.5f, 0.0f, 1.0f);
       const auto alpha = static_cast<std::uint32_t>(std::lround(coverage * 255.0f));
       ring->pixels[static_cast<std::size_t>(y * side + x)] = 0xFFFFFF00u | alpha;

@@ -36,6 +36,7 @@ namespace {
 
 constexpr int kLineImages = 4;
 constexpr int kPictureCount = 30;
+constexpr int kMenuPicture = 3;  // the fox: the menu's twin tiles
 
 // The board as large as the canvas allows beside a column of round buttons and under the top bar:
 // 15 x 8 cells of 72 on a panel with a soft margin.
@@ -57,14 +58,14 @@ constexpr Vec2 kPillSize{380.0f, 86.0f};
 constexpr Vec2 kCardButtonSize{330.0f, 76.0f};
 constexpr float kRoundSide = 84.0f;
 // The focus ring's corners: a pill's half height with the ring's margin, so it hugs pills and discs.
-constexpr float kRingRadius = 50.0f;
+constexpr float kRingRadius = 34.0f;
+constexpr float kRingStroke = 5.0f;
 
 constexpr Color kTopBarTint{0.0f, 0.0f, 0.0f, 0.18f};
 
 enum class ButtonStyle {
   Primary,    // filled warm orange, white text: the one thing the screen suggests
-  Secondary,  // outlined, on a white card
-  OnGround,   // outlined, on the teal ground
+  Secondary,  // white with a teal outline, dark text
 };
 
 std::string TileName(int picture) {
@@ -112,7 +113,7 @@ class SceneBuilder {
     GameObject& object = kit_.Object(std::move(name), &parent, position, size);
     const bool filled = style == ButtonStyle::Primary;
     kit_.Picture(object, filled ? "ui/pill" : "ui/pill_outline", palette::kWhite, true);
-    const Color text = style == ButtonStyle::Secondary ? palette::kDarkText : palette::kLightText;
+    const Color text = filled ? palette::kLightText : palette::kDarkText;
     const float fontSize = size.y >= 80.0f ? 36.0f : 32.0f;
     float captionX = 0.0f;
     if (!icon.empty()) {
@@ -197,8 +198,10 @@ class SceneBuilder {
                                   palette::kLightText, true)
                             .gameObject();
     Float(title, 10.0f, 1.8f);
-    Float(DecorTile("MenuTileLeft", root, {-420.0f, 206.0f}, 118.0f, 9.0f, 1), -12.0f, 2.2f);
-    Float(DecorTile("MenuTileRight", root, {420.0f, 206.0f}, 118.0f, -9.0f, 1), 12.0f, 2.2f);
+    kit_.Text("MenuTagline", root, {0.0f, 112.0f}, {760.0f, 40.0f}, "join the pairs, clear the board", 28.0f,
+              palette::kSoftText);
+    Float(DecorTile("MenuTileLeft", root, {-420.0f, 196.0f}, 118.0f, 9.0f, kMenuPicture), -12.0f, 2.2f);
+    Float(DecorTile("MenuTileRight", root, {420.0f, 196.0f}, 118.0f, -9.0f, kMenuPicture), 12.0f, 2.2f);
     Blink(kit_.PictureObject("MenuSparkleLeft", root, "deco/sparkle", {-300.0f, 292.0f}, {48.0f, 48.0f}), 0.15f,
           1.3f);
     Blink(kit_.PictureObject("MenuSparkleRight", root, "deco/sparkle", {322.0f, 128.0f}, {40.0f, 40.0f}), 0.1f,
@@ -209,7 +212,7 @@ class SceneBuilder {
     AddPill("TimerButton", root, {0.0f, -82.0f}, kPillSize, "Timer", "icon/timer", ButtonStyle::Primary,
             [menu] { menu->StartGameTimer(); });
     GameObject& resume = AddPill("ContinueButton", root, {0.0f, -190.0f}, kPillSize, "Continue", "icon/continue",
-                                 ButtonStyle::OnGround, [menu] { menu->ContinueSavedGame(); });
+                                 ButtonStyle::Secondary, [menu] { menu->ContinueSavedGame(); });
     kit_.Text("MenuKeys", root, {-300.0f, -318.0f}, {640.0f, 30.0f},
               "Keys: arrows + Enter, Tab, H hint, S shuffle, A auto, P pause", 18.0f, palette::kSoftText);
     AddRound(ScenePath("MainMenu", "RateButton"), root, {468.0f, -296.0f}, 72.0f, "icon/rate", "",
@@ -447,7 +450,7 @@ class SceneBuilder {
     // Last of the canvas, so that the ring is drawn over every popup.
     GameObject& ring = kit_.Object("FocusRing", &canvas, {}, {});
     Image& outline = ring.AddComponent<Image>();
-    outline.sprite = RoundedRing(kRingRadius, 5.0f, 2.0f);
+    outline.sprite = RoundedRing(kRingRadius, kRingStroke, 2.0f);
     outline.color = palette::kGold;
     outline.raycastTarget = false;
     ring.SetActive(false);
@@ -456,6 +459,9 @@ class SceneBuilder {
     keys.board = board_;
     keys.cursor = cursor_->ref();
     keys.focusRing = ring.ref();
+    keys.pillRing = outline.sprite;
+    // Square buttons are discs: their ring is a circle.
+    keys.discRing = RoundedRing((kRoundSide + 2.0f * keys.ringMargin) * 0.5f, kRingStroke, 2.0f);
     auto named = [this](std::string_view name) {
       GameObject* object = kit_.engine().FindObject(name);
       return object != nullptr ? object->ref() : ObjectRef{};

@@ -21,7 +21,8 @@ class Engine;
 // the same role on several popups is named "<Popup>/<Role>" (see ScenePath). A button's children are
 // "Caption" (its text) and "Icon"; a round button may carry a count badge.
 //   "Canvas", "Background"
-//   main menu:  "MainMenu" with "MenuTitle" (floating), decorations "MenuTileLeft", "MenuTileRight"
+//   main menu:  "MainMenu" with "MenuTitle" (floating), "MenuTagline", "MenuKeys" (the keys of keyboard
+//               play), decorations "MenuTileLeft", "MenuTileRight"
 //               (floating), "MenuSparkleLeft", "MenuSparkleRight" (blinking);
 //               pill buttons "PlayButton", "TimerButton", "ContinueButton"; round buttons in the lower
 //               right corner "MainMenu/RateButton" (opens the rate popup) and "MainMenu/SettingsButton"

@@ -222,6 +222,9 @@ void KeyboardPlay::ShowMarkers(bool boardStop) {
       const Vec2 size = engine().WorldSize(*button);
       ring->anchoredPosition = engine().WorldCenter(*button);
       ring->size = {std::fabs(size.x) + 2.0f * ringMargin, std::fabs(size.y) + 2.0f * ringMargin};
+      const bool square = std::fabs(std::fabs(size.x) - std::fabs(size.y)) < 1.0f;
+      const SpriteRef& look = square ? discRing : pillRing;
+      if (Image* image = ring->GetComponent<Image>(); image != nullptr && look != nullptr) image->sprite = look;
     }
   }
 }

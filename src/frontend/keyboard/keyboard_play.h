@@ -7,6 +7,7 @@
 #include "platform/geometry.h"
 #include "platform/input.h"
 #include "platform/object_ref.h"
+#include "platform/sprite.h"
 
 namespace twinpath {
 
@@ -33,7 +34,9 @@ class KeyboardPlay : public Component {
   Input* input = nullptr;
   Ref<Board> board;
   ObjectRef cursor;     // over the cell under the cursor; its parent has the board rectangle's centre
-  ObjectRef focusRing;  // a child of the canvas's root, drawn over everything
+  ObjectRef focusRing;  // a child of the canvas's root, drawn over everything, with an Image
+  SpriteRef pillRing;   // the ring's picture around a button wider than tall
+  SpriteRef discRing;   // and around a square one (a round button); none: the ring keeps its picture
   std::vector<Shortcut> shortcuts;
   float ringMargin = 8.0f;  // how far the ring reaches past the focused button
   float cursorScale = 1.2f;  // the cursor's side in cells

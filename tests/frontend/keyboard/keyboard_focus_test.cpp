@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,24 @@ TEST_F(KeyboardFocusTest, AShortcutPressesTheFirstOfItsButtonsThatATapWouldReach
   hp.engine().FindObject("No")->GetComponent<Button>()->interactable = false;
   hp.PressKey(Key::P);
   EXPECT_EQ(pressed.size(), 2u) << "a button that does not take taps is not pressed";
+}
+
+TEST_F(KeyboardFocusTest, TheRingIsACircleAroundASquareButtonAndAPillAroundAWideOne) {
+  Image& look = ring->AddComponent<Image>();
+  look.raycastTarget = false;  // the ring lies over the button it rings
+  keys->pillRing = std::make_shared<Sprite>();
+  keys->discRing = std::make_shared<Sprite>();
+  GameObject& disc = hp.engine().CreateObject("Disc", ring->parent());
+  disc.anchoredPosition = {300.0f, -200.0f};
+  disc.size = {84.0f, 84.0f};
+  disc.AddComponent<Button>();
+  ring->SetAsLastSibling();
+  Tab();
+  EXPECT_EQ(look.sprite, keys->pillRing);
+  for (int i = 0; i < 4; ++i) Tab();
+  ASSERT_EQ(Focused(), "Disc");
+  EXPECT_EQ(look.sprite, keys->discRing);
+  EXPECT_EQ(ring->size, (Vec2{84.0f + 2 * keys->ringMargin, 84.0f + 2 * keys->ringMargin}));
 }
 
 }  // namespace
