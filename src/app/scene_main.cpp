@@ -38,13 +38,14 @@ constexpr int kLineImages = 4;
 constexpr int kPictureCount = 30;
 constexpr int kMenuPicture = 3;  // the fox: the menu's twin tiles
 
-// The board as large as the canvas allows beside a column of round buttons and under the top bar:
-// 15 x 8 cells of 72 on a panel with a soft margin.
-constexpr float kCell = 72.0f;
+// The board as large as the canvas allows beside a column of round buttons and under the top bar, with
+// room for a path through the border around it: the centres of the border's cells, where such a path's
+// bars run, stay inside the canvas. 15 x 8 cells of 70 on a panel with a soft margin.
+constexpr float kCell = 70.0f;
 constexpr Vec2 kBoardSize{15 * kCell, 8 * kCell};
 constexpr float kBoardMargin = 14.0f;
 constexpr Vec2 kPanelSize{kBoardSize.x + 2 * kBoardMargin, kBoardSize.y + 2 * kBoardMargin};
-constexpr Vec2 kBoardCentre{-66.0f, -36.0f};
+constexpr Vec2 kBoardCentre{-66.0f, -30.0f};
 constexpr float kLineHeight = 24.0f;  // the bar's glow included; its bright core is about 8
 
 // The top bar, 80 high, with the time bar along its bottom edge.

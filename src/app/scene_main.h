@@ -37,7 +37,7 @@ class Engine;
 //                 label "HintCount"), "ShuffleButton" (badge "ShuffleBadge" with "ShuffleCount"),
 //                 "AutoButton";
 //               "Board" (the Board component on the board panel) holding "Tiles" (the board
-//                 rectangle the tiles live under, 1080 x 576, cells 72 x 72), after it so that it is
+//                 rectangle the tiles live under, 1050 x 560, cells 70 x 70), after it so that it is
 //                 drawn on top "LineLayer" with the connection bars "Line0".."Line3", and last the
 //                 keyboard's tile cursor "Cursor"
 //   popups:     "PopupPause", "PopupComplete", "PopupWin", "PopupTimedOut", "PopupNoShuffle",
