@@ -55,8 +55,8 @@ constexpr float kTimeBarY = 284.0f;
 // The column of round buttons to the right of the board, where a right thumb rests.
 constexpr float kColumnX = 564.0f;
 
-constexpr Vec2 kPillSize{380.0f, 86.0f};
-constexpr Vec2 kCardButtonSize{330.0f, 76.0f};
+constexpr Vec2 kPillSize{380.0f, 80.0f};
+constexpr Vec2 kCardButtonSize{330.0f, 72.0f};  // the pill's own height: no stretch across its rows
 constexpr float kRoundSide = 84.0f;
 // The focus ring's corners: a pill's half height with the ring's margin, so it hugs pills and discs.
 constexpr float kRingRadius = 34.0f;
