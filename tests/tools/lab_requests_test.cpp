@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"error":"missing member: b"})"},
         RequestCase{"ShortPoint", R"({"op":"path","cols":2,"rows":1,"cells":[0,0],"a":[0],"b":[1,0]})",
                     R"({"error":"a must be [x, y]"})"},
+        RequestCase{"PathFromATileToItself", R"({"op":"path","cols":2,"rows":1,"cells":[0,0],"a":[1,0],"b":[1,0]})",
+                    R"({"error":"a and b are the same tile"})"},
         RequestCase{"MissingLevel", R"({"op":"shift","cols":2,"rows":1,"cells":[0,0]})",
                     R"({"error":"missing member: level"})"}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
@@ -97,6 +99,18 @@ TEST(LabRequests, BadJsonIsReportedAndTheNextRequestIsAnswered) {
   // Invalid UTF-8 in the input still gives valid JSON back.
   const std::string bytes = lab.AnswerRequest("\xff\xfe");
   EXPECT_EQ(bytes.rfind(R"({"error":"bad JSON: )", 0), 0u) << bytes;
+  EXPECT_EQ(lab.AnswerRequest(R"({"op":"moves","cols":2,"rows":1,"cells":[3,3]})"),
+            R"({"move":true,"hint":[[0,0],[1,0]]})");
+}
+
+// A number beyond a double is refused by the parser with its own exception; the line gets its
+// error like any other bad line and the tool goes on.
+TEST(LabRequests, NumbersTooLargeForADoubleAreBadJson) {
+  LabRequests lab;
+  for (const char* line : {"1e400", R"({"op":"moves","cols":1e400,"rows":1,"cells":[0]})", "[-1e999]"}) {
+    const std::string answer = lab.AnswerRequest(line);
+    EXPECT_EQ(answer.rfind(R"({"error":"bad JSON: )", 0), 0u) << line << " -> " << answer;
+  }
   EXPECT_EQ(lab.AnswerRequest(R"({"op":"moves","cols":2,"rows":1,"cells":[3,3]})"),
             R"({"move":true,"hint":[[0,0],[1,0]]})");
 }
