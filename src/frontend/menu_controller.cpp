@@ -190,7 +190,7 @@ void MenuController::ContinueSavedGame() {
 }
 
 void MenuController::PauseButton() {
-  if (RefusedWhileLeaving("Pause")) return;
+  if (RefusedWhileLeaving("Pause") || gameController->EndingAlreadyShown("Pause")) return;
   const bool playing = gameController->PauseGame();
   SetShown(popupPause, !playing);
   if (playing) {

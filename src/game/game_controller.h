@@ -77,6 +77,8 @@ class GameController : public Component, public GameFlow {
   void SaveOnLeaving();
 
   Ending ending() const { return ending_; }
+  // True, with one log line, when an ending has shown and `event` must wait for the player.
+  bool EndingAlreadyShown(const char* event);
 
   // GameFlow.
   bool IsPlaying() const override { return isPlaying; }
@@ -92,8 +94,6 @@ class GameController : public Component, public GameFlow {
   // Score 0, a full level's time, the starting hints and shuffles.
   void ResetForNewGame();
   Ending ending_ = Ending::None;
-  // True, with one log line, when an ending has shown and `event` must wait for the player.
-  bool EndingAlreadyShown(const char* event);
   void EndLostGame(Ending ending, void (GameScreens::*showPopup)());
   void StoreGameState();
   // The tiles are all matched: the level-end step is on its way.

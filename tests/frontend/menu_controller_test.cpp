@@ -338,6 +338,26 @@ TEST_F(MenuRig, AVideoRewardAwayFromTheDeadEndIsRefused) {
   EXPECT_FALSE(game->isPlaying);
 }
 
+// Over an ending's popup the pause has nothing to toggle: play must not start beneath the popup.
+TEST_F(MenuRig, ThePauseCannotStartPlayBeneathAnEnding) {
+  const std::vector<std::pair<std::string, std::function<void(GameController&)>>> endings = {
+      {"level complete", [](GameController& g) { g.OnCompletedLevel(); }},
+      {"victory", [](GameController& g) { g.OnVictory(); }},
+      {"timed out", [](GameController& g) { g.OnTimedOut(); }},
+      {"no shuffle", [](GameController& g) { g.OnNoShuffle(); }},
+  };
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    menu->StartGame();
+    end(*game);
+    hp.log().Clear();
+    menu->PauseButton();
+    EXPECT_FALSE(game->isPlaying);
+    EXPECT_FALSE(Shown(menu->popupPause));
+    EXPECT_EQ(hp.log().CountDebug("Pause is ignored: the game has ended and its popup is up"), 1);
+  }
+}
+
 TEST_F(MenuRig, WatchVideoWithoutAnAdHidesItsButtonAndTheGameStaysStopped) {
   EndWithoutShuffles();
   EXPECT_FALSE(Shown(menu->buttonWatchVideo));  // no video is ready
