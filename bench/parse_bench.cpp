@@ -65,6 +65,18 @@ void BM_RecordJustUnderAMegabyteRead(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordJustUnderAMegabyteRead)->Unit(benchmark::kMillisecond);
 
+// The cost grows with the text, not with its square: a quarter of the members takes a quarter of the
+// time.
+void BM_RecordReadBySize(benchmark::State& state) {
+  const std::string text = RecordWithExtraMembers(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    MemoryLog log;
+    benchmark::DoNotOptimize(GameStateData::FromString(text, log).has_value());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RecordReadBySize)->RangeMultiplier(4)->Range(16 * 1024, kMegabyte - 16)->Unit(benchmark::kMillisecond)->Complexity();
+
 void BM_RecordNestedDeepRefused(benchmark::State& state) { RefuseOrRead(state, DeepNesting(kMegabyte - 16), false); }
 BENCHMARK(BM_RecordNestedDeepRefused)->Unit(benchmark::kMillisecond);
 
