@@ -60,21 +60,30 @@ done
 start_ms=$(median <"$work/start.us" | awk '{printf "%.1f", $1 / 1000}')
 renderer=$(grep -E "^first-frame " "$work/start.log" | sed 's/.*renderer=//')
 
-# 2. Frame time with a full board, every frame drawn (a window of 1280 x 720 canvas pixels).
-rm -rf "$work/data"
-start_game "$work/frames.log" --debug-timing --debug-objects --redraw-always
-wait_line "$work/frames.log" "^button PlayButton [0-9]"
-sleep 0.3
-click_button "$work/frames.log" PlayButton
-wait_line "$work/frames.log" "^button PauseButton [0-9]"
-sleep 1
-mark=$(wc -l <"$work/frames.log")
-sleep 3
-stop_game
-tail -n +"$((mark + 1))" "$work/frames.log" | grep -E "^frame " |
-  sed 's/.*update=\([0-9.e-]*\) draw=\([0-9.e-]*\).*/\1 \2/' | awk '{print $1 + $2}' >"$work/frame.ms"
-frames=$(wc -l <"$work/frame.ms")
-frame_ms=$(median <"$work/frame.ms")
+# 2. Frame time with a full board: every frame drawn whole (--redraw-always), and a timer-mode game
+#    as the loop runs it (its time bar moves; only the changed parts are drawn again).
+frame_times() {  # frame_times BUTTON OUT ARGS...: update+draw of the drawn frames over 3 s of play
+  local button=$1 result=$2 mark
+  shift 2
+  rm -rf "$work/data"
+  start_game "$work/frames.log" --debug-timing --debug-objects "$@"
+  wait_line "$work/frames.log" "^button PlayButton [0-9]"
+  sleep 0.3
+  click_button "$work/frames.log" "$button"
+  wait_line "$work/frames.log" "^button PauseButton [0-9]"
+  sleep 1
+  mark=$(wc -l <"$work/frames.log")
+  sleep 3
+  stop_game
+  tail -n +"$((mark + 1))" "$work/frames.log" | grep -E "^frame .* presented=1" |
+    sed 's/.*update=\([0-9.e-]*\) draw=\([0-9.e-]*\).*/\1 \2/' | awk '{print $1 + $2}' >"$work/$result"
+}
+frame_times PlayButton full.ms --redraw-always
+frame_times TimerButton timer.ms
+full_ms=$(median <"$work/full.ms")
+full_frames=$(wc -l <"$work/full.ms")
+timer_ms=$(median <"$work/timer.ms")
+timer_frames=$(wc -l <"$work/timer.ms")
 
 # 3. Peak resident memory during a game: a new game, some matches, the pause popup.
 rm -rf "$work/data"
@@ -111,6 +120,7 @@ cpu=$(awk -v d=$((after - before)) -v hz="$hz" 'BEGIN {printf "%.1f", 100 * d / 
 
 echo "window_bench: renderer=$renderer binary=$binary"
 echo "start to first frame:     ${start_ms} ms (median of 9; target < 100)"
-echo "frame, full board:        ${frame_ms} ms update+draw (median of $frames frames; target < 2)"
+echo "frame, full board, whole: ${full_ms} ms update+draw (median of $full_frames frames drawn whole; target < 2)"
+echo "frame, full board, timer: ${timer_ms} ms update+draw (median of $timer_frames drawn frames of a timer game)"
 echo "peak resident in a game:  $((rss_kb / 1024)) MB (${rss_kb} kB; target < 40)"
 echo "main menu idle CPU:       ${cpu} % of one core (10 s; target < 5)"
