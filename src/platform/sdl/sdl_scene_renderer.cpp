@@ -30,6 +30,10 @@ std::uint64_t Quantized(float v) { return static_cast<std::uint64_t>(static_cast
 
 }  // namespace
 
+SdlSceneRenderer::~SdlSceneRenderer() {
+  for (auto& [key, entry] : stretched_) SDL_DestroyTexture(entry.handle.texture);
+}
+
 SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* renderer, Log& log)
     : renderer_(renderer), textures_(renderer, log), text_(renderer, log) {
   // The software renderer draws into the window's own surface, which keeps its pixels between
@@ -59,6 +63,15 @@ bool SdlSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
   if (frame_ % 64 == 0) {
     textures_.Sweep(frame_, kKeepFrames);
     text_.Sweep(frame_, kKeepFrames);
+    // Stretched copies go sooner: a growing popup leaves one per size it passed through.
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+      if (it->second.lastUsed + 64 < frame_) {
+        SDL_DestroyTexture(it->second.handle.texture);
+        it = stretched_.erase(it);
+      } else {
+        ++it;
+      }
+    }
   }
   if (!drewOnce_ || quads_.size() != drawn_.size()) return true;
   for (std::size_t i = 0; i < quads_.size(); ++i) {
@@ -101,20 +114,20 @@ void SdlSceneRenderer::AddPiece(const TextureHandle* texture, float x0, float y0
 
 void SdlSceneRenderer::AddImage(const GameObject& object, const Image& image, const Affine& toPixels) {
   if (image.color.a <= 0.0f) return;
-  const Sprite* sprite = image.sprite.get();
-  if (sprite != nullptr && sprite->sheet == nullptr && sprite->pixels.size() == 1) {
-    // A one-pixel picture is a colour: drawn as a tinted fill rather than a stretched texture.
-    const std::uint32_t p = sprite->pixels[0];
+  const TextureHandle* texture = textures_.Get(image.sprite, frame_);
+  if (texture != nullptr && texture->uniform) {
+    // A plain colour (the dim, a white square) is a tinted fill rather than a stretched texture.
+    const std::uint32_t p = texture->uniformPixel;
     const Color c{image.color.r * static_cast<float>((p >> 24) & 0xFF) / 255.0f,
                   image.color.g * static_cast<float>((p >> 16) & 0xFF) / 255.0f,
                   image.color.b * static_cast<float>((p >> 8) & 0xFF) / 255.0f,
                   image.color.a * static_cast<float>(p & 0xFF) / 255.0f};
+    if (c.a <= 0.0f) return;
     for (const ImagePiece& piece : ImagePieces(image, object.rect(), {}, {}, 1.0f)) {
       AddPiece(nullptr, piece.x0, piece.y0, piece.x1, piece.y1, 0, 0, 0, 0, toPixels, ToSdl(c));
     }
     return;
   }
-  const TextureHandle* texture = textures_.Get(image.sprite, frame_);
   SpriteRegion region;
   SliceBorder slice;
   float pixelsPerUnit = 1.0f;
@@ -221,31 +234,66 @@ void SdlSceneRenderer::DrawRegion(const PixelRect& region) {
 
 // Upright quads go through the renderer's copy and fill (fast on the software renderer); turned or
 // mirrored ones through its triangle path.
+const TextureHandle* SdlSceneRenderer::Stretched(const TextureHandle& base, const SDL_Rect& src, int width,
+                                                 int height) {
+  const std::array<std::int64_t, 7> key{static_cast<std::int64_t>(base.id), src.x, src.y, src.w, src.h, width, height};
+  if (auto it = stretched_.find(key); it != stretched_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second.handle;
+  }
+  SDL_Surface* pixels = PixelsOf(base);
+  if (pixels == nullptr) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format);
+  SDL_Texture* texture = nullptr;
+  if (out != nullptr && SDL_SoftStretchLinear(pixels, &src, out, nullptr) == 0) {
+    texture = SDL_CreateTextureFromSurface(renderer_, out);
+  }
+  SDL_FreeSurface(out);
+  SDL_FreeSurface(pixels);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  StretchedEntry& entry = stretched_[key];
+  entry.handle.texture = texture;
+  entry.handle.id = nextStretchedId_++;
+  entry.handle.width = width;
+  entry.handle.height = height;
+  entry.lastUsed = frame_;
+  return &entry.handle;
+}
+
 void SdlSceneRenderer::DrawQuad(const Quad& q) {
   const SDL_FPoint* c = q.corners;
   const bool upright = std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f &&
                        c[1].x > c[0].x && c[3].y < c[0].y;
   if (upright) {
-    const SDL_FRect dst{c[0].x, c[3].y, c[1].x - c[0].x, c[0].y - c[3].y};
+    // Whole pixels: neighbouring pieces (a nine-slice's) share their edges, with no seam between.
+    const int x0 = static_cast<int>(std::lround(c[0].x)), x1 = static_cast<int>(std::lround(c[1].x));
+    const int y0 = static_cast<int>(std::lround(c[3].y)), y1 = static_cast<int>(std::lround(c[0].y));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     if (q.texture == nullptr) {
       // An opaque fill needs no blending (a plain copy on the software renderer).
       SDL_SetRenderDrawBlendMode(renderer_, q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, q.color.r, q.color.g, q.color.b, q.color.a);
-      SDL_RenderFillRectF(renderer_, &dst);
+      SDL_RenderFillRect(renderer_, &dst);
       return;
     }
     const float u0 = q.uv[0].x, u1 = q.uv[1].x, vTop = q.uv[3].y, vBottom = q.uv[0].y;
     if (u1 > u0 && vBottom > vTop) {
-      const SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(vTop)),
-                         std::max(1, static_cast<int>(std::lround(u1 - u0))),
-                         std::max(1, static_cast<int>(std::lround(vBottom - vTop)))};
-      SDL_SetTextureColorMod(q.texture->texture, q.color.r, q.color.g, q.color.b);
-      SDL_SetTextureAlphaMod(q.texture->texture, q.color.a);
-      // Drawn at its own size (text, art made for this window), a picture is copied pixel for
-      // pixel; stretched, it is filtered.
-      const bool unscaled = std::fabs(dst.w - static_cast<float>(src.w)) < 1.0f && std::fabs(dst.h - static_cast<float>(src.h)) < 1.0f;
-      SDL_SetTextureScaleMode(q.texture->texture, unscaled ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-      SDL_RenderCopyF(renderer_, q.texture->texture, &src, &dst);
+      SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(vTop)),
+                   std::max(1, static_cast<int>(std::lround(u1 - u0))),
+                   std::max(1, static_cast<int>(std::lround(vBottom - vTop)))};
+      const TextureHandle* texture = q.texture;
+      if (src.w != dst.w || src.h != dst.h) {
+        // Drawn at another size: a stretched copy of that size, copied pixel for pixel.
+        if (const TextureHandle* stretched = Stretched(*q.texture, src, dst.w, dst.h)) {
+          texture = stretched;
+          src = {0, 0, dst.w, dst.h};
+        }
+      }
+      SDL_SetTextureColorMod(texture->texture, q.color.r, q.color.g, q.color.b);
+      SDL_SetTextureAlphaMod(texture->texture, q.color.a);
+      SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
       return;
     }
   }

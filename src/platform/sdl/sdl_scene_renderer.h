@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "platform/affine.h"
@@ -30,6 +32,9 @@ class Label;
 class SdlSceneRenderer {
  public:
   SdlSceneRenderer(SDL_Renderer* renderer, Log& log);
+  ~SdlSceneRenderer();
+  SdlSceneRenderer(const SdlSceneRenderer&) = delete;
+  SdlSceneRenderer& operator=(const SdlSceneRenderer&) = delete;
 
   // Lists the frame's quads for the letterboxed canvas; true when they differ from the last drawn.
   bool Prepare(const Engine& engine, const Letterbox& box, Vec2 pixels);
@@ -55,6 +60,9 @@ class SdlSceneRenderer {
   void AddPiece(const TextureHandle* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
                 float v1, const Affine& toPixels, SDL_Color color);
   void DrawQuad(const Quad& quad);
+  // `src` of `base` stretched to `width` x `height` pixels, made once and kept while it is drawn: the
+  // software renderer then copies it pixel for pixel, which also clips exactly.
+  const TextureHandle* Stretched(const TextureHandle& base, const SDL_Rect& src, int width, int height);
   void DrawRegion(const PixelRect& region);
   SDL_Rect CanvasClip() const;
 
@@ -65,6 +73,12 @@ class SdlSceneRenderer {
   Vec2 pixels_;
   std::vector<Quad> quads_;
   std::vector<DrawnPiece> drawn_;  // what the window shows now
+  struct StretchedEntry {
+    TextureHandle handle;
+    std::uint64_t lastUsed = 0;
+  };
+  std::map<std::array<std::int64_t, 7>, StretchedEntry> stretched_;
+  std::uint64_t nextStretchedId_ = std::uint64_t{1} << 61;
   std::uint64_t frame_ = 0;
   bool drewOnce_ = false;
   bool keepsPicture_ = false;

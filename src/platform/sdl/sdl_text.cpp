@@ -40,7 +40,10 @@ SdlText::SdlText(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(l
 }
 
 SdlText::~SdlText() {
-  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.handle.texture);
+  for (auto& [key, entry] : entries_) {
+    SDL_DestroyTexture(entry.handle.texture);
+    SDL_FreeSurface(entry.handle.surface);
+  }
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   if (TTF_WasInit() != 0) TTF_Quit();
 }
@@ -64,6 +67,7 @@ const TextureHandle* SdlText::Get(const Label& label, int pixelSize, std::uint64
     return &entry.handle;
   }
   SDL_DestroyTexture(entry.handle.texture);
+  SDL_FreeSurface(entry.handle.surface);
   entry.handle = {};
   entry.text = label.text;
   entry.pixelSize = pixelSize;
@@ -90,7 +94,7 @@ const TextureHandle* SdlText::Get(const Label& label, int pixelSize, std::uint64
   entry.handle.width = surface->w;
   entry.handle.height = surface->h;
   entry.handle.id = nextId_++;
-  SDL_FreeSurface(surface);
+  entry.handle.surface = surface;  // kept for stretched copies
   if (entry.handle.texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(entry.handle.texture, SDL_BLENDMODE_BLEND);
   return &entry.handle;
@@ -100,6 +104,7 @@ void SdlText::Sweep(std::uint64_t frame, std::uint64_t keepFrames) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.lastUsed + keepFrames < frame) {
       SDL_DestroyTexture(it->second.handle.texture);
+      SDL_FreeSurface(it->second.handle.surface);
       it = entries_.erase(it);
     } else {
       ++it;

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_textures.h"
 
+#include <algorithm>
 #include <string>
 
 namespace twinpath {
@@ -16,6 +17,17 @@ SDL_Texture* UploadPixels(SDL_Renderer* renderer, const Sprite& sprite) {
   SDL_UpdateTexture(texture, nullptr, sprite.pixels.data(), sprite.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
+}
+
+SDL_Surface* PixelsOf(const TextureHandle& handle) {
+  if (handle.surface != nullptr) {
+    ++handle.surface->refcount;  // freed by the caller like a new one
+    return handle.surface;
+  }
+  const std::shared_ptr<const Sprite> sprite = handle.sprite.lock();
+  if (sprite == nullptr || sprite->pixels.empty()) return nullptr;
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(sprite->pixels.data()), sprite->width,
+                                            sprite->height, 32, sprite->width * 4, SDL_PIXELFORMAT_RGBA8888);
 }
 
 SdlTextures::~SdlTextures() {
@@ -42,6 +54,10 @@ const TextureHandle* SdlTextures::Get(const SpriteRef& sprite, std::uint64_t fra
     entry.handle.id = nextId_++;
     entry.handle.width = source->width;
     entry.handle.height = source->height;
+    entry.handle.sprite = source;
+    const auto& px = source->pixels;
+    entry.handle.uniform = std::all_of(px.begin(), px.end(), [&](std::uint32_t v) { return v == px.front(); });
+    entry.handle.uniformPixel = px.front();
     it = entries_.emplace(source.get(), entry).first;
   }
   it->second.lastUsed = frame;

@@ -18,7 +18,16 @@ struct TextureHandle {
   std::uint64_t id = 0;
   int width = 0;
   int height = 0;
+  // The pixels again, for making stretched copies: a sprite's (while it lives) or a text's surface.
+  std::weak_ptr<const Sprite> sprite;
+  SDL_Surface* surface = nullptr;
+  // Every pixel the same (a plain colour, 0xRRGGBBAA): drawn as a fill.
+  bool uniform = false;
+  std::uint32_t uniformPixel = 0;
 };
+
+// The handle's pixels as a surface (the caller frees it; a sprite's are not copied), or null.
+SDL_Surface* PixelsOf(const TextureHandle& handle);
 
 // GPU copies of pictures: each sprite with pixels, or each sheet once for every picture cut from it,
 // uploaded the first time it is drawn. Textures not drawn for a while are dropped.

@@ -179,6 +179,31 @@ TEST_F(SceneRendererTest, RedrawingOnlyTheChangesGivesTheSamePictureAsDrawingItA
   EXPECT_EQ(partial, Pixels());
 }
 
+// A small picture stretched over the whole canvas (a gradient strip, a white square tinted as a
+// dim) and a stretched nine-slice: redrawing a small damaged part must not sample them differently.
+TEST_F(SceneRendererTest, StretchedPicturesLookTheSameWhenOnlyAPartIsDrawnAgain) {
+  std::vector<std::uint32_t> strip;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 2; ++x) strip.push_back(0x10305000u | static_cast<std::uint32_t>(y * 30) << 16 | 0xFFu);
+  }
+  background_->GetComponent<Image>()->sprite = MakeSprite(2, 8, strip);
+  auto panel = std::const_pointer_cast<Sprite>(MakeSprite(6, 6, std::vector<std::uint32_t>(36, 0x2060A0FFu)));
+  panel->pixels[14] = 0xA0C0E0FFu;  // not one colour, so it stays a texture
+  panel->slice = {2, 2, 2, 2};
+  Rect("panel", {0, 0}, {150, 70}, {1, 1, 1, 1}).GetComponent<Image>()->sprite = panel;
+  Rect("dim", {0, 0}, kCanvas, {0, 0, 0, 0.55f}).GetComponent<Image>()->sprite =
+      MakeSprite(4, 4, std::vector<std::uint32_t>(16, 0xFFFFFFFFu));
+  GameObject& button = Rect("button", {-60, 30}, {12, 12}, kRed);
+  Frame(true);
+  button.localScale = {0.9f, 0.9f, 1};  // a tapped button dips
+  button.anchoredPosition = {-58, 29};
+  Frame();
+  const std::vector<std::uint32_t> partial = Pixels();
+  EXPECT_LT(scene_->lastDrawnArea(), 400 * 200 / 4);
+  Frame(true);
+  EXPECT_EQ(partial, Pixels());
+}
+
 TEST_F(SceneRendererTest, TextIsRenderedOnceUntilItChanges) {
   GameObject& score = engine_.CreateObject("score");
   score.size = {120, 40};
