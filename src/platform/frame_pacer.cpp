@@ -4,8 +4,9 @@
 
 namespace twinpath {
 
-float FramePacer::AfterFrame(float dt, bool changedOrInput, const TweenService::Outlook& outlook) {
-  busyFor_ = changedOrInput ? rates_.busyAfterChangeSeconds : std::max(0.0f, busyFor_ - dt);
+float FramePacer::AfterFrame(float dt, bool input, bool changed, const TweenService::Outlook& outlook) {
+  const bool stir = input || (changed && !outlook.decorating);
+  busyFor_ = stir ? rates_.busyAfterChangeSeconds : std::max(0.0f, busyFor_ - dt);
   float wait = rates_.idleSeconds;
   if (outlook.animating || busyFor_ > 0.0f) {
     wait = rates_.frameSeconds;

@@ -5,15 +5,16 @@
 namespace twinpath {
 
 // How long a window's loop may wait for events before it runs the next frame. It runs at the full
-// rate while something moves (a tween with an end, input, or a picture that changed in the last
-// moment), at a lower rate while only endless decorations move, and otherwise sleeps until the next
-// delayed call is due, waking now and then for the components' per-frame work (a countdown). Input
-// always wakes the loop at once; this only bounds the wait.
+// rate while something moves (a tween with an end, input in the last moment, or a picture that changes
+// while no decoration runs, such as a countdown's bar), at a lower rate while endless decorations move
+// (their changes are theirs), and otherwise sleeps until the next delayed call is due, waking now and
+// then for the components' per-frame work. Input always wakes the loop at once; this only bounds the
+// wait.
 class FramePacer {
  public:
   struct Rates {
     float frameSeconds = 1.0f / 60.0f;      // full rate
-    float decorationSeconds = 1.0f / 30.0f; // only decorations move
+    float decorationSeconds = 1.0f / 20.0f; // only decorations move
     float idleSeconds = 0.25f;              // nothing moves
     float busyAfterChangeSeconds = 0.5f;    // full rate this long after a change or input
   };
@@ -21,9 +22,9 @@ class FramePacer {
   FramePacer() = default;
   explicit FramePacer(Rates rates) : rates_(rates) {}
 
-  // After a frame of `dt` seconds: whether the frame saw input or drew a changed picture, and what
-  // the timed work looks like. Returns the seconds to wait for events before the next frame.
-  float AfterFrame(float dt, bool changedOrInput, const TweenService::Outlook& outlook);
+  // After a frame of `dt` seconds: whether the frame saw input, whether it drew a changed picture,
+  // and what the timed work looks like. Returns the seconds to wait for events before the next frame.
+  float AfterFrame(float dt, bool input, bool changed, const TweenService::Outlook& outlook);
 
   bool busy() const { return busyFor_ > 0.0f; }
   const Rates& rates() const { return rates_; }

@@ -15,6 +15,7 @@ constexpr FramePacer::Rates kRates{};
 
 struct PaceCase {
   const char* name;
+  bool input;
   bool changed;
   TweenService::Outlook outlook;
   float expectedWait;
@@ -26,35 +27,36 @@ TEST_P(FramePacerTest, WaitsAsLongAsNothingNeedsAFrame) {
   const PaceCase& c = GetParam();
   FramePacer pacer;
   // Long after the last change: the pacer is calm unless this frame says otherwise.
-  pacer.AfterFrame(10.0f, false, {});
-  EXPECT_FLOAT_EQ(pacer.AfterFrame(kRates.frameSeconds, c.changed, c.outlook), c.expectedWait);
+  pacer.AfterFrame(10.0f, false, false, {});
+  EXPECT_FLOAT_EQ(pacer.AfterFrame(kRates.frameSeconds, c.input, c.changed, c.outlook), c.expectedWait);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FramePacerTest,
     ::testing::Values(
-        PaceCase{"NothingMoves", false, {false, false, kInf}, kRates.idleSeconds},
-        PaceCase{"ATweenRuns", false, {true, false, kInf}, kRates.frameSeconds},
-        PaceCase{"TheFrameChangedThePicture", true, {false, false, kInf}, kRates.frameSeconds},
-        PaceCase{"OnlyDecorationsMove", false, {false, true, kInf}, kRates.decorationSeconds},
-        PaceCase{"ADelayedCallIsDueSoon", false, {false, false, 0.1f}, 0.1f},
-        PaceCase{"ADelayedCallIsDueNow", false, {false, false, 0.0f}, kRates.frameSeconds},
-        PaceCase{"ADelayedCallDueLaterThanTheIdleTick", false, {false, false, 2.0f}, kRates.idleSeconds},
-        PaceCase{"ADelayedCallDueBeforeTheNextDecorationFrame", false, {false, true, 0.02f}, 0.02f}),
+        PaceCase{"NothingMoves", false, false, {false, false, kInf}, kRates.idleSeconds},
+        PaceCase{"ATweenRuns", false, false, {true, false, kInf}, kRates.frameSeconds},
+        PaceCase{"TheFrameChangedThePicture", false, true, {false, false, kInf}, kRates.frameSeconds},
+        PaceCase{"InputArrived", true, false, {false, true, kInf}, kRates.frameSeconds},
+        PaceCase{"OnlyDecorationsMove", false, true, {false, true, kInf}, kRates.decorationSeconds},
+        PaceCase{"ADelayedCallIsDueSoon", false, false, {false, false, 0.1f}, 0.1f},
+        PaceCase{"ADelayedCallIsDueNow", false, false, {false, false, 0.0f}, kRates.frameSeconds},
+        PaceCase{"ADelayedCallDueLaterThanTheIdleTick", false, false, {false, false, 2.0f}, kRates.idleSeconds},
+        PaceCase{"ADelayedCallDueBeforeTheNextDecorationFrame", false, true, {false, true, 0.02f}, 0.02f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FramePacer, StaysAtTheFullRateForAMomentAfterAChangeThenCalmsDown) {
   FramePacer pacer;
-  pacer.AfterFrame(kRates.frameSeconds, true, {});
+  pacer.AfterFrame(kRates.frameSeconds, false, true, {});
   float elapsed = 0.0f;
   int fullRateFrames = 0;
-  while (elapsed < 2.0f && pacer.AfterFrame(kRates.frameSeconds, false, {}) == kRates.frameSeconds) {
+  while (elapsed < 2.0f && pacer.AfterFrame(kRates.frameSeconds, false, false, {}) == kRates.frameSeconds) {
     elapsed += kRates.frameSeconds;
     ++fullRateFrames;
   }
   EXPECT_NEAR(fullRateFrames * kRates.frameSeconds, kRates.busyAfterChangeSeconds, 2 * kRates.frameSeconds);
   EXPECT_FALSE(pacer.busy());
-  EXPECT_FLOAT_EQ(pacer.AfterFrame(kRates.idleSeconds, false, {}), kRates.idleSeconds);
+  EXPECT_FLOAT_EQ(pacer.AfterFrame(kRates.idleSeconds, false, false, {}), kRates.idleSeconds);
 }
 
 // The outlook the loop asks for, from the tweening service.

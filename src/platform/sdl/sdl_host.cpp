@@ -337,7 +337,7 @@ int SdlHost::Run(Engine& engine) {
     if (quit_) break;
 
     // Sleep until the next frame is due, or until input arrives.
-    const float wait = pacer_.AfterFrame(dt, changed || hadInput, engine.tweens().Look());
+    const float wait = pacer_.AfterFrame(dt, hadInput, changed, engine.tweens().Look());
     hadInput = false;
     const auto due = frameStart + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<float>(wait));
     SDL_Event event;

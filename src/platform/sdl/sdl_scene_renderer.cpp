@@ -257,6 +257,7 @@ const TextureHandle* SdlSceneRenderer::Stretched(const TextureHandle& base, cons
   entry.handle.id = nextStretchedId_++;
   entry.handle.width = width;
   entry.handle.height = height;
+  entry.handle.opaque = base.opaque;
   entry.lastUsed = frame_;
   return &entry.handle;
 }
@@ -293,6 +294,9 @@ void SdlSceneRenderer::DrawQuad(const Quad& q) {
       }
       SDL_SetTextureColorMod(texture->texture, q.color.r, q.color.g, q.color.b);
       SDL_SetTextureAlphaMod(texture->texture, q.color.a);
+      // An opaque picture at full alpha is a plain copy (much faster on the software renderer).
+      SDL_SetTextureBlendMode(texture->texture,
+                              texture->opaque && q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
       return;
     }
@@ -310,6 +314,7 @@ void SdlSceneRenderer::DrawQuad(const Quad& q) {
   if (q.texture != nullptr) {
     SDL_SetTextureColorMod(q.texture->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(q.texture->texture, 255);
+    SDL_SetTextureBlendMode(q.texture->texture, SDL_BLENDMODE_BLEND);
   }
   SDL_RenderGeometry(renderer_, q.texture != nullptr ? q.texture->texture : nullptr, vertices, 4, kIndices, 6);
 }

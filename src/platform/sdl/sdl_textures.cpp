@@ -58,6 +58,7 @@ const TextureHandle* SdlTextures::Get(const SpriteRef& sprite, std::uint64_t fra
     const auto& px = source->pixels;
     entry.handle.uniform = std::all_of(px.begin(), px.end(), [&](std::uint32_t v) { return v == px.front(); });
     entry.handle.uniformPixel = px.front();
+    entry.handle.opaque = std::all_of(px.begin(), px.end(), [](std::uint32_t v) { return (v & 0xFFu) == 0xFFu; });
     it = entries_.emplace(source.get(), entry).first;
   }
   it->second.lastUsed = frame;

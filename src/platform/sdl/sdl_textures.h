@@ -24,6 +24,8 @@ struct TextureHandle {
   // Every pixel the same (a plain colour, 0xRRGGBBAA): drawn as a fill.
   bool uniform = false;
   std::uint32_t uniformPixel = 0;
+  // No pixel is see-through: an untinted copy needs no blending.
+  bool opaque = false;
 };
 
 // The handle's pixels as a surface (the caller frees it; a sprite's are not copied), or null.
