@@ -228,7 +228,7 @@ void SdlSceneRenderer::DrawRegion(const PixelRect& region) {
     SDL_RenderFillRect(renderer_, &clip);
   }
   for (std::size_t i = first; i < quads_.size(); ++i) {
-    if (quads_[i].piece.bounds.Overlaps(area)) DrawQuad(quads_[i]);
+    if (quads_[i].piece.bounds.Overlaps(area)) DrawQuad(quads_[i], area);
   }
 }
 
@@ -262,7 +262,7 @@ const TextureHandle* SdlSceneRenderer::Stretched(const TextureHandle& base, cons
   return &entry.handle;
 }
 
-void SdlSceneRenderer::DrawQuad(const Quad& q) {
+void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
   const SDL_FPoint* c = q.corners;
   const bool upright = std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f &&
                        c[1].x > c[0].x && c[3].y < c[0].y;
@@ -285,7 +285,9 @@ void SdlSceneRenderer::DrawQuad(const Quad& q) {
                    std::max(1, static_cast<int>(std::lround(u1 - u0))),
                    std::max(1, static_cast<int>(std::lround(vBottom - vTop)))};
       const TextureHandle* texture = q.texture;
-      if (src.w != dst.w || src.h != dst.h) {
+      const bool whole = dst.x >= clip.x0 && dst.y >= clip.y0 && dst.x + dst.w <= clip.x1 && dst.y + dst.h <= clip.y1;
+      SDL_SetTextureScaleMode(texture->texture, SDL_ScaleModeLinear);
+      if ((src.w != dst.w || src.h != dst.h) && !whole) {
         // Drawn at another size: a stretched copy of that size, copied pixel for pixel.
         if (const TextureHandle* stretched = Stretched(*q.texture, src, dst.w, dst.h)) {
           texture = stretched;

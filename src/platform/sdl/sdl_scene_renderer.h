@@ -59,7 +59,9 @@ class SdlSceneRenderer {
   void AddLabel(const GameObject& object, const Label& label, const Affine& toPixels);
   void AddPiece(const TextureHandle* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
                 float v1, const Affine& toPixels, SDL_Color color);
-  void DrawQuad(const Quad& quad);
+  // `clip` is the area being drawn: a stretched picture it cuts is drawn from a copy of its drawn
+  // size, one it holds whole is stretched as it is copied (the same pixels, without the copy).
+  void DrawQuad(const Quad& quad, const PixelRect& clip);
   // `src` of `base` stretched to `width` x `height` pixels, made once and kept while it is drawn: the
   // software renderer then copies it pixel for pixel, which also clips exactly.
   const TextureHandle* Stretched(const TextureHandle& base, const SDL_Rect& src, int width, int height);
