@@ -10,11 +10,11 @@ OfflineAdConfig HouseAdConfig(double latencySeconds) {
   config.videoSeconds = 5.0;
   config.tips = {
       {"Level 2", "After every match the tiles slide up"},
-      {"Timer mode", "Each whole second left scores 2 points at the level's end"},
+      {"Timer mode", "Every second left when a level ends scores 2 points"},
       {"Level 6", "The left and right halves slide apart"},
       {"Keys", "Esc pauses the game, F11 switches to full screen"},
       {"Level 9", "The left and right halves slide towards the middle"},
-      {"Paths", "A pair joins with at most three straight lines, round the edge too"},
+      {"Paths", "A pair joins with up to three straight lines, round the edge too"},
       {"Level 10", "The top half slides right, the bottom half left"},
       {"New level", "Each level brings one more hint and one more shuffle"},
   };

@@ -2,9 +2,8 @@
 
 #include <cstdio>
 #include <fstream>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 namespace twinpath {
 
@@ -20,7 +19,9 @@ std::string LocalTimeText(const LocalDateTime& t) {
 }
 
 // A refused name is quoted with its bytes escaped, so the log line stays one printable line.
-std::string Quoted(std::string_view text) { return nlohmann::json(std::string(text)).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace); }
+std::string Quoted(std::string_view text) {
+  return nlohmann::json(std::string(text)).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+}
 
 }  // namespace
 

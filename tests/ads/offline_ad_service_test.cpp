@@ -23,9 +23,7 @@ using testing::kTestDevice;
 using testing::kTestInterstitialUnit;
 using testing::kTestVideoUnit;
 
-AdRequest GoodRequest() {
-  return AdRequestBuilder().AddTestDevice("SIMULATOR").AddTestDevice(kTestDevice).Build();
-}
+AdRequest GoodRequest() { return AdRequestBuilder().AddTestDevice("SIMULATOR").AddTestDevice(kTestDevice).Build(); }
 
 OfflineAdConfig Config() {
   OfflineAdConfig config;
@@ -109,14 +107,25 @@ TEST(OfflineAdsFailures, LoadsFailAsConfiguredOrForABadValue) {
   auto none = [](OfflineAdConfig&) {};
   const std::vector<FailureCase> cases = {
       {"every load fills", none, kTestBannerUnit, kTestDevice, {true, true, true}, 0},
-      {"ads off fail quietly", [](OfflineAdConfig& c) { c.enabled = false; }, kTestBannerUnit, kTestDevice,
-       {false, false}, 0},
-      {"two forced failures", [](OfflineAdConfig& c) { c.failBannerLoads = 2; }, kTestBannerUnit, kTestDevice,
-       {false, false, true}, 0},
-      {"forced failures of another kind", [](OfflineAdConfig& c) { c.failVideoLoads = 2; }, kTestBannerUnit,
-       kTestDevice, {true}, 0},
-      {"no fill at all", [](OfflineAdConfig& c) { c.fillRate = 0.0; }, kTestBannerUnit, kTestDevice,
-       {false, false}, 0},
+      {"ads off fail quietly",
+       [](OfflineAdConfig& c) { c.enabled = false; },
+       kTestBannerUnit,
+       kTestDevice,
+       {false, false},
+       0},
+      {"two forced failures",
+       [](OfflineAdConfig& c) { c.failBannerLoads = 2; },
+       kTestBannerUnit,
+       kTestDevice,
+       {false, false, true},
+       0},
+      {"forced failures of another kind",
+       [](OfflineAdConfig& c) { c.failVideoLoads = 2; },
+       kTestBannerUnit,
+       kTestDevice,
+       {true},
+       0},
+      {"no fill at all", [](OfflineAdConfig& c) { c.fillRate = 0.0; }, kTestBannerUnit, kTestDevice, {false, false}, 0},
       {"a malformed ad unit, logged once", none, "banner-1", kTestDevice, {false, false}, 1},
       {"an empty ad unit", none, "", kTestDevice, {false}, 1},
       {"a test device in capitals", none, kTestBannerUnit, "0123456789ABCDEF0123456789ABCDEF", {false, false}, 1},
@@ -198,6 +207,22 @@ TEST_F(OfflineAds, TheBannerHidesShowsAndComesToTheFront) {
   EXPECT_FALSE(Shown("HouseAd/Banner")) << "a dropped banner leaves the screen";
 }
 
+// A level's end shows the interstitial first and the banner with the popup after it: the full-window
+// ad stays on top.
+TEST_F(OfflineAds, AnInterstitialOnScreenStaysOverABannerShownAfterIt) {
+  auto banner = service().CreateBanner(kTestBannerUnit, AdSize::Banner, AdPosition::Bottom);
+  auto interstitial = service().CreateInterstitial(kTestInterstitialUnit);
+  banner->LoadAd(GoodRequest());
+  interstitial->LoadAd(GoodRequest());
+  hp.RunFrame();
+  banner->Hide();
+  interstitial->Show();
+  banner->Show();
+  EXPECT_TRUE(Shown("HouseAd/Banner"));
+  EXPECT_EQ(hp.engine().roots().back(), Obj("HouseAd/Interstitial"));
+  EXPECT_EQ(hp.engine().HitTest({0.0f, -310.0f})->name(), "HouseAd/Interstitial") << "the banner takes no tap";
+}
+
 TEST_F(OfflineAds, ATapOnTheBannerOpensItAndTurnsToTheNextTip) {
   auto banner = service().CreateBanner(kTestBannerUnit, AdSize::Banner, AdPosition::Top);
   int opened = 0;
@@ -235,7 +260,8 @@ TEST_F(OfflineAds, TheRewardedVideoRewardsAtTheEndOfItsCountdown) {
   std::vector<std::string> told;
   video.OnAdOpened.Add([&] { told.push_back("opened"); });
   video.OnAdStarted.Add([&] { told.push_back("started"); });
-  video.OnAdRewarded.Add([&](const AdReward& r) { told.push_back("rewarded " + r.type + " " + std::to_string(r.amount)); });
+  video.OnAdRewarded.Add(
+      [&](const AdReward& r) { told.push_back("rewarded " + r.type + " " + std::to_string(r.amount)); });
   video.OnAdClosed.Add([&] { told.push_back("closed"); });
   video.LoadAd(GoodRequest(), kTestVideoUnit);
   hp.RunFrame();

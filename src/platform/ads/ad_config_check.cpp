@@ -27,7 +27,8 @@ std::string AdUnitIdProblem(std::string_view id) {
 std::string TestDeviceIdProblem(std::string_view id) {
   if (id == kSimulatorTestDevice) return {};
   if (id.size() != kTestDeviceLength) return "is not 32 characters long";
-  const bool hex = std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  const bool hex =
+      std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
   if (!hex) return "is not made of lowercase hexadecimal digits";
   return {};
 }

@@ -12,7 +12,7 @@ namespace twinpath {
 namespace {
 
 constexpr Vec2 kBannerPoints{320.0f, 50.0f};  // the standard banner
-constexpr Vec2 kCardSize{820.0f, 420.0f};
+constexpr Vec2 kCardSize{960.0f, 420.0f};
 constexpr Vec2 kCloseSize{72.0f, 72.0f};
 constexpr Color kCard{0.97f, 0.95f, 0.9f, 1.0f};
 constexpr Color kStrip{0.16f, 0.34f, 0.5f, 1.0f};
@@ -30,13 +30,20 @@ Vec2 BannerCentre(AdPosition position, Vec2 size, Vec2 canvas) {
   const float top = canvas.y * 0.5f - size.y * 0.5f;
   const float bottom = -top;
   switch (position) {
-    case AdPosition::Top: return {0.0f, top};
-    case AdPosition::Bottom: return {0.0f, bottom};
-    case AdPosition::TopLeft: return {left, top};
-    case AdPosition::TopRight: return {right, top};
-    case AdPosition::BottomLeft: return {left, bottom};
-    case AdPosition::BottomRight: return {right, bottom};
-    case AdPosition::Center: break;
+    case AdPosition::Top:
+      return {0.0f, top};
+    case AdPosition::Bottom:
+      return {0.0f, bottom};
+    case AdPosition::TopLeft:
+      return {left, top};
+    case AdPosition::TopRight:
+      return {right, top};
+    case AdPosition::BottomLeft:
+      return {left, bottom};
+    case AdPosition::BottomRight:
+      return {right, bottom};
+    case AdPosition::Center:
+      break;
   }
   return {};
 }
@@ -67,14 +74,15 @@ Label& HouseAdViews::AddLabel(const std::string& name, GameObject& parent, Vec2 
 }
 
 // A hidden full-window dimmer that takes every tap, with a card, a "house ad" note and a close button.
-GameObject& HouseAdViews::Card(const std::string& name, const std::string& closeName, std::function<void()> onClose) {
+GameObject& HouseAdViews::Card(const std::string& name, const std::string& noteText, const std::string& closeName,
+                               std::function<void()> onClose) {
   GameObject& root = Object(name, nullptr, {}, canvas_);
   AddImage(root, look_.dim, kDim);
   GameObject& card = Object(name + "/Card", &root, {}, kCardSize);
   AddImage(card, look_.panel, kCard);
   Label& note = AddLabel(name + "/Note", card, {-kCardSize.x * 0.5f + 150.0f, kCardSize.y * 0.5f - 34.0f},
                          {260.0f, 36.0f}, 22.0f, false);
-  note.text = "TwinPath tip";
+  note.text = noteText;
   note.color = kQuietText;
   GameObject& close = Object(closeName, &card, {kCardSize.x * 0.5f - 52.0f, kCardSize.y * 0.5f - 52.0f}, kCloseSize);
   AddImage(close, look_.button, kButton);
@@ -107,7 +115,7 @@ void HouseAdViews::Build() {
   engine_.DontDestroyOnLoad(strip);
   banner_ = strip.ref();
 
-  GameObject& interstitial = Card("HouseAd/Interstitial", "HouseAd/InterstitialClose", [this] {
+  GameObject& interstitial = Card("HouseAd/Interstitial", "TwinPath tip", "HouseAd/InterstitialClose", [this] {
     if (handlers_.interstitialClosed) handlers_.interstitialClosed();
   });
   GameObject& interstitialCard = *interstitial.children().front();
@@ -116,24 +124,25 @@ void HouseAdViews::Build() {
           .gameObject()
           .ref();
   interstitialText_ =
-      AddLabel("HouseAd/InterstitialText", interstitialCard, {0.0f, -40.0f}, {760.0f, 60.0f}, 30.0f, false)
+      AddLabel("HouseAd/InterstitialText", interstitialCard, {0.0f, -40.0f}, {kCardSize.x - 60.0f, 60.0f}, 28.0f, false)
           .gameObject()
           .ref();
   interstitial_ = interstitial.ref();
 
-  GameObject& video = Card("HouseAd/Video", "HouseAd/VideoClose", [this] {
+  GameObject& video = Card("HouseAd/Video", "Rewarded video", "HouseAd/VideoClose", [this] {
     if (handlers_.videoClosed) handlers_.videoClosed();
   });
   GameObject& videoCard = *video.children().front();
   GameObject& badge = Object("HouseAd/VideoBadge", &videoCard, {0.0f, 100.0f}, {110.0f, 110.0f});
   AddImage(badge, look_.video, look_.video.empty() ? kStrip : kDarkText);
   badge.GetComponent<Image>()->raycastTarget = false;
-  videoText_ = AddLabel("HouseAd/VideoText", videoCard, {0.0f, -10.0f}, {760.0f, 60.0f}, 30.0f, false)
+  videoText_ = AddLabel("HouseAd/VideoText", videoCard, {0.0f, -10.0f}, {kCardSize.x - 60.0f, 60.0f}, 28.0f, false)
                    .gameObject()
                    .ref();
-  videoCountdown_ = AddLabel("HouseAd/VideoCountdown", videoCard, {0.0f, -110.0f}, {760.0f, 60.0f}, 34.0f, true)
-                        .gameObject()
-                        .ref();
+  videoCountdown_ =
+      AddLabel("HouseAd/VideoCountdown", videoCard, {0.0f, -110.0f}, {kCardSize.x - 60.0f, 60.0f}, 34.0f, true)
+          .gameObject()
+          .ref();
   video_ = video.ref();
   engine_.RunPendingAwake();
 }
@@ -159,6 +168,10 @@ void HouseAdViews::ShowBanner(AdPosition position, const HouseAdTip& tip) {
   strip->anchoredPosition = BannerCentre(position, strip->size, canvas_);
   SetText(bannerText_, tip.heading + ": " + tip.text);
   Raise(banner_);
+  // A full-window ad on screen stays over the banner.
+  for (const ObjectRef& card : {interstitial_, video_}) {
+    if (GameObject* object = card.get(); object != nullptr && object->activeSelf()) object->SetAsLastSibling();
+  }
 }
 
 void HouseAdViews::HideBanner() {

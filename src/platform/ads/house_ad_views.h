@@ -54,7 +54,8 @@ class HouseAdViews {
   GameObject& Object(const std::string& name, GameObject* parent, Vec2 position, Vec2 size);
   void AddImage(GameObject& object, const std::string& sprite, Color color);
   Label& AddLabel(const std::string& name, GameObject& parent, Vec2 position, Vec2 size, float fontSize, bool bold);
-  GameObject& Card(const std::string& name, const std::string& closeName, std::function<void()> onClose);
+  GameObject& Card(const std::string& name, const std::string& noteText, const std::string& closeName,
+                   std::function<void()> onClose);
   static void SetText(const ObjectRef& label, const std::string& text);
   static void Raise(const ObjectRef& ref);
 

@@ -20,9 +20,12 @@ enum class AdKind { Banner, Interstitial, Video };
 
 const char* KindName(AdKind kind) {
   switch (kind) {
-    case AdKind::Banner: return "banner";
-    case AdKind::Interstitial: return "interstitial";
-    case AdKind::Video: return "rewarded video";
+    case AdKind::Banner:
+      return "banner";
+    case AdKind::Interstitial:
+      return "interstitial";
+    case AdKind::Video:
+      return "rewarded video";
   }
   return "ad";
 }
@@ -274,8 +277,8 @@ HouseAdViews& Core::Views() {
     handlers.bannerClicked = [this] { BannerClicked(); };
     handlers.interstitialClosed = [this] { InterstitialClosed(); };
     handlers.videoClosed = [this] { VideoClosed(); };
-    views = std::make_unique<HouseAdViews>(platform.engine(), platform.assets(), config.look, canvas,
-                                           std::move(handlers));
+    views =
+        std::make_unique<HouseAdViews>(platform.engine(), platform.assets(), config.look, canvas, std::move(handlers));
   }
   return *views;
 }
@@ -289,8 +292,7 @@ HouseAdTip Core::NextTip() {
 
 void Core::Refuse(const std::string& what, const std::string& value, const std::string& problem) {
   if (!reported.insert(what + '\n' + value).second) return;
-  Platform::Current().log().Error("House ads: " + what + " \"" + value + "\" " + problem +
-                                  "; its loads fail");
+  Platform::Current().log().Error("House ads: " + what + " \"" + value + "\" " + problem + "; its loads fail");
 }
 
 std::string Core::LoadProblem(AdKind kind, const std::string& adUnitId, const AdRequest& request) {
