@@ -25,7 +25,8 @@ struct GameStateData {
   // One JSON object whose members are the fields above, in order.
   std::string ToString() const;
   // Parses a record; members are matched by name and a missing member keeps its default. Text that is
-  // not a record of this shape gives nothing, with one error-log line naming the fault.
+  // not a record of this shape gives nothing, with one error-log line naming the fault; text longer or
+  // nested deeper than any record (see JsonLimits) is refused before it is parsed.
   static std::optional<GameStateData> FromString(const std::string& data, Log& log);
   // Checks a parsed record before it is continued: a level of at least 1, a timeRemain from 0 to a
   // full level, and, unless loadNextLevel, the board (see CheckBoardLayout) with at least one tile.
