@@ -240,23 +240,24 @@ void BoardState::ForEachMove(Visit visit) const {
       continue;
     }
     // A short list (a game's four tiles) tries only its candidate pairs: both tiles open, from a
-    // table, or neighbours. A closed tile has all four neighbours on the board, so its neighbour
-    // of the same picture is found by looking at the four cells around it.
+    // table, or neighbours, found by comparing each closed tile with the others of its picture
+    // (packed as row * 128 + column, two cells are neighbours when they differ by 1 or 128).
     const int n = r.count;
     std::uint32_t open = 0;
-    for (int i = 0; i < n; ++i) open |= static_cast<std::uint32_t>(isOpen(i)) << i;
+    int packed[kShortList];
+    for (int i = 0; i < n; ++i) {
+      open |= static_cast<std::uint32_t>(isOpen(i)) << i;
+      packed[i] = list[i].y * 128 + list[i].x;
+    }
     std::uint32_t candidates = kOpenPairs[n][open];
     std::uint32_t near = 0;
     for (std::uint32_t closed = ~open & ((1u << n) - 1); closed != 0; closed &= closed - 1) {
       const int i = std::countr_zero(closed);
-      const int at = list[i].y * cols_ + list[i].x;
-      const std::int16_t* cell = &cells_[static_cast<std::size_t>(at)];
-      if ((cell[-1] == t) + (cell[1] == t) + (cell[-cols_] == t) + (cell[cols_] == t) == 0) continue;
-      const Point p(list[i].x, list[i].y);
-      for (const Point q : {Point(p.x - 1, p.y), Point(p.x + 1, p.y), Point(p.x, p.y - 1), Point(p.x, p.y + 1)}) {
-        if (PictureAt(q) != t) continue;
-        const int j = IndexAt(q);
-        near |= 1u << kPairIndex[n][std::min(i, j)][std::max(i, j)];
+      for (int j = 0; j < n; ++j) {
+        const int d = packed[i] - packed[j];
+        if (d == 1 || d == -1 || d == 128 || d == -128) {
+          near |= 1u << kPairIndex[n][std::min(i, j)][std::max(i, j)];
+        }
       }
     }
     candidates |= near;
