@@ -337,7 +337,11 @@ int SdlHost::Run(Engine& engine) {
     if (quit_) break;
 
     // Sleep until the next frame is due, or until input arrives.
-    const float wait = pacer_.AfterFrame(dt, hadInput, changed, engine.tweens().Look());
+    TweenService::Outlook outlook = engine.tweens().Look();
+    // Work posted for the main loop runs at the next frame: it is due now. (Work posted from another
+    // thread during the wait is picked up by the next wake, at most an idle tick later.)
+    if (!engine.mainThread().Empty()) outlook.nextCallIn = 0.0f;
+    const float wait = pacer_.AfterFrame(dt, hadInput, changed, outlook);
     hadInput = false;
     const auto due = frameStart + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<float>(wait));
     SDL_Event event;
