@@ -410,3 +410,27 @@ TEST(AdConfigCheck, AdUnitsAndTestDevices) {
 
 }  // namespace
 }  // namespace twinpath
+
+namespace twinpath {
+namespace {
+
+using testing::kTestInterstitialUnit;
+
+// The ad objects on screen belong to the engine: a tap on one after the service is gone does nothing.
+TEST(OfflineAdsLifetime, ATapAfterTheServiceIsGoneDoesNothing) {
+  HeadlessPlatform hp;
+  auto service = std::make_unique<OfflineAdService>(Config());
+  auto interstitial = service->CreateInterstitial(kTestInterstitialUnit);
+  interstitial->LoadAd(GoodRequest());
+  hp.RunFrame();
+  interstitial->Show();
+  GameObject* close = hp.engine().FindObject("HouseAd/InterstitialClose");
+  ASSERT_NE(close, nullptr);
+  service.reset();
+  EXPECT_TRUE(hp.ClickObject(*close));
+  interstitial.reset();
+  hp.RunFrame();
+}
+
+}  // namespace
+}  // namespace twinpath

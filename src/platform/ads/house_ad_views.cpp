@@ -105,9 +105,8 @@ void HouseAdViews::Build() {
   const Vec2 stripSize = kBannerPoints * kPointsToCanvas;
   GameObject& strip = Object("HouseAd/Banner", nullptr, {}, stripSize);
   AddImage(strip, look_.panel, kStrip);
-  strip.AddComponent<Button>().onClick = [this] {
-    if (handlers_.bannerClicked) handlers_.bannerClicked();
-  };
+  // The buttons get copies of the handlers: they live in the engine, which may outlast these views.
+  strip.AddComponent<Button>().onClick = handlers_.bannerClicked;
   Label& stripText = AddLabel("HouseAd/BannerText", strip, {}, {stripSize.x - 40.0f, stripSize.y}, 26.0f, true);
   stripText.color = kLightText;
   bannerText_ = stripText.gameObject().ref();
@@ -115,9 +114,8 @@ void HouseAdViews::Build() {
   engine_.DontDestroyOnLoad(strip);
   banner_ = strip.ref();
 
-  GameObject& interstitial = Card("HouseAd/Interstitial", "TwinPath tip", "HouseAd/InterstitialClose", [this] {
-    if (handlers_.interstitialClosed) handlers_.interstitialClosed();
-  });
+  GameObject& interstitial =
+      Card("HouseAd/Interstitial", "TwinPath tip", "HouseAd/InterstitialClose", handlers_.interstitialClosed);
   GameObject& interstitialCard = *interstitial.children().front();
   interstitialHeading_ =
       AddLabel("HouseAd/InterstitialHeading", interstitialCard, {0.0f, 70.0f}, {740.0f, 70.0f}, 52.0f, true)
@@ -129,9 +127,7 @@ void HouseAdViews::Build() {
           .ref();
   interstitial_ = interstitial.ref();
 
-  GameObject& video = Card("HouseAd/Video", "Rewarded video", "HouseAd/VideoClose", [this] {
-    if (handlers_.videoClosed) handlers_.videoClosed();
-  });
+  GameObject& video = Card("HouseAd/Video", "Rewarded video", "HouseAd/VideoClose", handlers_.videoClosed);
   GameObject& videoCard = *video.children().front();
   GameObject& badge = Object("HouseAd/VideoBadge", &videoCard, {0.0f, 100.0f}, {110.0f, 110.0f});
   AddImage(badge, look_.video, look_.video.empty() ? kStrip : kDarkText);

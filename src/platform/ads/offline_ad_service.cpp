@@ -38,7 +38,7 @@ class HouseVideo;
 
 using namespace house_ads;
 
-struct OfflineAdService::Core {
+struct OfflineAdService::Core : std::enable_shared_from_this<OfflineAdService::Core> {
   OfflineAdConfig config;
   Vec2 canvas;
   std::mt19937 draws;
@@ -274,9 +274,17 @@ HouseAdViews& Core::Views() {
   if (!views) {
     Platform& platform = Platform::Current();
     HouseAdViews::Handlers handlers;
-    handlers.bannerClicked = [this] { BannerClicked(); };
-    handlers.interstitialClosed = [this] { InterstitialClosed(); };
-    handlers.videoClosed = [this] { VideoClosed(); };
+    // The buttons live in the engine and may outlast the service: they hold it weakly.
+    const std::weak_ptr<Core> self = weak_from_this();
+    handlers.bannerClicked = [self] {
+      if (auto core = self.lock()) core->BannerClicked();
+    };
+    handlers.interstitialClosed = [self] {
+      if (auto core = self.lock()) core->InterstitialClosed();
+    };
+    handlers.videoClosed = [self] {
+      if (auto core = self.lock()) core->VideoClosed();
+    };
     views =
         std::make_unique<HouseAdViews>(platform.engine(), platform.assets(), config.look, canvas, std::move(handlers));
   }
