@@ -6,6 +6,7 @@
 #include "frontend/effects/lean_blink.h"
 #include "frontend/effects/lean_floating.h"
 #include "frontend/effects/lean_rotator.h"
+#include "frontend/effects/lean_shrink.h"
 #include "frontend/loading_scene.h"
 #include "platform/engine.h"
 #include "platform/platform.h"
@@ -75,7 +76,17 @@ void BuildLoadingScene(Engine& engine) {
   GameObject& canvas = kit.Canvas();
   GameObject& screen = kit.Object("LoadingScreen", &canvas, {}, kit.canvas());
   BuildEmblem(kit, screen);
-  kit.Text("Title", screen, {0.0f, -40.0f}, {900.0f, 120.0f}, "TwinPath", 96.0f, palette::kLightText, true);
+  GameObject& title =
+      kit.Text("Title", screen, {0.0f, -40.0f}, {900.0f, 120.0f}, "TwinPath", 96.0f, palette::kLightText, true)
+          .gameObject();
+  // The name swells gently once while the screen shows.
+  LeanShrink& swell = title.AddComponent<LeanShrink>();
+  swell.shrinkObject = title.ref();
+  swell.startscale = {0.96f, 0.96f, 1.0f};
+  swell.endscale = {1.0f, 1.0f, 1.0f};
+  swell.time = 1.0f;
+  swell.repeatTimes = 0;
+  swell.pingpong = true;
   kit.Text("Tagline", screen, {0.0f, -115.0f}, {900.0f, 44.0f}, "join the pairs, clear the board", 28.0f,
            palette::kSoftText);
   BuildProgress(kit, screen);

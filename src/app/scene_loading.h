@@ -14,7 +14,7 @@ class Engine;
 //     "Emblem": two tiles of one picture ("Emblem/LeftTile", "Emblem/RightTile") joined by a bright
 //               bar ("Emblem/Line"), floating up and down
 //     "Sparkle" (turning) holding "Sparkle/Glint" (blinking)
-//     "Title", "Tagline"
+//     "Title" (swelling), "Tagline"
 //     "ProgressTrack" holding "ProgressFill" (fills over the two seconds), "LoadingLabel"
 //   "Loading": carries the LoadingScene component
 inline constexpr std::string_view kLoadingSceneName = "loading";

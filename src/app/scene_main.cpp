@@ -12,7 +12,7 @@
 #include "board/box.h"
 #include "board/tile_template.h"
 #include "frontend/effects/lean_blink.h"
-#include "frontend/effects/lean_floating.h"
+#include "frontend/effects/lean_rotator.h"
 #include "frontend/feedback/button_dip.h"
 #include "frontend/feedback/popup_scale_in.h"
 #include "frontend/feedback/rest_pose.h"
@@ -174,12 +174,13 @@ class SceneBuilder {
     return object.AddComponent<Decoration>();
   }
 
-  void Float(GameObject& object, float dy, float seconds) {
-    LeanFloating& floating = Decorate<LeanFloating>(object);
-    floating.floatObject = object.ref();
-    floating.deltaPos = {0.0f, dy, 0.0f};
-    floating.time = seconds;
-    floating.repeatTimes = -1;
+  void Turn(GameObject& object, float seconds) {
+    LeanRotator& rotator = Decorate<LeanRotator>(object);
+    rotator.rotateObject = object.ref();
+    rotator.rotateVector = BACK;
+    rotator.amount = 360.0f;
+    rotator.time = seconds;
+    rotator.repeatTimes = -1;
   }
 
   void Blink(GameObject& object, float lowAlpha, float seconds) {
@@ -195,18 +196,18 @@ class SceneBuilder {
     MenuController* menu = menu_;
     GameObject& root = kit_.Object("MainMenu", &canvas, {}, kit_.canvas());
 
-    GameObject& title = kit_.Text("MenuTitle", root, {0.0f, 196.0f}, {760.0f, 140.0f}, "TwinPath", 116.0f,
-                                  palette::kLightText, true)
-                            .gameObject();
-    Float(title, 10.0f, 1.8f);
+    // Only small things move on the menu: it may sit idle for long, and every frame in which something
+    // moves is drawn again.
+    kit_.Text("MenuTitle", root, {0.0f, 196.0f}, {760.0f, 140.0f}, "TwinPath", 116.0f, palette::kLightText, true);
     kit_.Text("MenuTagline", root, {0.0f, 112.0f}, {760.0f, 40.0f}, "join the pairs, clear the board", 28.0f,
               palette::kSoftText);
-    Float(DecorTile("MenuTileLeft", root, {-420.0f, 196.0f}, 118.0f, 9.0f, kMenuPicture), -12.0f, 2.2f);
-    Float(DecorTile("MenuTileRight", root, {420.0f, 196.0f}, 118.0f, -9.0f, kMenuPicture), 12.0f, 2.2f);
+    DecorTile("MenuTileLeft", root, {-420.0f, 196.0f}, 118.0f, 9.0f, kMenuPicture);
+    DecorTile("MenuTileRight", root, {420.0f, 196.0f}, 118.0f, -9.0f, kMenuPicture);
     Blink(kit_.PictureObject("MenuSparkleLeft", root, "deco/sparkle", {-300.0f, 292.0f}, {48.0f, 48.0f}), 0.15f,
           1.3f);
     Blink(kit_.PictureObject("MenuSparkleRight", root, "deco/sparkle", {322.0f, 128.0f}, {40.0f, 40.0f}), 0.1f,
           1.7f);
+    Turn(kit_.PictureObject("MenuStar", root, "deco/star", {-548.0f, 292.0f}, {36.0f, 36.0f}), 4.0f);
 
     AddPill("PlayButton", root, {0.0f, 26.0f}, kPillSize, "Play", "icon/play", ButtonStyle::Primary,
             [menu] { menu->StartGame(); });

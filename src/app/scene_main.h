@@ -21,9 +21,9 @@ class Engine;
 // the same role on several popups is named "<Popup>/<Role>" (see ScenePath). A button's children are
 // "Caption" (its text) and "Icon"; a round button may carry a count badge.
 //   "Canvas", "Background"
-//   main menu:  "MainMenu" with "MenuTitle" (floating), "MenuTagline", "MenuKeys" (the keys of keyboard
-//               play), decorations "MenuTileLeft", "MenuTileRight"
-//               (floating), "MenuSparkleLeft", "MenuSparkleRight" (blinking);
+//   main menu:  "MainMenu" with "MenuTitle", "MenuTagline", "MenuKeys" (the keys of keyboard play),
+//               decorations "MenuTileLeft", "MenuTileRight", "MenuSparkleLeft", "MenuSparkleRight"
+//               (blinking), "MenuStar" (turning);
 //               pill buttons "PlayButton", "TimerButton", "ContinueButton"; round buttons in the lower
 //               right corner "MainMenu/RateButton" (opens the rate popup) and "MainMenu/SettingsButton"
 //               (opens "PopupSettings", a screen of the main menu: switches "PopupSettings/SoundToggle"

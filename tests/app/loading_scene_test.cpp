@@ -39,8 +39,12 @@ TEST_F(LoadingScreenTest, DecorationsMoveWhileItShows) {
   GameObject& sparkle = Obj("Sparkle");
   Image& glint = *Obj("Sparkle/Glint").GetComponent<Image>();
   Image& progress = *Obj("ProgressFill").GetComponent<Image>();
+  GameObject& title = Obj("Title");
   const float restingY = emblem.anchoredPosition.y;
+  hp.RunFrame();
+  EXPECT_LT(title.localScale.x, 0.97f) << "the name starts a little small";
   hp.RunFor(0.9f);
+  EXPECT_GT(title.localScale.x, 0.99f) << "and swells";
   const float raisedY = emblem.anchoredPosition.y;
   EXPECT_GT(raisedY, restingY + 5.0f) << "the emblem floats up";
   EXPECT_GT(sparkle.rotation, 60.0f) << "the sparkle turns";

@@ -10,26 +10,27 @@ namespace {
 
 class SceneMotionTest : public SceneFixture {};
 
-TEST_F(SceneMotionTest, MenuDecorationsFloatAndKeepStillWhileASettingsOrRatePopupAsks) {
-  GameObject& title = Obj("MenuTitle");
-  const float rest = title.anchoredPosition.y;
+TEST_F(SceneMotionTest, MenuDecorationsMoveAndKeepStillWhileASettingsOrRatePopupAsks) {
+  GameObject& star = Obj("MenuStar");
+  Image& sparkle = *Obj("MenuSparkleLeft").GetComponent<Image>();
   hp.RunFor(0.9f);
-  EXPECT_GT(title.anchoredPosition.y, rest + 3.0f) << "the title floats";
+  EXPECT_GT(star.rotation, 30.0f) << "the star turns";
+  EXPECT_LT(sparkle.color.a, 0.7f) << "the sparkle fades";
   for (const char* opener : {"MainMenu/SettingsButton", "MainMenu/RateButton"}) {
     SCOPED_TRACE(opener);
     ASSERT_TRUE(Click(opener));
     hp.RunFrame();
-    const Vec2 held = title.anchoredPosition;
-    const float sparkle = Obj("MenuSparkleLeft").GetComponent<Image>()->color.a;
+    const float turned = star.rotation;
+    const float alpha = sparkle.color.a;
     hp.RunFor(1.0f);
-    EXPECT_EQ(title.anchoredPosition, held);
-    EXPECT_EQ(Obj("MenuSparkleLeft").GetComponent<Image>()->color.a, sparkle);
+    EXPECT_EQ(star.rotation, turned);
+    EXPECT_EQ(sparkle.color.a, alpha);
     ASSERT_TRUE(Click(std::string(opener) == "MainMenu/SettingsButton" ? "PopupSettings/CloseButton"
                                                                         : "PopupRate/CloseButton"));
     hp.RunFrame();
-    EXPECT_NEAR(title.anchoredPosition.y, rest, 0.5f) << "starts over from its rest";
+    EXPECT_NEAR(star.rotation, 0.0f, 2.0f) << "starts over from its rest";
     hp.RunFor(0.9f);
-    EXPECT_GT(title.anchoredPosition.y, rest + 3.0f) << "and floats again";
+    EXPECT_GT(star.rotation, 30.0f) << "and turns again";
   }
 }
 
