@@ -63,6 +63,7 @@ bool SdlSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
   if (frame_ % 64 == 0) {
     textures_.Sweep(frame_, kKeepFrames);
     text_.Sweep(frame_, kKeepFrames);
+    if (plainParts_.size() > 4096) plainParts_.clear();  // parts of pictures long gone
     // Stretched copies go sooner: a growing popup leaves one per size it passed through.
     for (auto it = stretched_.begin(); it != stretched_.end();) {
       if (it->second.lastUsed + 64 < frame_) {
@@ -262,6 +263,26 @@ const TextureHandle* SdlSceneRenderer::Stretched(const TextureHandle& base, cons
   return &entry.handle;
 }
 
+std::optional<std::uint32_t> SdlSceneRenderer::PlainColour(const TextureHandle& base, const SDL_Rect& src) {
+  const std::array<std::int64_t, 5> key{static_cast<std::int64_t>(base.id), src.x, src.y, src.w, src.h};
+  if (auto it = plainParts_.find(key); it != plainParts_.end()) return it->second;
+  std::optional<std::uint32_t> colour;
+  const std::shared_ptr<const Sprite> sprite = base.sprite.lock();  // text is never one colour
+  if (sprite != nullptr && src.x >= 0 && src.y >= 0 && src.x + src.w <= sprite->width &&
+      src.y + src.h <= sprite->height) {
+    const std::uint32_t first = sprite->pixels[static_cast<std::size_t>(src.y) * static_cast<std::size_t>(sprite->width) +
+                                               static_cast<std::size_t>(src.x)];
+    bool same = true;
+    for (int y = src.y; y < src.y + src.h && same; ++y) {
+      const std::uint32_t* row = sprite->pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(sprite->width);
+      for (int x = src.x; x < src.x + src.w && same; ++x) same = row[x] == first;
+    }
+    if (same) colour = first;
+  }
+  plainParts_[key] = colour;
+  return colour;
+}
+
 void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
   const SDL_FPoint* c = q.corners;
   const bool upright = std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f &&
@@ -285,6 +306,20 @@ void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
                    std::max(1, static_cast<int>(std::lround(u1 - u0))),
                    std::max(1, static_cast<int>(std::lround(vBottom - vTop)))};
       const TextureHandle* texture = q.texture;
+      if (src.w != dst.w || src.h != dst.h) {
+        if (const std::optional<std::uint32_t> plain = PlainColour(*texture, src)) {
+          // A stretched part of one colour (a panel's middle, an edge) is a fill: fast, and no copy.
+          const std::uint32_t p = *plain;
+          auto mod = [](std::uint32_t channel, Uint8 tint) { return static_cast<Uint8>((channel * tint + 127) / 255); };
+          const Uint8 a = mod(p & 0xFFu, q.color.a);
+          if (a == 0) return;
+          SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          SDL_SetRenderDrawColor(renderer_, mod(p >> 24, q.color.r), mod((p >> 16) & 0xFFu, q.color.g),
+                                 mod((p >> 8) & 0xFFu, q.color.b), a);
+          SDL_RenderFillRect(renderer_, &dst);
+          return;
+        }
+      }
       const bool whole = dst.x >= clip.x0 && dst.y >= clip.y0 && dst.x + dst.w <= clip.x1 && dst.y + dst.h <= clip.y1;
       SDL_SetTextureScaleMode(texture->texture, SDL_ScaleModeLinear);
       if ((src.w != dst.w || src.h != dst.h) && !whole) {

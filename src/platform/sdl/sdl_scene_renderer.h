@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/affine.h"
@@ -65,6 +66,9 @@ class SdlSceneRenderer {
   // `src` of `base` stretched to `width` x `height` pixels, made once and kept while it is drawn: the
   // software renderer then copies it pixel for pixel, which also clips exactly.
   const TextureHandle* Stretched(const TextureHandle& base, const SDL_Rect& src, int width, int height);
+  // The one colour (0xRRGGBBAA) of `src` on `base` when every pixel there is the same, else none.
+  // Found once per part and kept.
+  std::optional<std::uint32_t> PlainColour(const TextureHandle& base, const SDL_Rect& src);
   void DrawRegion(const PixelRect& region);
   SDL_Rect CanvasClip() const;
 
@@ -81,6 +85,7 @@ class SdlSceneRenderer {
   };
   std::map<std::array<std::int64_t, 7>, StretchedEntry> stretched_;
   std::uint64_t nextStretchedId_ = std::uint64_t{1} << 61;
+  std::map<std::array<std::int64_t, 5>, std::optional<std::uint32_t>> plainParts_;
   std::uint64_t frame_ = 0;
   bool drewOnce_ = false;
   bool keepsPicture_ = false;
