@@ -401,49 +401,49 @@ class SceneBuilder {
     auto restart = [menu] { menu->RestartButton(); };
     auto mainMenu = [menu] { menu->MainMenuButton(); };
 
-    menu_->popupPause = &Popup("PopupPause", canvas, "Paused", {520.0f, 440.0f});
-    CardButtons(CardOf(*menu_->popupPause), 70.0f,
+    menu_->popupPause = &Popup("PopupPause", canvas, "Paused", {520.0f, 400.0f});
+    CardButtons(CardOf(*menu_->popupPause), 50.0f,
                 {{"ResumeButton", "Resume", "icon/play", [menu] { menu->PauseButton(); }},
                  {ScenePath("PopupPause", "RestartButton"), "Restart", "icon/restart", restart},
                  {ScenePath("PopupPause", "MainMenuButton"), "Main Menu", "icon/home", mainMenu}});
 
-    menu_->popupComplete = &Popup("PopupComplete", canvas, "Level Complete!", {540.0f, 420.0f});
-    ScoreLabel("PopupComplete", CardOf(*menu_->popupComplete), 80.0f);
-    CardButtons(CardOf(*menu_->popupComplete), -20.0f,
+    menu_->popupComplete = &Popup("PopupComplete", canvas, "Level Complete!", {540.0f, 380.0f});
+    ScoreLabel("PopupComplete", CardOf(*menu_->popupComplete), 62.0f);
+    CardButtons(CardOf(*menu_->popupComplete), -36.0f,
                 {{"NextLevelButton", "Next Level", "icon/next", [menu] { menu->NextLevelButton(); }},
                  {ScenePath("PopupComplete", "MainMenuButton"), "Main Menu", "icon/home", mainMenu}});
 
-    menu_->popupWin = &Popup("PopupWin", canvas, "You Win!", {540.0f, 460.0f});
-    ScoreLabel("PopupWin", CardOf(*menu_->popupWin), 100.0f);
-    HiScoreLabel("PopupWin", CardOf(*menu_->popupWin), 56.0f);
-    CardButtons(CardOf(*menu_->popupWin), -40.0f,
+    menu_->popupWin = &Popup("PopupWin", canvas, "You Win!", {540.0f, 420.0f});
+    ScoreLabel("PopupWin", CardOf(*menu_->popupWin), 88.0f);
+    HiScoreLabel("PopupWin", CardOf(*menu_->popupWin), 46.0f);
+    CardButtons(CardOf(*menu_->popupWin), -44.0f,
                 {{ScenePath("PopupWin", "RestartButton"), "Play Again", "icon/restart", restart},
                  {ScenePath("PopupWin", "MainMenuButton"), "Main Menu", "icon/home", mainMenu}});
 
-    menu_->popupTimedOut = &Popup("PopupTimedOut", canvas, "Time's Up!", {540.0f, 460.0f});
-    ScoreLabel("PopupTimedOut", CardOf(*menu_->popupTimedOut), 100.0f);
-    HiScoreLabel("PopupTimedOut", CardOf(*menu_->popupTimedOut), 56.0f);
-    CardButtons(CardOf(*menu_->popupTimedOut), -40.0f,
+    menu_->popupTimedOut = &Popup("PopupTimedOut", canvas, "Time's Up!", {540.0f, 420.0f});
+    ScoreLabel("PopupTimedOut", CardOf(*menu_->popupTimedOut), 88.0f);
+    HiScoreLabel("PopupTimedOut", CardOf(*menu_->popupTimedOut), 46.0f);
+    CardButtons(CardOf(*menu_->popupTimedOut), -44.0f,
                 {{ScenePath("PopupTimedOut", "RestartButton"), "Try Again", "icon/restart", restart},
                  {ScenePath("PopupTimedOut", "MainMenuButton"), "Main Menu", "icon/home", mainMenu}});
 
-    menu_->popupNoShuffle = &Popup("PopupNoShuffle", canvas, "No Moves Left", {560.0f, 500.0f});
+    menu_->popupNoShuffle = &Popup("PopupNoShuffle", canvas, "No Moves Left", {560.0f, 440.0f});
     GameObject& stuck = CardOf(*menu_->popupNoShuffle);
-    ScoreLabel("PopupNoShuffle", stuck, 120.0f);
-    HiScoreLabel("PopupNoShuffle", stuck, 76.0f);
-    menu_->buttonWatchVideo = &AddPill("WatchVideoButton", stuck, {0.0f, -16.0f}, kCardButtonSize, "Watch Video",
+    ScoreLabel("PopupNoShuffle", stuck, 96.0f);
+    HiScoreLabel("PopupNoShuffle", stuck, 52.0f);
+    menu_->buttonWatchVideo = &AddPill("WatchVideoButton", stuck, {0.0f, -36.0f}, kCardButtonSize, "Watch Video",
                                        "icon/video", ButtonStyle::Primary, [menu] { menu->ViewVideoForMoreShuffle(); });
     const Vec2 half{226.0f, 72.0f};
-    AddPill(ScenePath("PopupNoShuffle", "RestartButton"), stuck, {-122.0f, -118.0f}, half, "Restart", "icon/restart",
+    AddPill(ScenePath("PopupNoShuffle", "RestartButton"), stuck, {-122.0f, -126.0f}, half, "Restart", "icon/restart",
             ButtonStyle::Secondary, restart);
-    AddPill(ScenePath("PopupNoShuffle", "QuitButton"), stuck, {122.0f, -118.0f}, half, "Quit", "icon/home",
+    AddPill(ScenePath("PopupNoShuffle", "QuitButton"), stuck, {122.0f, -126.0f}, half, "Quit", "icon/home",
             ButtonStyle::Secondary, [menu] { menu->QuitButton(); });
 
-    menu_->popupRate = &Popup("PopupRate", canvas, "Enjoying TwinPath?", {560.0f, 420.0f});
+    menu_->popupRate = &Popup("PopupRate", canvas, "Enjoying TwinPath?", {560.0f, 400.0f});
     GameObject& rate = CardOf(*menu_->popupRate);
-    kit_.Text("Message", rate, {0.0f, 72.0f}, {500.0f, 44.0f}, "A rating helps other players find us.", 26.0f,
+    kit_.Text("Message", rate, {0.0f, 66.0f}, {500.0f, 44.0f}, "A rating helps other players find us.", 26.0f,
               palette::kDarkText);
-    CardButtons(rate, -30.0f,
+    CardButtons(rate, -36.0f,
                 {{ScenePath("PopupRate", "RateButton"), "Rate Us", "icon/rate", [menu] { menu->RateButton(); }},
                  {ScenePath("PopupRate", "CloseButton"), "Not Now", "icon/close", [menu] { menu->CloseRateButton(); }}});
   }
