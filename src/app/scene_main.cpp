@@ -460,6 +460,8 @@ class SceneBuilder {
     keys.input = &platform_.input();
     keys.board = board_;
     keys.cursor = cursor_->ref();
+    // Around the tile's frame (116 % of a cell), so a selected tile's gold outline shows inside it.
+    keys.cursorScale = 1.3f;
     keys.focusRing = ring.ref();
     keys.pillRing = outline.sprite;
     // Square buttons are discs: their ring is a circle.

@@ -20,6 +20,7 @@ void TileLooks::Update() {
   if (container == nullptr) return;
   if (!AnyShown(popups)) glowSeconds_ = std::fmod(glowSeconds_ + engine().deltaTime(), kGlowPeriod);
   const float glow = GlowAt(glowSeconds_);
+  GameObject* lifted = nullptr;
   for (GameObject* tile : container->children()) {
     bool selected = false;
     for (GameObject* layer : tile->children()) {
@@ -31,7 +32,10 @@ void TileLooks::Update() {
       image->color.r = image->color.g = image->color.b = brightness;
     }
     for (GameObject* layer : tile->children()) layer->anchoredPosition = {0.0f, selected ? lift : 0.0f};
+    if (selected) lifted = tile;
   }
+  // A lifted tile lies over its neighbours, whose frames would otherwise cover the edge of its outline.
+  if (lifted != nullptr && lifted != container->children().back()) lifted->SetAsLastSibling();
 }
 
 }  // namespace twinpath

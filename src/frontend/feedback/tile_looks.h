@@ -8,7 +8,8 @@
 
 namespace twinpath {
 
-// Brings the tiles' looks to life: a selected tile is lifted a few units, a hinted one glows slowly.
+// Brings the tiles' looks to life: a selected tile is lifted a few units over its neighbours, a hinted
+// one glows slowly.
 // Watches every tile under `tiles` (each a tile object whose children are its layers, placed at its
 // centre) and reads the look from the sprite its layers show. The glow rests while a popup shows.
 class TileLooks : public Component {

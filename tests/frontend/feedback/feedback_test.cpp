@@ -203,8 +203,11 @@ class TileLooksTest : public FeedbackTest {
 };
 
 TEST_F(TileLooksTest, ASelectedTileIsLiftedWithItsPictureAndSettlesWhenLetGo) {
+  GameObject& neighbour = engine.CreateObject("Neighbour", &tiles);
+  ASSERT_EQ(tiles.children().back(), &neighbour);
   frame.sprite = selected;
   engine.Frame(kStep);
+  EXPECT_EQ(tiles.children().back(), &tile) << "drawn over its neighbours";
   EXPECT_EQ(frame.gameObject().anchoredPosition.y, looks.lift);
   EXPECT_EQ(picture.gameObject().anchoredPosition.y, looks.lift);
   EXPECT_EQ(tile.anchoredPosition.y, 0.0f) << "the tile keeps its cell";
