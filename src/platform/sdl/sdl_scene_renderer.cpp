@@ -292,7 +292,7 @@ void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
     const int x0 = static_cast<int>(std::lround(c[0].x)), x1 = static_cast<int>(std::lround(c[1].x));
     const int y0 = static_cast<int>(std::lround(c[3].y)), y1 = static_cast<int>(std::lround(c[0].y));
     if (x1 <= x0 || y1 <= y0) return;
-    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     if (q.texture == nullptr) {
       // An opaque fill needs no blending (a plain copy on the software renderer).
       SDL_SetRenderDrawBlendMode(renderer_, q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -306,6 +306,12 @@ void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
                    std::max(1, static_cast<int>(std::lround(u1 - u0))),
                    std::max(1, static_cast<int>(std::lround(vBottom - vTop)))};
       const TextureHandle* texture = q.texture;
+      // Art made for this window can come out a pixel larger than its place after rounding: it is
+      // copied at its own size (the extra pixel lies in the quad's margin) rather than stretched.
+      if (src.w - dst.w >= 0 && src.w - dst.w <= 1 && src.h - dst.h >= 0 && src.h - dst.h <= 1) {
+        dst.w = src.w;
+        dst.h = src.h;
+      }
       if (src.w != dst.w || src.h != dst.h) {
         if (const std::optional<std::uint32_t> plain = PlainColour(*texture, src)) {
           // A stretched part of one colour (a panel's middle, an edge) is a fill: fast, and no copy.
@@ -322,8 +328,10 @@ void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
       }
       const bool whole = dst.x >= clip.x0 && dst.y >= clip.y0 && dst.x + dst.w <= clip.x1 && dst.y + dst.h <= clip.y1;
       SDL_SetTextureScaleMode(texture->texture, SDL_ScaleModeLinear);
+      // Drawn at another size and cut by a partial redraw: a stretched copy of that size, copied pixel
+      // for pixel (SDL's stretching copy would round the cut part of the source). Drawn whole, it is
+      // stretched as it is copied, with the same pixels and no copy to keep.
       if ((src.w != dst.w || src.h != dst.h) && !whole) {
-        // Drawn at another size: a stretched copy of that size, copied pixel for pixel.
         if (const TextureHandle* stretched = Stretched(*q.texture, src, dst.w, dst.h)) {
           texture = stretched;
           src = {0, 0, dst.w, dst.h};
