@@ -14,6 +14,7 @@
 #include "frontend/effects/lean_blink.h"
 #include "frontend/effects/lean_rotator.h"
 #include "frontend/feedback/button_dip.h"
+#include "frontend/feedback/grey_when_spent.h"
 #include "frontend/feedback/popup_scale_in.h"
 #include "frontend/feedback/rest_pose.h"
 #include "frontend/feedback/score_punch.h"
@@ -142,12 +143,17 @@ class SceneBuilder {
     return object;
   }
 
-  // A count badge on the upper right of a round button.
+  // A count badge on the upper right of a round button, whose disc greys while the count is spent.
   Label& AddBadge(std::string badgeName, std::string countName, GameObject& button) {
     const float side = button.size.x;
     GameObject& badge = kit_.PictureObject(std::move(badgeName), button, "ui/badge",
                                            {side * 0.36f, side * 0.36f}, {34.0f, 34.0f});
-    return kit_.Text(std::move(countName), badge, {0.0f, 1.0f}, {34.0f, 34.0f}, "0", 20.0f, palette::kLightText, true);
+    Label& count =
+        kit_.Text(std::move(countName), badge, {0.0f, 1.0f}, {34.0f, 34.0f}, "0", 20.0f, palette::kLightText, true);
+    GreyWhenSpent& grey = button.AddComponent<GreyWhenSpent>();
+    grey.count = count;
+    grey.disc = button.GetComponent<Image>();
+    return count;
   }
 
   static void Bind(GameObject& object, std::function<void()> handler) {

@@ -1,34 +1,21 @@
 #include "frontend/feedback/score_punch.h"
 
-#include <charconv>
 #include <optional>
-#include <string>
 
+#include "frontend/feedback/label_number.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
 namespace twinpath {
 
-namespace {
-
-std::optional<long long> NumberIn(const std::string& text) {
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || at != end) return std::nullopt;
-  return value;
-}
-
-}  // namespace
-
 void ScorePunch::Start() {
-  if (const Label* shown = label.get()) shown_ = NumberIn(shown->text).value_or(0);
+  if (const Label* shown = label.get()) shown_ = LabelNumber(shown->text).value_or(0);
 }
 
 void ScorePunch::Update() {
   const Label* shown = label.get();
   if (shown == nullptr) return;
-  const std::optional<long long> value = NumberIn(shown->text);
+  const std::optional<long long> value = LabelNumber(shown->text);
   if (!value || *value == shown_) return;
   const bool rose = *value > shown_;
   shown_ = *value;

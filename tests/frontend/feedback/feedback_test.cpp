@@ -7,6 +7,7 @@
 
 #include "frontend/effects/lean_floating.h"
 #include "frontend/feedback/button_dip.h"
+#include "frontend/feedback/grey_when_spent.h"
 #include "frontend/feedback/popup_scale_in.h"
 #include "frontend/feedback/rest_pose.h"
 #include "frontend/feedback/score_punch.h"
@@ -123,6 +124,25 @@ TEST_F(FeedbackTest, TimeBarTurnsAmberUnderAMinuteAndRedForTheLastTwentySeconds)
     bar.fillAmount = c.secondsLeft / 300.0f;
     engine.Frame(kStep);
     EXPECT_EQ(bar.color, c.expected) << c.name;
+  }
+}
+
+TEST_F(FeedbackTest, ARoundButtonGreysWhileItsCountIsSpent) {
+  GameObject& button = engine.CreateObject("HintButton");
+  Image& disc = button.AddComponent<Image>();
+  Label& count = engine.CreateObject("HintCount", &button).AddComponent<Label>();
+  GreyWhenSpent& grey = button.AddComponent<GreyWhenSpent>();
+  grey.count = count;
+  grey.disc = disc;
+  struct Case {
+    const char* text;
+    bool spent;
+  };
+  for (const Case& c : {Case{"3", false}, Case{"0", true}, Case{"1", false}, Case{"-2", true}, Case{"", false},
+                        Case{"x", false}}) {
+    count.text = c.text;
+    engine.Frame(kStep);
+    EXPECT_EQ(disc.color, c.spent ? GreyWhenSpent::kSpent : Color{}) << "count \"" << c.text << "\"";
   }
 }
 
