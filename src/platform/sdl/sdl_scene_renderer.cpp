@@ -169,6 +169,7 @@ SDL_Rect SdlSceneRenderer::CanvasClip() const {
 }
 
 void SdlSceneRenderer::Draw(bool full) {
+  drawnAtSize_.clear();
   std::vector<PixelRect> damage;
   if (full || !drewOnce_ || !keepsPicture_) {
     // The bars are black; the canvas is drawn whole (black only where nothing covers it).
@@ -247,7 +248,10 @@ const TextureHandle* SdlSceneRenderer::Stretched(const TextureHandle& base, cons
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format);
   SDL_Texture* texture = nullptr;
   if (out != nullptr && SDL_SoftStretchLinear(pixels, &src, out, nullptr) == 0) {
-    texture = SDL_CreateTextureFromSurface(renderer_, out);
+    // In the window's own order, as every texture here (see UploadPixels).
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(out, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb != nullptr) texture = SDL_CreateTextureFromSurface(renderer_, argb);
+    SDL_FreeSurface(argb);
   }
   SDL_FreeSurface(out);
   SDL_FreeSurface(pixels);
@@ -330,8 +334,15 @@ void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
       SDL_SetTextureScaleMode(texture->texture, SDL_ScaleModeLinear);
       // Drawn at another size and cut by a partial redraw: a stretched copy of that size, copied pixel
       // for pixel (SDL's stretching copy would round the cut part of the source). Drawn whole, it is
-      // stretched as it is copied, with the same pixels and no copy to keep.
-      if ((src.w != dst.w || src.h != dst.h) && !whole) {
+      // stretched as it is copied, with the same pixels and no copy to keep, unless the same picture
+      // at the same size is drawn again and again (a board of tiles): then the copy pays.
+      bool useCopy = !whole;
+      if (whole && (src.w != dst.w || src.h != dst.h)) {
+        const std::array<std::int64_t, 7> key{static_cast<std::int64_t>(texture->id), src.x, src.y, src.w, src.h,
+                                              dst.w, dst.h};
+        useCopy = ++drawnAtSize_[key] >= 2 || stretched_.count(key) != 0;
+      }
+      if ((src.w != dst.w || src.h != dst.h) && useCopy) {
         if (const TextureHandle* stretched = Stretched(*q.texture, src, dst.w, dst.h)) {
           texture = stretched;
           src = {0, 0, dst.w, dst.h};

@@ -86,6 +86,8 @@ class SdlSceneRenderer {
   std::map<std::array<std::int64_t, 7>, StretchedEntry> stretched_;
   std::uint64_t nextStretchedId_ = std::uint64_t{1} << 61;
   std::map<std::array<std::int64_t, 5>, std::optional<std::uint32_t>> plainParts_;
+  // How often each stretched picture and size was drawn whole in this Draw.
+  std::map<std::array<std::int64_t, 7>, int> drawnAtSize_;
   std::uint64_t frame_ = 0;
   bool drewOnce_ = false;
   bool keepsPicture_ = false;

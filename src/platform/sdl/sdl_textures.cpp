@@ -10,11 +10,16 @@ SDL_Texture* UploadPixels(SDL_Renderer* renderer, const Sprite& sprite) {
       sprite.pixels.size() != static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height)) {
     return nullptr;
   }
-  // RGBA8888 is a packed 32-bit format: 0xRRGGBBAA in native order, as the sprite holds it.
+  // The sprite holds RGBA8888 (0xRRGGBBAA in native order). The texture takes ARGB8888, the window's
+  // own order, so that the software renderer blends it on its fast path instead of converting each
+  // pixel of every copy.
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height);
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height);
   if (texture == nullptr) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, sprite.pixels.data(), sprite.width * 4);
+  std::vector<std::uint32_t> argb(sprite.pixels.size());
+  SDL_ConvertPixels(sprite.width, sprite.height, SDL_PIXELFORMAT_RGBA8888, sprite.pixels.data(), sprite.width * 4,
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), sprite.width * 4);
+  SDL_UpdateTexture(texture, nullptr, argb.data(), sprite.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }
