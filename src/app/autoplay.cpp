@@ -16,6 +16,7 @@
 #include "app/house_ads.h"
 #include "app/scene_main.h"
 #include "board/board.h"
+#include "board/player_aid_settings.h"
 #include "frontend/menu_controller.h"
 #include "game/game_controller.h"
 #include "game/game_state_data.h"
@@ -55,7 +56,7 @@ bool ParsePositiveReal(const std::string& text, double& value) {
 
 std::string AutoplayUsage() {
   return "usage: twinpath [--autoplay] [--seed N] [--mode normal|timer] [--games K] [--data-dir DIR]\n"
-         "                [--continue] [--speed X] [--rescue]\n"
+         "                [--continue] [--speed X] [--rescue] [--policy hint|smart|solver]\n"
          "  --autoplay      play as fast as possible (without it: one game at real-time pace)\n"
          "  --seed N        game k (from 0) is dealt from seed N + k (default 1)\n"
          "  --mode M        normal (default) or timer\n"
@@ -63,7 +64,14 @@ std::string AutoplayUsage() {
          "  --data-dir DIR  keep preferences and the saved game in DIR/prefs.json (default: memory)\n"
          "  --continue      the first game continues the saved game, as the Continue button does\n"
          "  --speed X       simulated seconds per real second\n"
-         "  --rescue        run the house ads; watch the rewarded video for more shuffles when stuck\n";
+         "  --rescue        run the house ads; watch the rewarded video for more shuffles when stuck\n"
+         "  --policy P      hint: the usual hint pair; smart: the smart hint; solver: the solver's line\n"
+         "                  with fair deals (sets the two player aids' switches)\n";
+}
+
+void ApplyPolicy(AutoplayPolicy policy, Preferences& prefs) {
+  prefs.SetInt(PlayerAidSettings::kSmartHintsKey, policy == AutoplayPolicy::Hint ? 0 : 1);
+  prefs.SetInt(PlayerAidSettings::kFairDealsKey, policy == AutoplayPolicy::Solver ? 1 : 0);
 }
 
 std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::string>& args, std::string& error) {
@@ -120,6 +128,18 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::strin
       if (!value(text)) return std::nullopt;
       if (!ParsePositiveReal(text, options.speed)) {
         error = "--speed wants a positive number, not '" + text + "'";
+        return std::nullopt;
+      }
+    } else if (arg == "--policy") {
+      if (!value(text)) return std::nullopt;
+      if (text == "hint") {
+        options.policy = AutoplayPolicy::Hint;
+      } else if (text == "smart") {
+        options.policy = AutoplayPolicy::Smart;
+      } else if (text == "solver") {
+        options.policy = AutoplayPolicy::Solver;
+      } else {
+        error = "--policy wants hint, smart or solver, not '" + text + "'";
         return std::nullopt;
       }
     } else {
@@ -367,6 +387,7 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
   std::unique_ptr<AdService> ads;
   if (options.rescue) ads = std::make_unique<OfflineAdService>(HouseAdConfig(/*latencySeconds=*/0.0));
   HeadlessPlatform hp(options.seed, std::move(prefs), std::move(ads), std::move(analytics));
+  if (options.policy) ApplyPolicy(*options.policy, hp.prefs());
   AutoPlayer player(hp);
   player.rescue = options.rescue;
 

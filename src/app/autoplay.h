@@ -12,6 +12,7 @@ namespace twinpath {
 
 class GameController;
 class HeadlessPlatform;
+class Preferences;
 
 // `twinpath --autoplay`: whole games played on the headless platform through the real scene "main".
 // The player's move is always the board's hint pair, tapped tile by tile at the tiles' places, a few
@@ -19,6 +20,11 @@ class HeadlessPlatform;
 // benchmark in one.
 
 enum class AutoplayMode { Normal, Timer };
+
+// How the player picks its pair: `hint` plays the usual hint pair, `smart` the smart hint, `solver`
+// the solver's line with fair deals on. Set through the player aids' stored switches; without the
+// option the stored switches stay as they are.
+enum class AutoplayPolicy { Hint, Smart, Solver };
 
 struct AutoplayOptions {
   std::uint32_t seed = 1;  // game k (from 0) is dealt from seed + k
@@ -30,7 +36,11 @@ struct AutoplayOptions {
   // The house ads run (without latency); at a no-shuffle ending the player watches the rewarded video
   // whenever the popup offers it, and closes every interstitial.
   bool rescue = false;
+  std::optional<AutoplayPolicy> policy;
 };
+
+// Stores the two player aids' switches the policy plays with.
+void ApplyPolicy(AutoplayPolicy policy, Preferences& prefs);
 
 // Parses the options (program name and "--autoplay" excluded). Nothing, with `error` set, on a bad one.
 std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::string>& args, std::string& error);

@@ -10,6 +10,7 @@
 #include "app/sprite_overlay.h"
 #include "board/board.h"
 #include "board/box.h"
+#include "board/player_aid_settings.h"
 #include "board/tile_template.h"
 #include "frontend/effects/lean_blink.h"
 #include "frontend/effects/lean_rotator.h"
@@ -232,16 +233,22 @@ class SceneBuilder {
 
   // The sound and music switches, on a screen of the main menu (so that leaving the menu hides it too).
   void BuildSettings(GameObject& mainMenu) {
-    GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", {520.0f, 420.0f});
+    GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", {520.0f, 600.0f});
     GameObject& card = *screen.children().back();
     // Sets the switches from the buses every time the screen is shown.
     GameAudioSetting& setting = screen.AddComponent<GameAudioSetting>();
     GameAudioSetting* listener = &setting;
-    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), card, 50.0f, "Sound",
+    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), card, 140.0f, "Sound",
                                                 "icon/sound", [listener](bool on) { listener->SetSFXEnable(on); }));
-    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), card, -40.0f, "Music",
+    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), card, 50.0f, "Music",
                                                 "icon/music", [listener](bool on) { listener->SetBGMEnable(on); }));
-    AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -140.0f}, kCardButtonSize, "Done", "",
+    // The player aids' switches; BuildBoard hands them the board.
+    PlayerAidSettings* aids = aids_ = &screen.AddComponent<PlayerAidSettings>();
+    aids->smartHintsToggle = AddSwitch(ScenePath("PopupSettings", "SmartHintsToggle"), card, -40.0f, "Smart hints",
+                                       "icon/hint", [aids](bool on) { aids->SetSmartHints(on); });
+    aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, -130.0f, "Fair deals",
+                                      "icon/shuffle", [aids](bool on) { aids->SetFairDeals(on); });
+    AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -230.0f}, kCardButtonSize, "Done", "",
             ButtonStyle::Primary, [&screen] { screen.SetActive(false); });
     AddRound(ScenePath("MainMenu", "SettingsButton"), mainMenu, {564.0f, -296.0f}, 72.0f, "icon/settings", "",
              [&screen] { screen.SetActive(true); });
@@ -346,6 +353,7 @@ class SceneBuilder {
     board.boxTemplate = MakeTileTemplate({art.frameNormal, art.frameSelected, art.frameHint});
     board.boardTransform = &tiles;
     game_->gameBoard = &board;
+    aids_->board = &board;
     board_ = &board;
 
     tileLooks_ = &tiles.AddComponent<TileLooks>();
@@ -484,6 +492,7 @@ class SceneBuilder {
   SceneKit kit_;
   Platform& platform_;
   GameController* game_ = nullptr;
+  PlayerAidSettings* aids_ = nullptr;
   MenuController* menu_ = nullptr;
   Board* board_ = nullptr;
   GameObject* cursor_ = nullptr;

@@ -15,6 +15,7 @@
 #include "game/game_controller.h"
 #include "game/game_state_data.h"
 #include "platform/file_preferences.h"
+#include "platform/memory_preferences.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/memory_log.h"
 
@@ -79,12 +80,35 @@ TEST(AutoplayOptionsTest, ParsesEveryOption) {
   EXPECT_DOUBLE_EQ(defaults->speed, 0.0);
 }
 
+TEST(AutoplayOptionsTest, PolicySetsThePlayerAidsSwitches) {
+  struct Case {
+    const char* name;
+    AutoplayPolicy policy;
+    int smartHints;
+    int fairDeals;
+  };
+  for (const Case c : {Case{"hint", AutoplayPolicy::Hint, 0, 0}, Case{"smart", AutoplayPolicy::Smart, 1, 0},
+                       Case{"solver", AutoplayPolicy::Solver, 1, 1}}) {
+    std::string error;
+    const auto options = ParseAutoplayOptions({"--policy", c.name}, error);
+    ASSERT_TRUE(options && options->policy) << error;
+    EXPECT_EQ(*options->policy, c.policy) << c.name;
+    MemoryPreferences prefs;
+    prefs.SetInt("KEY_FAIR_DEALS", 7);
+    ApplyPolicy(c.policy, prefs);
+    EXPECT_EQ(prefs.GetInt("KEY_SMART_HINTS", -1), c.smartHints) << c.name;
+    EXPECT_EQ(prefs.GetInt("KEY_FAIR_DEALS", -1), c.fairDeals) << c.name;
+  }
+  std::string error;
+  EXPECT_FALSE(ParseAutoplayOptions({}, error)->policy.has_value()) << "without the option the switches stay";
+}
+
 TEST(AutoplayOptionsTest, RejectsBadOptions) {
   const std::vector<std::vector<std::string>> cases = {
       {"--seed"},          {"--seed", "-1"},     {"--seed", "12x"},     {"--seed", "4294967296"},
       {"--mode", "fast"},  {"--games", "0"},     {"--games", "two"},    {"--data-dir", ""},
       {"--speed", "0"},    {"--speed", "-2"},    {"--speed", "nan"},    {"--speed", "inf"},
-      {"--frobnicate"},    {"extra"},
+      {"--frobnicate"},    {"extra"},            {"--policy", "greedy"}, {"--policy"},
   };
   for (const auto& args : cases) {
     std::string error;

@@ -172,6 +172,12 @@ TEST_F(KeyboardPlayTest, SettingsSwitchesAndTheRatePopupFromTheKeyboard) {
   Press(Key::Space);
   EXPECT_EQ(hp.audio().BusVolume("BGM"), 0.0f);
   Press(Key::Down);
+  EXPECT_EQ(Focused(), ScenePath("PopupSettings", "SmartHintsToggle"));
+  Press(Key::Enter);
+  EXPECT_EQ(hp.prefs().GetInt("KEY_SMART_HINTS"), 1);
+  Press(Key::Down);
+  EXPECT_EQ(Focused(), ScenePath("PopupSettings", "FairDealsToggle"));
+  Press(Key::Down);
   EXPECT_EQ(Focused(), ScenePath("PopupSettings", "CloseButton"));
   Press(Key::Enter);
   EXPECT_FALSE(Shown("PopupSettings"));

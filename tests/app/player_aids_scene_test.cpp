@@ -1,0 +1,43 @@
+// The player aids' switches in the scene "main": they reach the board and the preferences, and a
+// stored choice is there when the scene is built.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "board/player_aid_settings.h"
+#include "platform/memory_preferences.h"
+#include "scene_fixture.h"
+
+namespace twinpath::testing {
+namespace {
+
+class PlayerAidsSceneTest : public SceneFixture {};
+
+TEST_F(PlayerAidsSceneTest, TheSwitchesStartOffAndTurnTheAidsOnForTheBoard) {
+  ASSERT_NE(board, nullptr);
+  EXPECT_FALSE(board->smartHints);
+  EXPECT_FALSE(board->fairDeals);
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "SettingsButton")));
+  ASSERT_TRUE(Shown("PopupSettings"));
+  ASSERT_TRUE(Click(ScenePath("PopupSettings", "SmartHintsToggle")));
+  EXPECT_TRUE(board->smartHints);
+  EXPECT_EQ(hp.prefs().GetInt(PlayerAidSettings::kSmartHintsKey, -1), 1);
+  ASSERT_TRUE(Click(ScenePath("PopupSettings", "FairDealsToggle")));
+  EXPECT_TRUE(board->fairDeals);
+  EXPECT_EQ(hp.prefs().GetInt(PlayerAidSettings::kFairDealsKey, -1), 1);
+  ASSERT_TRUE(Click(ScenePath("PopupSettings", "SmartHintsToggle")));
+  EXPECT_FALSE(board->smartHints);
+  EXPECT_EQ(hp.prefs().GetInt(PlayerAidSettings::kSmartHintsKey, -1), 0);
+}
+
+TEST(PlayerAidsSceneStart, AStoredChoiceIsTheBoardsFromTheStart) {
+  auto prefs = std::make_unique<MemoryPreferences>();
+  prefs->SetInt(PlayerAidSettings::kFairDealsKey, 1);
+  SceneRig rig(1, std::move(prefs));
+  ASSERT_NE(rig.board, nullptr);
+  EXPECT_TRUE(rig.board->fairDeals);
+  EXPECT_FALSE(rig.board->smartHints);
+}
+
+}  // namespace
+}  // namespace twinpath::testing
