@@ -38,13 +38,16 @@ void BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
   if (Closed(LaneBits(mask, start, length), length, step > 0)) return;
 
   // Walking from the target end, every tile moves into the first free cell behind the tiles
-  // already placed: they close up in the order they had, each moving at most once.
-  Point free(x, y);
-  for (int k = 0; k < length; ++k) {
-    const Point cell(x + k * dx, y + k * dy);
-    if (!IsOccupied(cell)) continue;
-    if (!(cell == free)) MoveTile(cell, free);
-    free = Point(free.x + dx, free.y + dy);
+  // already placed: they close up in the order they had, each moving at most once. The lane's
+  // tiles are read off its mask, nearest to the target end first.
+  std::uint64_t tiles = LaneBits(mask, start, length);
+  int free = 0;  // cells from the target end
+  while (tiles != 0) {
+    const int bit = step > 0 ? std::countr_zero(tiles) : 63 - std::countl_zero(tiles);
+    tiles &= ~(std::uint64_t{1} << bit);
+    const int k = step > 0 ? bit : length - 1 - bit;  // cells from the target end
+    if (k != free) MoveTile(Point(x + k * dx, y + k * dy), Point(x + free * dx, y + free * dy));
+    ++free;
   }
 }
 
