@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/art/art_catalog.h"
 #include "app/house_ads.h"
 #include "app/scene_main.h"
 #include "board/board.h"
@@ -180,6 +181,9 @@ std::string FormatSummaryLine(const GameRecord& game) {
 
 AutoPlayer::AutoPlayer(HeadlessPlatform& hp, int framesBetweenTaps)
     : hp_(hp), framesBetweenTaps_(framesBetweenTaps < 1 ? 1 : framesBetweenTaps) {
+  // The scene asks for the game's pictures by name; without them every one is an error line, and the
+  // reason a saved game was not continued would be lost among them.
+  hp_.assets().SetCatalogue(ArtCatalogue());
   RegisterMainScene(hp_.engine());
 }
 

@@ -235,6 +235,7 @@ class SceneBuilder {
   void BuildSettings(GameObject& mainMenu) {
     GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", {520.0f, 600.0f});
     GameObject& card = *screen.children().back();
+    menu_->popupSettings = &screen;
     // Sets the switches from the buses every time the screen is shown.
     GameAudioSetting& setting = screen.AddComponent<GameAudioSetting>();
     GameAudioSetting* listener = &setting;

@@ -141,6 +141,17 @@ void MenuController::ShowNoShufflePopup() {
 
 void MenuController::ShowPopupRate() { SetShown(popupRate, true); }
 
+bool MenuController::CloseTopMenuScreen() {
+  // The rate popup lies on the canvas over the whole main menu, the settings screen among it.
+  for (GameObject* screen : {popupRate, popupSettings}) {
+    if (screen != nullptr && screen->activeInHierarchy()) {
+      screen->SetActive(false);
+      return true;
+    }
+  }
+  return false;
+}
+
 void MenuController::StartGame() {
   if (RefusedWhileLeaving("Play")) return;
   gameState = IN_GAME;

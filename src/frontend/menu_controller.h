@@ -40,6 +40,8 @@ class MenuController : public Component, public GameScreens {
   GameObject* popupTimedOut = nullptr;
   GameObject* popupNoShuffle = nullptr;
   GameObject* popupRate = nullptr;
+  // The settings screen, a screen of the main menu.
+  GameObject* popupSettings = nullptr;
   GameObject* buttonWatchVideo = nullptr;
   Label* textHintCount = nullptr;
   Label* textShuffleCount = nullptr;
@@ -92,6 +94,7 @@ class MenuController : public Component, public GameScreens {
 
   // GameScreens.
   bool IsInGame() const override { return gameState == IN_GAME; }
+  bool CloseTopMenuScreen() override;
 
   // How long the tiles shrink away before the main menu comes back.
   static constexpr float kBackToMenuSeconds = 0.5f;

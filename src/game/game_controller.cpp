@@ -134,6 +134,8 @@ void GameController::Update() {
       // Over an ending's popup the game is over: toggling the pause there would start play again
       // beneath it, and in timer mode run the clock out on a finished level and delete its saved game.
       if (!EndingAlreadyShown("The back key")) menu->PauseButton();
+    } else if (menu->CloseTopMenuScreen()) {
+      // Only the bare main menu leaves the game.
     } else if (services.os->Kind() == PlatformKind::Android) {
       services.os->SendToBackground();
     } else {

@@ -185,6 +185,14 @@ TEST_F(AutoPlayerTest, LostGameHasSpentEveryShuffleItWasGiven) {
   EXPECT_EQ(hp.prefs().GetString("SavedGameState"), "");
 }
 
+TEST_F(AutoPlayerTest, AWholeGameLogsNoError) {
+  // Both modes: the timer's bar and the endings' popups have pictures of their own.
+  for (AutoplayMode mode : {AutoplayMode::Normal, AutoplayMode::Timer}) {
+    player.PlayNewGame(mode, kLosingSeed);
+  }
+  EXPECT_TRUE(hp.log().errors().empty()) << hp.log().errors().front();
+}
+
 TEST(RunAutoplayTest, PrintsALinePerClearedLevelAndASummaryPerGame) {
   std::ostringstream out, err;
   AutoplayOptions options;

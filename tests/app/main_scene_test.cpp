@@ -507,6 +507,42 @@ TEST_F(MainSceneTest, BackKeyOnTheMainMenuLeavesByPlatform) {
   EXPECT_TRUE(hp.os().quitRequested);
 }
 
+// The back key closes the topmost screen open over the main menu first; only the bare menu leaves.
+struct MenuScreenBackCase {
+  const char* name;
+  std::string opener;  // the main menu's button that opens the screen
+  std::string screen;
+};
+
+TEST_F(MainSceneTest, BackKeyClosesTheOpenMenuScreenBeforeLeaving) {
+  const std::vector<MenuScreenBackCase> cases = {
+      {"settings", ScenePath("MainMenu", "SettingsButton"), "PopupSettings"},
+      {"rate", ScenePath("MainMenu", "RateButton"), "PopupRate"},
+  };
+  for (PlatformKind kind : {PlatformKind::Desktop, PlatformKind::Android}) {
+    for (const MenuScreenBackCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (kind == PlatformKind::Android ? " on Android" : " on desktop"));
+      hp.os().kind = kind;
+      hp.os().sentToBackground = 0;
+      hp.os().quitRequested = false;
+      ASSERT_TRUE(Click(c.opener));
+      ASSERT_TRUE(Shown(c.screen));
+      hp.PressBack();
+      EXPECT_FALSE(Shown(c.screen));
+      EXPECT_TRUE(Shown("MainMenu"));
+      EXPECT_FALSE(hp.os().quitRequested);
+      EXPECT_EQ(hp.os().sentToBackground, 0);
+
+      // The bare main menu's back key leaves, and its buttons answer again.
+      hp.PressBack();
+      EXPECT_EQ(hp.os().quitRequested, kind != PlatformKind::Android);
+      EXPECT_EQ(hp.os().sentToBackground, kind == PlatformKind::Android ? 1 : 0);
+      EXPECT_TRUE(Click(c.opener));
+      hp.PressBack();
+    }
+  }
+}
+
 // Seed 2 of the hint-pair player runs out of shuffles on level 3 (see the autoplay tests).
 constexpr std::uint32_t kLosingSeed = 2;
 

@@ -15,8 +15,11 @@ class FakeScreens : public GameScreens {
  public:
   bool inGame = true;
   GameController* game = nullptr;
+  // How many screens are open over the main menu; CloseTopMenuScreen closes one.
+  int openMenuScreens = 0;
   // Calls in order: "UpdateLevel 3" (the level at the call), "UpdatePopupScore 120 100",
-  // "ShowComplete", "ShowWin", "ShowTimedOutPopup", "ShowNoShufflePopup", "PauseButton".
+  // "ShowComplete", "ShowWin", "ShowTimedOutPopup", "ShowNoShufflePopup", "PauseButton",
+  // "CloseTopMenuScreen" (only when one was closed).
   std::vector<std::string> calls;
   // Runs after each call is recorded, e.g. to put it on a wider timeline.
   std::function<void(const std::string&)> onCall;
@@ -25,6 +28,12 @@ class FakeScreens : public GameScreens {
   void PauseButton() override {
     Note("PauseButton");
     if (game != nullptr) game->PauseGame();
+  }
+  bool CloseTopMenuScreen() override {
+    if (openMenuScreens <= 0) return false;
+    --openMenuScreens;
+    Note("CloseTopMenuScreen");
+    return true;
   }
   void UpdateLevel() override { Note("UpdateLevel " + std::to_string(game != nullptr ? game->level : -1)); }
   void UpdatePopupScore(int score, int highScore) override {
