@@ -9,9 +9,12 @@
 #include "frontend/sound/audio_controller.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/memory_preferences.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 // What a start of the game does with the player's stored sound choice: a stored 1 mutes its bus, a
 // stored 0 or no key leaves the bus at the manager's starting volume, and nothing is written.

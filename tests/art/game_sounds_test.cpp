@@ -7,9 +7,12 @@
 #include <string>
 
 #include "art/clip_analysis.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 using testing::Channel;
 using testing::DominantFrequency;

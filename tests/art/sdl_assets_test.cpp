@@ -11,9 +11,12 @@
 
 #include "app/art/art_catalog.h"
 #include "platform/headless/memory_log.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 ArtSources GameSources() { return ArtSources{.assetsDir = TWINPATH_ASSETS_DIR, .glyphs = TileGlyphs()}; }
 

@@ -6,9 +6,12 @@
 
 #include "board/board_fixture.h"
 #include "board/move_calculator.h"
+#include "named_case.h"
 
 namespace twinpath::testing {
 namespace {
+
+using twinpath::PrintTo;
 
 using DealTest = BoardFixture;
 
@@ -138,6 +141,10 @@ struct DealCase {
   int pictures;                  // distinct pictures dealt
   std::vector<int> tilesPerPic;  // allowed counts per picture
 };
+
+void PrintTo(const DealCase& c, std::ostream* os) {
+  *os << c.rows << "x" << c.cols << " board, picture limit " << c.typeLimit << ", " << c.sprites << " sprites";
+}
 
 class DealShapeTest : public ::testing::TestWithParam<DealCase>, public BoardRig {};
 

@@ -1,4 +1,5 @@
 #include "board/board_layout_check.h"
+#include "named_case.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 struct LayoutCase {
   const char* name;

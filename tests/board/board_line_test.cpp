@@ -2,9 +2,12 @@
 #include <vector>
 
 #include "board/board_fixture.h"
+#include "named_case.h"
 
 namespace twinpath::testing {
 namespace {
+
+using twinpath::PrintTo;
 
 struct Bar {
   bool shown;

@@ -5,9 +5,12 @@
 
 #include "board/board_fixture.h"
 #include "board/move_calculator.h"
+#include "named_case.h"
 
 namespace twinpath::testing {
 namespace {
+
+using twinpath::PrintTo;
 
 // Exact in binary: a step due 0.2 s after a match runs in frame 4; a shrink started by the 0 s step
 // advances from frame 2 and ends in frame 6.

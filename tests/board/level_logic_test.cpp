@@ -12,9 +12,12 @@
 #include "board/board.h"
 #include "board/box.h"
 #include "board/board_fixture.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 using testing::BoardFixture;
 using testing::BoardRig;
@@ -47,8 +50,6 @@ struct ShiftCase {
   std::vector<Point> from;  // tile i starts here ...
   std::vector<Point> to;    // ... and ends here
 };
-
-void PrintTo(const ShiftCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<Point> InRow(int row, std::vector<int> columns) {
   std::vector<Point> points;

@@ -15,9 +15,12 @@
 #include "board/box.h"
 #include "board/path_grid.h"
 #include "board/board_fixture.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 std::string Str(Point p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
 
@@ -42,8 +45,6 @@ struct ConnectionCase {
   std::vector<Point> blocked;  // further tiles when the board is not full
   std::optional<Line> expected;
 };
-
-void PrintTo(const ConnectionCase& c, std::ostream* out) { *out << c.name; }
 
 class ConnectionTest : public BoardFixture, public ::testing::WithParamInterface<ConnectionCase> {};
 

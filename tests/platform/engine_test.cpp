@@ -6,9 +6,12 @@
 
 #include "platform/engine.h"
 #include "platform/prefab.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 using Journal = std::vector<std::string>;
 
@@ -58,6 +61,14 @@ class EngineTest : public ::testing::Test {
 // --- references ---
 
 enum class DestroyWay { OutsideFrame, ImmediateInFrame, DeferredInFrame };
+
+void PrintTo(DestroyWay way, std::ostream* os) {
+  switch (way) {
+    case DestroyWay::OutsideFrame: *os << "OutsideFrame"; break;
+    case DestroyWay::ImmediateInFrame: *os << "ImmediateInFrame"; break;
+    case DestroyWay::DeferredInFrame: *os << "DeferredInFrame"; break;
+  }
+}
 
 class DestroyRefTest : public EngineTest, public ::testing::WithParamInterface<DestroyWay> {};
 

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr FramePacer::Rates kRates{};

@@ -7,9 +7,12 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/memory_preferences.h"
 #include "platform/ui.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 // --- manual clock ---
 

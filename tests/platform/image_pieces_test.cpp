@@ -1,4 +1,5 @@
 #include "platform/image_pieces.h"
+#include "named_case.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 // A 100 x 40 rectangle centred on its pivot.
 constexpr RectGeometry kRect{-50, -20, 100, 40};

@@ -1,4 +1,5 @@
 #include "platform/letterbox.h"
+#include "named_case.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 struct FitCase {
   const char* name;

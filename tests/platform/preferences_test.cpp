@@ -13,9 +13,12 @@
 #include "platform/headless/memory_log.h"
 #include "platform/json.h"
 #include "platform/memory_preferences.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -48,6 +51,8 @@ struct DelayCase {
   float dt;
   int framesBefore;  // updates after which the call has not run yet
 };
+
+void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.seconds << " s in frames of " << c.dt << " s"; }
 
 class DelayTimingTest : public TweenTest, public ::testing::WithParamInterface<DelayCase> {};
 
@@ -183,6 +188,10 @@ struct RotateCase {
   float degrees;
   float expected;
 };
+
+void PrintTo(const RotateCase& c, std::ostream* os) {
+  *os << c.degrees << " degrees about (" << c.axis.x << ", " << c.axis.y << ", " << c.axis.z << ")";
+}
 
 class RotateTest : public TweenTest, public ::testing::WithParamInterface<RotateCase> {};
 

@@ -5,9 +5,12 @@
 
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 class UiTest : public ::testing::Test {
  protected:

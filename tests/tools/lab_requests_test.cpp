@@ -1,4 +1,5 @@
 #include "../../tools/twinpath-board/lab_requests.h"
+#include "named_case.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace twinpath::lab {
 namespace {
+
+using twinpath::PrintTo;
 
 // Row-major cells of a 15 x 8 board: `fill` everywhere, `tiles` of picture 0, `walls` of picture 6.
 std::string Cells(int fill, std::vector<std::pair<int, int>> tiles, std::vector<std::pair<int, int>> walls = {}) {
@@ -27,8 +30,6 @@ struct RequestCase {
   std::string request;
   std::string answer;
 };
-
-void PrintTo(const RequestCase& c, std::ostream* out) { *out << c.name; }
 
 class LabRequestTest : public ::testing::TestWithParam<RequestCase> {};
 

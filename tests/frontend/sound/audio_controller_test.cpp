@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 // In-memory preferences that count writes, to see that a mute choice is stored on every call.
 class CountingPreferences : public MemoryPreferences {

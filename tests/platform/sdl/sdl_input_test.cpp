@@ -1,4 +1,5 @@
 #include "platform/sdl/sdl_input.h"
+#include "named_case.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 SDL_KeyboardEvent KeyEvent(Uint32 type, SDL_Keycode code) {
   SDL_KeyboardEvent event{};
