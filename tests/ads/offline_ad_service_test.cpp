@@ -254,6 +254,39 @@ TEST_F(OfflineAds, AnInterstitialCoversTheWindowUntilItsCloseButton) {
   EXPECT_FALSE(Shown("HouseAd/Interstitial")) << "an interstitial shows once";
 }
 
+// Full-window ads hide the scene whole: the game's popups beneath must not show round the card.
+struct FullWindowCase {
+  const char* name;
+  const char* root;
+  const char* card;
+};
+
+TEST_F(OfflineAds, FullWindowAdsHideTheWholeCanvasBehindACentredCard) {
+  auto interstitial = service().CreateInterstitial(kTestInterstitialUnit);
+  interstitial->LoadAd(GoodRequest());
+  RewardBasedVideoAd& video = service().RewardBasedVideo();
+  video.LoadAd(GoodRequest(), kTestVideoUnit);
+  hp.RunFrame();
+  interstitial->Show();
+  video.Show();
+  const std::vector<FullWindowCase> cases = {
+      {"interstitial", "HouseAd/Interstitial", "HouseAd/Interstitial/Card"},
+      {"video", "HouseAd/Video", "HouseAd/Video/Card"},
+  };
+  for (const FullWindowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Shown(c.root));
+    EXPECT_EQ(hp.engine().WorldCenter(*Obj(c.root)), (Vec2{0.0f, 0.0f}));
+    const Vec2 backdrop = hp.engine().WorldSize(*Obj(c.root));
+    EXPECT_GE(backdrop.x, hp.engine().canvasSize().x);
+    EXPECT_GE(backdrop.y, hp.engine().canvasSize().y);
+    const Image* image = Obj(c.root)->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_GE(image->color.a, 0.9f) << "a light dim lets the popup beneath show through";
+    EXPECT_EQ(hp.engine().WorldCenter(*Obj(c.card)), (Vec2{0.0f, 0.0f}));
+  }
+}
+
 TEST_F(OfflineAds, TheRewardedVideoRewardsAtTheEndOfItsCountdown) {
   RewardBasedVideoAd& video = service().RewardBasedVideo();
   EXPECT_EQ(&video, &service().RewardBasedVideo()) << "one shared object";

@@ -16,7 +16,8 @@ constexpr Vec2 kCardSize{960.0f, 420.0f};
 constexpr Vec2 kCloseSize{72.0f, 72.0f};
 constexpr Color kCard{0.97f, 0.95f, 0.9f, 1.0f};
 constexpr Color kStrip{0.16f, 0.34f, 0.5f, 1.0f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.72f};
+// Full-window ads hide the game beneath them whole, as a phone's ads do; nothing of a popup peeks out.
+constexpr Color kBackdrop{0.07f, 0.1f, 0.13f, 1.0f};
 constexpr Color kButton{0.95f, 0.72f, 0.25f, 1.0f};
 constexpr Color kDarkText{0.15f, 0.1f, 0.05f, 1.0f};
 constexpr Color kLightText{0.97f, 0.97f, 0.97f, 1.0f};
@@ -73,11 +74,11 @@ Label& HouseAdViews::AddLabel(const std::string& name, GameObject& parent, Vec2 
   return label;
 }
 
-// A hidden full-window dimmer that takes every tap, with a card, a "house ad" note and a close button.
+// A hidden full-window backdrop that takes every tap, with a centred card, a "house ad" note and a close button.
 GameObject& HouseAdViews::Card(const std::string& name, const std::string& noteText, const std::string& closeName,
                                std::function<void()> onClose) {
   GameObject& root = Object(name, nullptr, {}, canvas_);
-  AddImage(root, look_.dim, kDim);
+  AddImage(root, look_.dim, kBackdrop);
   GameObject& card = Object(name + "/Card", &root, {}, kCardSize);
   AddImage(card, look_.panel, kCard);
   Label& note = AddLabel(name + "/Note", card, {-kCardSize.x * 0.5f + 150.0f, kCardSize.y * 0.5f - 34.0f},

@@ -16,8 +16,8 @@ class GameObject;
 class Label;
 
 // The house ads as objects of the engine, over the scene: a banner strip at an edge, a full-window
-// interstitial card with a close button and the rewarded video's card with a countdown and a close
-// button. They survive scene loads and come to the front each time they are shown, so the window's
+// interstitial (an opaque backdrop with a card and a close button) and the rewarded video, full-window
+// in the same way, with a countdown and a close button. They survive scene loads and come to the front each time they are shown, so the window's
 // renderer draws them and a tap reaches them as it reaches the game's own buttons.
 //
 // Object names: "HouseAd/Banner" (its text "HouseAd/BannerText"), "HouseAd/Interstitial" with

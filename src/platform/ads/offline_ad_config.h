@@ -21,7 +21,7 @@ struct HouseAdLook {
   std::string button;  // the close button's background
   std::string close;   // the close button's icon
   std::string video;   // the rewarded video's badge
-  std::string dim;     // the full-window dimmer behind a card
+  std::string dim;     // the full-window backdrop behind a card
 };
 
 // How the offline ad service behaves. Tests and players who want no ads change it; the game's own
