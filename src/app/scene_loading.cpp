@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/art/art_catalog.h"
 #include "app/scene_kit.h"
 #include "frontend/effects/lean_blink.h"
 #include "frontend/effects/lean_floating.h"
@@ -16,13 +17,13 @@ namespace twinpath {
 namespace {
 
 constexpr float kTileSide = 112.0f;
-constexpr std::string_view kEmblemPicture = "tile/04";
 
-// A tile as the board shows it: the face with its picture at about 80 % of the side.
+// A tile as the board shows it: the face with its picture at about 80 % of the side (a picture made
+// at that size, not the board's stretched).
 GameObject& EmblemTile(const SceneKit& kit, std::string name, GameObject& parent, float x, float tilt) {
   GameObject& tile = kit.PictureObject(std::move(name), parent, "tile/face", {x, 0.0f}, {kTileSide, kTileSide});
   tile.rotation = tilt;
-  kit.PictureObject("Picture", tile, kEmblemPicture, {-3.0f, 3.0f}, {kTileSide * 0.8f, kTileSide * 0.8f});
+  kit.PictureObject("Picture", tile, LargeTileSpriteName(kLoadingTilePicture), {-3.0f, 3.0f}, {kTileSide * 0.8f, kTileSide * 0.8f});
   return tile;
 }
 

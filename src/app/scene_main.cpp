@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/art/art_catalog.h"
 #include "app/ring_sprite.h"
 #include "app/scene_ads.h"
 #include "app/sprite_overlay.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr int kLineImages = 4;
 constexpr int kPictureCount = 30;
-constexpr int kMenuPicture = 3;  // the fox: the menu's twin tiles
 
 // The board as large as the canvas allows beside a column of round buttons and under the top bar, with
 // room for a path through the border around it: the centres of the border's cells, where such a path's
@@ -165,11 +165,11 @@ class SceneBuilder {
     };
   }
 
-  // A picture tile like the board's, as a decoration.
+  // A picture tile like the board's, as a decoration, its picture made at the large size it shows.
   GameObject& DecorTile(std::string name, GameObject& parent, Vec2 position, float side, float tilt, int picture) {
     GameObject& tile = kit_.PictureObject(std::move(name), parent, "tile/face", position, {side, side});
     tile.rotation = tilt;
-    kit_.PictureObject("Picture", tile, TileName(picture), {-side * 0.04f, side * 0.04f}, {side * 0.8f, side * 0.8f});
+    kit_.PictureObject("Picture", tile, LargeTileSpriteName(picture), {-side * 0.04f, side * 0.04f}, {side * 0.8f, side * 0.8f});
     return tile;
   }
 
@@ -208,8 +208,8 @@ class SceneBuilder {
     kit_.Text("MenuTitle", root, {0.0f, 196.0f}, {760.0f, 140.0f}, "TwinPath", 116.0f, palette::kLightText, true);
     kit_.Text("MenuTagline", root, {0.0f, 112.0f}, {760.0f, 40.0f}, "join the pairs, clear the board", 28.0f,
               palette::kSoftText);
-    DecorTile("MenuTileLeft", root, {-420.0f, 196.0f}, 118.0f, 9.0f, kMenuPicture);
-    DecorTile("MenuTileRight", root, {420.0f, 196.0f}, 118.0f, -9.0f, kMenuPicture);
+    DecorTile("MenuTileLeft", root, {-420.0f, 196.0f}, 118.0f, 9.0f, kMenuTilePicture);
+    DecorTile("MenuTileRight", root, {420.0f, 196.0f}, 118.0f, -9.0f, kMenuTilePicture);
     Blink(kit_.PictureObject("MenuSparkleLeft", root, "deco/sparkle", {-300.0f, 292.0f}, {48.0f, 48.0f}), 0.15f,
           1.3f);
     Blink(kit_.PictureObject("MenuSparkleRight", root, "deco/sparkle", {322.0f, 128.0f}, {40.0f, 40.0f}), 0.1f,

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/art/art_catalog.h"
 #include "app/game_start.h"
@@ -66,6 +67,33 @@ TEST_F(LoadingScreenTest, TheGameStartsOnItAndItGivesWayToTheMainMenuAfterTwoSec
   hp.RunFrame();  // the menu shows before its first frame
   ASSERT_NE(hp.engine().FindObject("MainMenu"), nullptr);
   EXPECT_TRUE(Obj("MainMenu").activeInHierarchy());
+  EXPECT_TRUE(hp.log().errors().empty());
+}
+
+// The shown tile pictures (not the tiles' bodies) drawn more than a little larger than they are made:
+// stretched, they look blocky.
+std::vector<std::string> StretchedTilePictures(const Engine& engine) {
+  std::vector<std::string> stretched;
+  for (const Image* image : engine.FindAll<Image>()) {
+    const Sprite* sprite = image->sprite.get();
+    if (sprite == nullptr || !image->gameObject().activeInHierarchy()) continue;
+    const bool tileBody = sprite->name == "tile/face" || sprite->name == "tile/selected" || sprite->name == "tile/hint";
+    if (sprite->name.rfind("tile/", 0) != 0 || tileBody) continue;
+    const Vec2 drawn = engine.WorldSize(image->gameObject());
+    const float madeSide = static_cast<float>(sprite->width) / sprite->pixelsPerUnit;
+    if (drawn.x > madeSide * 1.05f || drawn.y > madeSide * 1.05f) {
+      stretched.push_back(image->gameObject().name() + " (" + sprite->name + ")");
+    }
+  }
+  return stretched;
+}
+
+TEST_F(LoadingScreenTest, ItsTilesAndTheMainMenusShowPicturesMadeAtTheirSize) {
+  hp.RunFrame();
+  EXPECT_EQ(StretchedTilePictures(hp.engine()), std::vector<std::string>{}) << "on the loading screen";
+  hp.RunFor(2.2f);
+  ASSERT_TRUE(Obj("MainMenu").activeInHierarchy());
+  EXPECT_EQ(StretchedTilePictures(hp.engine()), std::vector<std::string>{}) << "on the main menu";
   EXPECT_TRUE(hp.log().errors().empty());
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using twinpath::PrintTo;
 
-ArtSources GameSources() { return ArtSources{.assetsDir = TWINPATH_ASSETS_DIR, .glyphs = TileGlyphs()}; }
+ArtSources GameSources() { return ArtSources{.assetsDir = TWINPATH_ASSETS_DIR, .glyphs = TileGlyphs(), .largeGlyphs = LargeTileGlyphs()}; }
 
 bool Overlap(const SpriteRegion& a, const SpriteRegion& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -83,6 +83,23 @@ TEST(SdlAssets, TilePicturesAreDistinctRegionsOfOneSheet) {
     }
   }
   EXPECT_EQ(strayPixels, 0);
+}
+
+// The menus' large tiles get pictures of their own at their size, not the board's sheet stretched.
+TEST(SdlAssets, LargeTilePicturesAreMadeAtTheirOwnSizeOffTheSheet) {
+  for (float scale : {1.0f, 1.5f}) {
+    SCOPED_TRACE(scale);
+    MemoryLog log;
+    SdlAssets assets(ArtCatalogue(), GameSources(), scale, log);
+    const SpriteRef board = assets.GetSprite(TileSpriteName(kMenuTilePicture));
+    const SpriteRef large = assets.GetSprite(LargeTileSpriteName(kMenuTilePicture));
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+    EXPECT_EQ(large->sheet, nullptr);
+    EXPECT_EQ(large->width, static_cast<int>(std::lround(96 * scale)));
+    EXPECT_EQ(large->height, large->width);
+    EXPECT_EQ(board->width, static_cast<int>(std::lround(64 * scale))) << "the board's pictures keep their size";
+    EXPECT_GT(PixelsAbove(large->pixels, 200), large->width * large->height / 4) << "the fox fills its square";
+  }
 }
 
 TEST(SdlAssets, EveryCataloguePictureIsMadeFromTheGamesArt) {

@@ -123,7 +123,7 @@ int Run(int argc, char** argv) {
 
   StreamLog log;
   const auto start = std::chrono::steady_clock::now();
-  SdlAssets assets(ArtCatalogue(), ArtSources{.assetsDir = assetsDir, .glyphs = TileGlyphs()}, scale, log);
+  SdlAssets assets(ArtCatalogue(), ArtSources{.assetsDir = assetsDir, .glyphs = TileGlyphs(), .largeGlyphs = LargeTileGlyphs()}, scale, log);
   assets.GetSprite("tile/00");
   const auto sheetDone = std::chrono::steady_clock::now();
   assets.Prepare();

@@ -43,12 +43,17 @@ constexpr std::array<char32_t, kTilePictureCount> kEmoji = {
     U'\U0001F346',  // aubergine
 };
 
+constexpr std::array<int, 2> kLargeTilePictures = {kMenuTilePicture, kLoadingTilePicture};
+// As large as the largest of the menus' tile pictures is drawn (the main menu's, 94 units).
+constexpr int kLargeTileSide = 96;
+
 std::vector<SpriteSpec> MakeCatalogue() {
   std::vector<SpriteSpec> specs;
   auto add = [&specs](std::string name, int width, int height, SliceBorder slice = {}) {
     specs.push_back({std::move(name), width, height, slice});
   };
   for (int i = 0; i < kTilePictureCount; ++i) add(TileSpriteName(i), 64, 64);
+  for (int picture : kLargeTilePictures) add(LargeTileSpriteName(picture), kLargeTileSide, kLargeTileSide);
   add("tile/face", 76, 76);
   add("tile/selected", 76, 76);
   add("tile/hint", 76, 76);
@@ -89,6 +94,14 @@ std::string TileSpriteName(int picture) {
   if (picture >= 0 && picture < 10) name += '0';
   name += std::to_string(picture);
   return name;
+}
+
+std::string LargeTileSpriteName(int picture) { return "tile/large/" + TileSpriteName(picture).substr(5); }
+
+std::map<std::string, char32_t, std::less<>> LargeTileGlyphs() {
+  std::map<std::string, char32_t, std::less<>> glyphs;
+  for (int picture : kLargeTilePictures) glyphs.emplace(LargeTileSpriteName(picture), TileEmoji(picture));
+  return glyphs;
 }
 
 std::map<std::string, char32_t, std::less<>> TileGlyphs() {

@@ -16,6 +16,8 @@ namespace twinpath {
 // Pictures marked [tint] are white or neutral on purpose: the scene gives them their colour.
 //
 //   tile/00 .. tile/29   the tile pictures (emoji), square, drawn on the face
+//   tile/large/NN        tile picture NN made at the size the menus' large tiles show it (the main
+//                        menu's fox, the loading screen's carrot), so that it is not stretched
 //   tile/face            a tile's body: cream face, darker bottom and right edge and a soft shadow; the
 //                        face's top is 69 x 69 with its centre 2 units left of and above the sprite's
 //   tile/selected        the selected look: thick gold outline with a light inner line, over the face
@@ -42,12 +44,19 @@ namespace twinpath {
 const std::vector<SpriteSpec>& ArtCatalogue();
 
 inline constexpr int kTilePictureCount = 30;
+// The pictures on the main menu's twin tiles (the fox) and the loading screen's (the carrot).
+inline constexpr int kMenuTilePicture = 3;
+inline constexpr int kLoadingTilePicture = 4;
 
 // The emoji of tile picture n (0..29), as one Unicode code point.
 char32_t TileEmoji(int picture);
 // "tile/07" for picture 7.
 std::string TileSpriteName(int picture);
+// "tile/large/03" for picture 3.
+std::string LargeTileSpriteName(int picture);
 // Every tile picture's name with its emoji: what the window's family draws from the emoji font.
 std::map<std::string, char32_t, std::less<>> TileGlyphs();
+// The large tile pictures' names with their emoji.
+std::map<std::string, char32_t, std::less<>> LargeTileGlyphs();
 
 }  // namespace twinpath

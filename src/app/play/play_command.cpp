@@ -83,7 +83,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   std::unique_ptr<Preferences> prefs = OpenPreferences(dataDir, log);
   SeededRandom random(options.seed.value_or(FreshSeed()));
   SystemClock clock;
-  SdlAssets assets(ArtCatalogue(), ArtSources{.assetsDir = AssetsDir(), .glyphs = TileGlyphs()}, host->PixelsPerUnit(),
+  SdlAssets assets(ArtCatalogue(), ArtSources{.assetsDir = AssetsDir(), .glyphs = TileGlyphs(), .largeGlyphs = LargeTileGlyphs()}, host->PixelsPerUnit(),
                    log);
   OfflineAdConfig adConfig = CheckedAdConfig(HouseAdConfig(kHouseAdLatency), log);
   adConfig.enabled = !options.noAds;

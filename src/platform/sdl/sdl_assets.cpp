@@ -46,6 +46,35 @@ std::string CodePointText(char32_t codePoint) {
   return text;
 }
 
+// The emoji font, open while pictures are made from it.
+class EmojiFont {
+ public:
+  explicit EmojiFont(const std::filesystem::path& path)
+      : ttfReady_(TTF_Init() == 0), font_(ttfReady_ ? TTF_OpenFont(path.c_str(), kEmojiPointSize) : nullptr) {}
+  ~EmojiFont() {
+    if (font_ != nullptr) TTF_CloseFont(font_);
+    if (ttfReady_) TTF_Quit();
+  }
+  EmojiFont(const EmojiFont&) = delete;
+  EmojiFont& operator=(const EmojiFont&) = delete;
+
+  bool open() const { return font_ != nullptr; }
+  // The glyph's straight RGBA pixels at the font's one size, or nothing when the font lacks it.
+  std::vector<std::uint32_t> Render(char32_t codePoint, int& width, int& height) const {
+    SurfacePtr glyph(TTF_GlyphIsProvided32(font_, codePoint) != 0
+                         ? TTF_RenderGlyph32_Blended(font_, codePoint, SDL_Color{255, 255, 255, 255})
+                         : nullptr);
+    if (!glyph) return {};
+    width = glyph->w;
+    height = glyph->h;
+    return RgbaPixels(glyph.get());
+  }
+
+ private:
+  bool ttfReady_;
+  TTF_Font* font_;
+};
+
 // Copies a glyph into its square cell, fitted and centred.
 void PlaceGlyph(const std::vector<std::uint32_t>& glyph, int glyphWidth, int glyphHeight, const SpriteRegion& cell,
                 Sprite& sheet) {
@@ -184,7 +213,33 @@ SpriteRef SdlAssets::Make(const std::string& name) {
     log_.Error("No picture called \"" + name + "\"; drawing a placeholder");
     return Placeholder(name, Pixels(kUnknownSide), Pixels(kUnknownSide), {});
   }
+  if (auto glyph = sources_.largeGlyphs.find(name); glyph != sources_.largeGlyphs.end()) {
+    return MakeLargeGlyph(spec->second, glyph->second);
+  }
   return MakeFromSvg(spec->second);
+}
+
+SpriteRef SdlAssets::MakeLargeGlyph(const SpriteSpec& spec, char32_t codePoint) {
+  const int width = Pixels(spec.width);
+  const int height = Pixels(spec.height);
+  const EmojiFont font(sources_.emojiFont);
+  int glyphWidth = 0;
+  int glyphHeight = 0;
+  const std::vector<std::uint32_t> pixels =
+      font.open() ? font.Render(codePoint, glyphWidth, glyphHeight) : std::vector<std::uint32_t>{};
+  if (pixels.empty()) {
+    log_.Error("Cannot make picture \"" + spec.name + "\" from the emoji font's " + CodePointText(codePoint) + ": " +
+               SDL_GetError() + "; drawing a placeholder");
+    return Placeholder(spec.name, width, height, {});
+  }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = spec.name;
+  sprite->width = width;
+  sprite->height = height;
+  sprite->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+  sprite->pixelsPerUnit = scale_;
+  PlaceGlyph(pixels, glyphWidth, glyphHeight, {0, 0, width, height}, *sprite);
+  return sprite;
 }
 
 SpriteRef SdlAssets::MakeFromSvg(const SpriteSpec& spec) {
@@ -252,9 +307,8 @@ void SdlAssets::BuildGlyphSheet() {
   sheet->pixels.assign(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height), 0u);
   sheet->pixelsPerUnit = scale_;
 
-  const bool ttfReady = TTF_Init() == 0;
-  TTF_Font* font = ttfReady ? TTF_OpenFont(sources_.emojiFont.c_str(), kEmojiPointSize) : nullptr;
-  if (font == nullptr) {
+  const EmojiFont font(sources_.emojiFont);
+  if (!font.open()) {
     log_.Error("Cannot open the emoji font " + sources_.emojiFont.string() + ": " + SDL_GetError() + "; its " +
                std::to_string(sources_.glyphs.size()) + " pictures are placeholders");
   }
@@ -262,26 +316,22 @@ void SdlAssets::BuildGlyphSheet() {
   std::size_t cell = 0;
   for (const auto& [name, codePoint] : sources_.glyphs) {
     const SpriteRegion region = layout.cells[cell++];
-    if (font == nullptr) {
+    if (!font.open()) {
       made_.insert_or_assign(name, Placeholder(name, region.width, region.height, {}));
       continue;
     }
-    SurfacePtr glyph(TTF_GlyphIsProvided32(font, codePoint) != 0
-                         ? TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255})
-                         : nullptr);
-    std::vector<std::uint32_t> pixels;
-    if (glyph) pixels = RgbaPixels(glyph.get());
+    int glyphWidth = 0;
+    int glyphHeight = 0;
+    const std::vector<std::uint32_t> pixels = font.Render(codePoint, glyphWidth, glyphHeight);
     if (pixels.empty()) {
       log_.Error("The emoji font has no picture " + CodePointText(codePoint) + " for \"" + name +
                  "\"; drawing a placeholder");
       made_.insert_or_assign(name, Placeholder(name, region.width, region.height, {}));
       continue;
     }
-    PlaceGlyph(pixels, glyph->w, glyph->h, region, *sheet);
+    PlaceGlyph(pixels, glyphWidth, glyphHeight, region, *sheet);
     placed.emplace_back(name, region);
   }
-  if (font != nullptr) TTF_CloseFont(font);
-  if (ttfReady) TTF_Quit();
 
   for (const auto& [name, region] : placed) {
     auto sprite = std::make_shared<Sprite>();

@@ -19,6 +19,9 @@ struct ArtSources {
   std::filesystem::path emojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
   // Pictures drawn from the emoji font, all packed on one sheet (the tiles).
   std::map<std::string, char32_t, std::less<>> glyphs;
+  // Pictures drawn from the emoji font one by one, each at its own size in the catalogue: a tile
+  // picture shown larger than the board's, which stretched from the sheet would look blocky.
+  std::map<std::string, char32_t, std::less<>> largeGlyphs;
 };
 
 // The window's pictures as CPU sprites (the renderer uploads them): emoji rendered by SDL_ttf and
@@ -39,6 +42,7 @@ class SdlAssets : public Assets {
  private:
   SpriteRef Make(const std::string& name);
   SpriteRef MakeFromSvg(const SpriteSpec& spec);
+  SpriteRef MakeLargeGlyph(const SpriteSpec& spec, char32_t codePoint);
   SpriteRef Placeholder(const std::string& name, int width, int height, SliceBorder slice) const;
   void BuildGlyphSheet();
   int Pixels(int units) const;
