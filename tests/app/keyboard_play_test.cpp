@@ -194,6 +194,21 @@ TEST_F(KeyboardPlayTest, SettingsSwitchesAndTheRatePopupFromTheKeyboard) {
   EXPECT_TRUE(Shown("MainMenu"));
 }
 
+// Closed by the back key, a screen takes its focus with it: the keys work the main menu again.
+TEST_F(KeyboardPlayTest, TheBackKeyClosesTheSettingsAndTheKeysWorkTheMainMenuAgain) {
+  Press(Key::Down, 2);
+  Press(Key::Right, 2);
+  ASSERT_EQ(Focused(), ScenePath("MainMenu", "SettingsButton"));
+  Press(Key::Enter);
+  ASSERT_EQ(Focused(), ScenePath("PopupSettings", "SoundToggle"));
+  hp.PressBack();
+  ASSERT_FALSE(Shown("PopupSettings"));
+  EXPECT_FALSE(hp.os().quitRequested);
+  Press(Key::Enter);
+  EXPECT_FALSE(hp.prefs().HasKey("KEY_SFX_MUTE")) << "a switch of the closed screen was pressed";
+  EXPECT_NE(Focused().rfind("PopupSettings", 0), 0u) << Focused();
+}
+
 // Seed 2 of the hint-pair player runs out of shuffles on level 3 (see the autoplay tests).
 constexpr std::uint32_t kLosingSeed = 2;
 
