@@ -1,18 +1,22 @@
 #include "app/play/play_command.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <random>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/art/art_catalog.h"
 #include "app/art/game_sounds.h"
 #include "app/game_start.h"
 #include "app/house_ads.h"
 #include "app/play/debug_lines.h"
+#include "app/play/loading_steps.h"
 #include "platform/ads/offline_ad_service.h"
 #include "platform/file_preferences.h"
 #include "platform/json_lines_analytics.h"
@@ -56,6 +60,10 @@ constexpr double kHouseAdLatency = 0.8;
 // The store's page for an application, which the rating link opens on a desktop.
 constexpr const char* kStoreWebPage = "https://play.google.com/store/apps/details?id=";
 
+using Milliseconds = std::chrono::duration<double, std::milli>;
+// Loading work per frame: well inside a frame at 60 per second, so the loading screen stays smooth.
+constexpr Milliseconds kLoadingBudgetPerFrame{4.0};
+
 std::uint32_t FreshSeed() {
   std::random_device device;
   return device();
@@ -83,8 +91,13 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   std::unique_ptr<Preferences> prefs = OpenPreferences(dataDir, log);
   SeededRandom random(options.seed.value_or(FreshSeed()));
   SystemClock clock;
-  SdlAssets assets(ArtCatalogue(), ArtSources{.assetsDir = AssetsDir(), .glyphs = TileGlyphs(), .largeGlyphs = LargeTileGlyphs()}, host->PixelsPerUnit(),
-                   log);
+  std::vector<SpriteSpec> catalogue = ArtCatalogue();
+  std::vector<std::string> pictures;
+  for (const SpriteSpec& spec : catalogue) pictures.push_back(spec.name);
+  ArtSources artSources{.assetsDir = AssetsDir(), .glyphs = TileGlyphs(), .largeGlyphs = LargeTileGlyphs()};
+  // The tiles' sheet is made whole the first time any of its pictures is asked for.
+  if (!artSources.glyphs.empty()) pictures.push_back(artSources.glyphs.begin()->first);
+  SdlAssets assets(std::move(catalogue), std::move(artSources), host->PixelsPerUnit(), log);
   OfflineAdConfig adConfig = CheckedAdConfig(HouseAdConfig(kHouseAdLatency), log);
   adConfig.enabled = !options.noAds;
   OfflineAdService ads(adConfig, Engine::kDefaultCanvasSize);
@@ -109,7 +122,11 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   LaunchGame(platform);
 
   DebugLines debug([&host](Vec2 canvas) { return host->CanvasToWindow(canvas); });
-  // The first scene is on screen: now the slower work (the audio device, the sounds, every picture).
+  // The first scene is on screen: now the slower work (the audio device, the sounds, every picture),
+  // a few steps between frames.
+  LoadingSteps loading;
+  std::chrono::steady_clock::time_point loadingStarted;
+  Milliseconds longestLoadingStep{0};
   host->onFirstFrame = [&] {
     if (options.debugTiming) {
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -118,16 +135,22 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                               .count();
       out << "first-frame ms=" << ms << " unix-ns=" << unixNs << " renderer=" << host->rendererName() << std::endl;
     }
-    const auto heavy = std::chrono::steady_clock::now();
-    host->audio().OpenDevice();
-    for (const SoundClip& clip : SynthesizeGameSounds()) host->audio().Register(clip);
-    assets.Prepare();
-    if (options.debugTiming) {
-      out << "loaded ms=" << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - heavy).count()
-          << " (sound device, sounds, pictures)" << std::endl;
-    }
+    loadingStarted = std::chrono::steady_clock::now();
+    loading.Add([&host] { host->audio().OpenDevice(); });
+    loading.Add([&host] {
+      for (SoundClip& clip : SynthesizeSoundEffects()) host->audio().Register(std::move(clip));
+    });
+    loading.Add([&host] { host->audio().Register(SynthesizeMusicLoop()); });
+    for (const std::string& name : pictures) loading.Add([&assets, &name] { assets.GetSprite(name); });
   };
   host->onFrame = [&](const FrameReport& report) {
+    if (!loading.done()) {
+      longestLoadingStep = std::max(longestLoadingStep, loading.RunFor(kLoadingBudgetPerFrame));
+      if (loading.done() && options.debugTiming) {
+        out << "loaded ms=" << Milliseconds(std::chrono::steady_clock::now() - loadingStarted).count()
+            << " longest-step ms=" << longestLoadingStep.count() << " (sound device, sounds, pictures)" << std::endl;
+      }
+    }
     if (options.debugTiming) {
       out << "frame " << report.index << " update=" << report.updateMs << " draw=" << report.drawMs
           << " presented=" << (report.presented ? 1 : 0) << std::endl;

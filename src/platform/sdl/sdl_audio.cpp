@@ -54,7 +54,7 @@ SdlAudio::~SdlAudio() {
   }
 }
 
-void SdlAudio::Register(const SoundClip& clip) {
+void SdlAudio::Register(SoundClip clip) {
   if (buses_.find(clip.bus) == buses_.end()) {
     log_.Error("Sound " + clip.name + " names no bus of ours: '" + clip.bus + "'");
     return;
@@ -64,11 +64,12 @@ void SdlAudio::Register(const SoundClip& clip) {
     Mix_FreeChunk(old->second.chunk);
     clips_.erase(old);
   }
-  Clip& stored = clips_[clip.name];
-  stored.source = clip;
+  const std::string name = clip.name;
+  Clip& stored = clips_[name];
   stored.bus = clip.bus;
   stored.loop = clip.loop;
-  if (open_ && Prepare(clip.name, stored) && stored.loop && stored.bus == "BGM") PlayClip(clip.name, stored, 1.0f);
+  stored.source = std::move(clip);
+  if (open_ && Prepare(name, stored) && stored.loop && stored.bus == "BGM") PlayClip(name, stored, 1.0f);
 }
 
 bool SdlAudio::Prepare(const std::string& name, Clip& clip) {
@@ -83,22 +84,24 @@ bool SdlAudio::Prepare(const std::string& name, Clip& clip) {
     log_.Error("Sound " + name + " cannot be converted: " + SDL_GetError());
     return false;
   }
-  const int bytes = static_cast<int>(source.samples.size() * sizeof(std::int16_t));
-  cvt.len = bytes;
-  clip.data.resize(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
-  std::memcpy(clip.data.data(), source.samples.data(), static_cast<std::size_t>(bytes));
-  cvt.buf = clip.data.data();
-  if (cvt.needed != 0) {
-    if (SDL_ConvertAudio(&cvt) != 0) {
-      log_.Error("Sound " + name + " cannot be converted: " + SDL_GetError());
-      return false;
-    }
-    clip.data.resize(static_cast<std::size_t>(cvt.len_cvt));
-  } else {
-    clip.data.resize(static_cast<std::size_t>(bytes));
+  const auto bytes = static_cast<int>(source.samples.size() * sizeof(std::int16_t));
+  if (cvt.needed == 0) {
+    // Already the device's format: the mixer plays the samples where they lie, no second copy.
+    clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.source.samples.data()), static_cast<Uint32>(bytes));
+    return clip.chunk != nullptr;
   }
+  cvt.len = bytes;
+  clip.converted.resize(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+  std::memcpy(clip.converted.data(), source.samples.data(), static_cast<std::size_t>(bytes));
   clip.source.samples = {};  // the converted copy is what plays
-  clip.chunk = Mix_QuickLoad_RAW(clip.data.data(), static_cast<Uint32>(clip.data.size()));
+  cvt.buf = clip.converted.data();
+  if (SDL_ConvertAudio(&cvt) != 0) {
+    log_.Error("Sound " + name + " cannot be converted: " + SDL_GetError());
+    clip.converted = {};
+    return false;
+  }
+  clip.converted.resize(static_cast<std::size_t>(cvt.len_cvt));
+  clip.chunk = Mix_QuickLoad_RAW(clip.converted.data(), static_cast<Uint32>(clip.converted.size()));
   return clip.chunk != nullptr;
 }
 

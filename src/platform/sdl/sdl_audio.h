@@ -30,7 +30,7 @@ class SdlAudio : public AudioManager {
   void OpenDevice();
   bool hasDevice() const { return open_; }
   // Takes the clip under its name (a second clip of that name replaces the first).
-  void Register(const SoundClip& clip);
+  void Register(SoundClip clip);
 
   void Play(std::string_view sound, float volumeFactor) override;
   void StopBus(std::string_view bus) override;
@@ -47,10 +47,11 @@ class SdlAudio : public AudioManager {
     int count = 0;
   };
   struct Clip {
-    SoundClip source;  // kept until the device opens
+    // The clip's samples; played as they are when they already suit the device.
+    SoundClip source;
     std::string bus;
     bool loop = false;
-    std::vector<std::uint8_t> data;  // in the device's format
+    std::vector<std::uint8_t> converted;  // else the samples in the device's format (the source's dropped)
     Mix_Chunk* chunk = nullptr;
   };
   // What a channel is playing, to follow later volume changes.
