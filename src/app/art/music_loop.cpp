@@ -96,16 +96,19 @@ void AddMelody(Mixdown& mix, const std::array<MelodyNote, 6>& bar, double barSta
 }  // namespace
 
 SoundClip SynthesizeMusicLoop() {
-  // The chords go round every four bars, so their loop is made once and laid in twice.
-  Mixdown accompaniment(kSoundSampleRate, kChords.size() * kBar, true);
-  for (std::size_t bar = 0; bar < kChords.size(); ++bar) {
-    const double start = static_cast<double>(bar) * kBar;
-    AddPad(accompaniment, kChords[bar], start);
-    AddBass(accompaniment, kChords[bar], start);
-    AddPulse(accompaniment, kChords[bar], start);
-  }
   Mixdown mix(kSoundSampleRate, kBars * kBar, true);
-  mix.AddRepeating(accompaniment);
+  {
+    // The chords go round every four bars, so their loop is made once and laid in twice (and let go
+    // before the mix becomes samples, so the two are never held at once).
+    Mixdown accompaniment(kSoundSampleRate, kChords.size() * kBar, true);
+    for (std::size_t bar = 0; bar < kChords.size(); ++bar) {
+      const double start = static_cast<double>(bar) * kBar;
+      AddPad(accompaniment, kChords[bar], start);
+      AddBass(accompaniment, kChords[bar], start);
+      AddPulse(accompaniment, kChords[bar], start);
+    }
+    mix.AddRepeating(accompaniment);
+  }
   for (int bar = 0; bar < kBars; ++bar) AddMelody(mix, kMelody[static_cast<std::size_t>(bar)], bar * kBar);
   return mix.ToClip("bgm_loop", "BGM", kMusicPeakDbfs);
 }

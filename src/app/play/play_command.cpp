@@ -140,6 +140,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     loading.Add([&host] {
       for (SoundClip& clip : SynthesizeSoundEffects()) host->audio().Register(std::move(clip));
     });
+    // The music stays one step: made a bar per frame, the game's peak memory rose by several MB.
     loading.Add([&host] { host->audio().Register(SynthesizeMusicLoop()); });
     for (const std::string& name : pictures) loading.Add([&assets, &name] { assets.GetSprite(name); });
   };
