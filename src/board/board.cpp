@@ -61,7 +61,8 @@ void Board::Awake() {
 
 void Board::RebuildTypeLists() {
   quickSameTypeList.clear();
-  quickSameTypeList.resize(spriteLibrary.size());
+  // A saved game may hold every picture the rules deal, even when the library is short of some.
+  quickSameTypeList.resize(std::max(spriteLibrary.size(), static_cast<std::size_t>(BoardState::kPictureCount)));
 }
 
 void Board::ClearAll() {

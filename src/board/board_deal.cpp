@@ -92,7 +92,7 @@ void Board::ShuffleBoxes() {
 
 bool Board::InitializeLoadedGame(int rows, int columns, const std::vector<int>& boardData) {
   if (auto fault =
-          CheckBoardLayout(rows, columns, boardData, static_cast<int>(spriteLibrary.size()))) {
+          CheckBoardLayout(rows, columns, boardData, BoardState::kPictureCount)) {
     log().Error("Saved board rejected: " + *fault);
     return false;
   }
@@ -113,7 +113,7 @@ bool Board::InitializeLoadedGame(int rows, int columns, const std::vector<int>& 
 void Board::LoadFromList(const std::vector<int>& cells) {
   const int columns = collumReal;
   const int count = rowReal * collumReal;
-  const int pictures = static_cast<int>(spriteLibrary.size());
+  const int pictures = BoardState::kPictureCount;
   for (int k = 0; k < count && k < static_cast<int>(cells.size()); ++k) {
     const int picture = cells[static_cast<std::size_t>(k)];
     if (picture < 0 || picture >= pictures) continue;  // -1 is an empty cell

@@ -86,9 +86,7 @@ std::optional<GameStateData> MenuController::LoadableSavedGame() {
   Log& log = *services.log;
   std::optional<GameStateData> record = GameStateData::FromString(text, log);
   if (!record) return std::nullopt;
-  const Board* board = gameController != nullptr ? gameController->gameBoard : nullptr;
-  const int pictures = board != nullptr ? static_cast<int>(board->spriteLibrary.size()) : 0;
-  if (!record->Validate(pictures, log)) return std::nullopt;
+  if (!record->Validate(BoardState::kPictureCount, log)) return std::nullopt;
   return record;
 }
 

@@ -95,7 +95,7 @@ void GameController::NextLevel() {
 
 bool GameController::LoadFromGameStateData(const GameStateData& data) {
   // A record that would break the board is refused before anything of the running game changes.
-  if (!data.Validate(static_cast<int>(gameBoard->spriteLibrary.size()), *services.log)) {
+  if (!data.Validate(BoardState::kPictureCount, *services.log)) {
     return false;
   }
   level = data.level;

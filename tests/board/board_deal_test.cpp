@@ -156,7 +156,8 @@ TEST_P(DealShapeTest, DealsPairsOfConsecutivePictures) {
   EXPECT_TRUE(hp.log().errors().empty());
   EXPECT_EQ(board->imageTypeLimit, c.typeLimit == -1 ? static_cast<int>(c.sprites) : c.typeLimit);
   EXPECT_EQ(static_cast<int>(board->remainingBoxes.size()), c.tiles);
-  EXPECT_EQ(board->quickSameTypeList.size(), c.sprites);
+  // one list per picture the rules deal, more if the library has more
+  EXPECT_EQ(board->quickSameTypeList.size(), std::max<std::size_t>(c.sprites, BoardState::kPictureCount));
   const auto counts = CountPictures(Cells());
   EXPECT_EQ(static_cast<int>(counts.size()), c.pictures);
   for (const auto& [picture, count] : counts) {

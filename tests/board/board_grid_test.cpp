@@ -317,7 +317,7 @@ TEST_F(BoardGridTest, ClearAllOnAnEmptyBoardRebuildsTheListsOnly) {
   board->spriteLibrary.resize(12);
   board->ClearAll();
   EXPECT_TRUE(board->remainingBoxes.empty());
-  ASSERT_EQ(board->quickSameTypeList.size(), 12u);
+  ASSERT_EQ(board->quickSameTypeList.size(), static_cast<std::size_t>(BoardState::kPictureCount));
   for (const auto& list : board->quickSameTypeList) EXPECT_TRUE(list.empty());
   EXPECT_TRUE(hp.log().errors().empty());
 }

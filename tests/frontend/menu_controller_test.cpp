@@ -265,6 +265,37 @@ TEST_F(MenuRig, ContinueShowsTheTimeBarExactlyForATimerRecord) {
   }
 }
 
+// The rules deal 30 pictures whatever the sprite library holds: with a library one frame short a
+// saved board that uses the last picture still continues, and a picture beyond the rules is refused.
+TEST_F(MenuRig, ASavedBoardIsJudgedByTheRulesPictureCountNotTheLibrarys) {
+  struct Case {
+    const char* name;
+    int picture;
+    bool loads;
+  };
+  for (const Case& c : {Case{"last picture the rules deal", 29, true}, Case{"picture beyond the rules", 30, false}}) {
+    SCOPED_TRACE(c.name);
+    game->gameBoard->spriteLibrary.resize(29);
+    GameStateData record;
+    record.level = 2;
+    record.rowCount = 2;
+    record.collumCount = 2;
+    record.boardData = {c.picture, 3, 3, c.picture};
+    hp.prefs().SetString("SavedGameState", record.ToString());
+    menu->ShowMainMenu();
+    EXPECT_EQ(Shown(menu->continueButton), c.loads);
+    menu->ContinueSavedGame();
+    EXPECT_EQ(menu->gameState, c.loads ? MenuController::IN_GAME : MenuController::MAIN_MENU);
+    EXPECT_EQ(game->isPlaying, c.loads);
+    if (c.loads) {
+      EXPECT_EQ(game->gameBoard->state.tileCount(), 4);
+      EXPECT_EQ(game->level, 2);
+    }
+    menu->ShowMainMenu();
+    game->isPlaying = false;
+  }
+}
+
 // The reward callback as the ad facade calls it. An amount that is not a whole number of shuffles the
 // counter can take (not finite, negative, beyond the integer range, or more than the counter has
 // room for) adds none, with one error line; the rescue itself goes on, as for a reward of 0.
