@@ -191,7 +191,7 @@ SdlAssets::SdlAssets(std::vector<SpriteSpec> catalogue, ArtSources sources, floa
 }
 
 void SdlAssets::Prepare() {
-  for (const auto& [name, spec] : specs_) GetSprite(name);
+  for (const auto& [name, entry] : specs_) GetSprite(name);
 }
 
 SpriteRef SdlAssets::GetSprite(std::string_view name) {
@@ -208,32 +208,32 @@ SpriteRef SdlAssets::GetSprite(std::string_view name) {
 int SdlAssets::Pixels(int units) const { return std::max(1, static_cast<int>(std::lround(units * scale_))); }
 
 SpriteRef SdlAssets::Make(const std::string& name) {
-  auto spec = specs_.find(name);
-  if (spec == specs_.end()) {
+  auto entry = specs_.find(name);
+  if (entry == specs_.end()) {
     log_.Error("No picture called \"" + name + "\"; drawing a placeholder");
     return Placeholder(name, Pixels(kUnknownSide), Pixels(kUnknownSide), {});
   }
   if (auto glyph = sources_.largeGlyphs.find(name); glyph != sources_.largeGlyphs.end()) {
-    return MakeLargeGlyph(spec->second, glyph->second);
+    return MakeLargeGlyph(entry->second, glyph->second);
   }
-  return MakeFromSvg(spec->second);
+  return MakeFromSvg(entry->second);
 }
 
-SpriteRef SdlAssets::MakeLargeGlyph(const SpriteSpec& spec, char32_t codePoint) {
-  const int width = Pixels(spec.width);
-  const int height = Pixels(spec.height);
+SpriteRef SdlAssets::MakeLargeGlyph(const SpriteSpec& entry, char32_t codePoint) {
+  const int width = Pixels(entry.width);
+  const int height = Pixels(entry.height);
   const EmojiFont font(sources_.emojiFont);
   int glyphWidth = 0;
   int glyphHeight = 0;
   const std::vector<std::uint32_t> pixels =
       font.open() ? font.Render(codePoint, glyphWidth, glyphHeight) : std::vector<std::uint32_t>{};
   if (pixels.empty()) {
-    log_.Error("Cannot make picture \"" + spec.name + "\" from the emoji font's " + CodePointText(codePoint) + ": " +
+    log_.Error("Cannot make picture \"" + entry.name + "\" from the emoji font's " + CodePointText(codePoint) + ": " +
                SDL_GetError() + "; drawing a placeholder");
-    return Placeholder(spec.name, width, height, {});
+    return Placeholder(entry.name, width, height, {});
   }
   auto sprite = std::make_shared<Sprite>();
-  sprite->name = spec.name;
+  sprite->name = entry.name;
   sprite->width = width;
   sprite->height = height;
   sprite->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
@@ -242,24 +242,24 @@ SpriteRef SdlAssets::MakeLargeGlyph(const SpriteSpec& spec, char32_t codePoint) 
   return sprite;
 }
 
-SpriteRef SdlAssets::MakeFromSvg(const SpriteSpec& spec) {
-  const int width = Pixels(spec.width);
-  const int height = Pixels(spec.height);
-  const SliceBorder slice{spec.slice.any() ? Pixels(spec.slice.left) : 0, spec.slice.any() ? Pixels(spec.slice.right) : 0,
-                          spec.slice.any() ? Pixels(spec.slice.top) : 0, spec.slice.any() ? Pixels(spec.slice.bottom) : 0};
-  const std::filesystem::path path = sources_.assetsDir / (spec.name + ".svg");
+SpriteRef SdlAssets::MakeFromSvg(const SpriteSpec& entry) {
+  const int width = Pixels(entry.width);
+  const int height = Pixels(entry.height);
+  const SliceBorder slice{entry.slice.any() ? Pixels(entry.slice.left) : 0, entry.slice.any() ? Pixels(entry.slice.right) : 0,
+                          entry.slice.any() ? Pixels(entry.slice.top) : 0, entry.slice.any() ? Pixels(entry.slice.bottom) : 0};
+  const std::filesystem::path path = sources_.assetsDir / (entry.name + ".svg");
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   SurfacePtr surface(file != nullptr ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr);
   if (file != nullptr) SDL_RWclose(file);
   std::vector<std::uint32_t> pixels;
   if (surface) pixels = RgbaPixels(surface.get());
   if (pixels.empty()) {
-    log_.Error("Cannot make picture \"" + spec.name + "\" from " + path.string() + ": " + SDL_GetError() +
+    log_.Error("Cannot make picture \"" + entry.name + "\" from " + path.string() + ": " + SDL_GetError() +
                "; drawing a placeholder");
-    return Placeholder(spec.name, width, height, slice);
+    return Placeholder(entry.name, width, height, slice);
   }
   auto sprite = std::make_shared<Sprite>();
-  sprite->name = spec.name;
+  sprite->name = entry.name;
   sprite->width = surface->w;
   sprite->height = surface->h;
   sprite->pixels = std::move(pixels);
@@ -296,8 +296,8 @@ void SdlAssets::BuildGlyphSheet() {
   // Every glyph gets a square cell of the largest glyph picture's size.
   int side = 1;
   for (const auto& [name, codePoint] : sources_.glyphs) {
-    auto spec = specs_.find(name);
-    side = std::max(side, Pixels(spec != specs_.end() ? std::max(spec->second.width, spec->second.height) : kUnknownSide));
+    auto entry = specs_.find(name);
+    side = std::max(side, Pixels(entry != specs_.end() ? std::max(entry->second.width, entry->second.height) : kUnknownSide));
   }
   const SheetLayout layout = LayOutSheet(static_cast<int>(sources_.glyphs.size()), side, side, kSheetGap);
   auto sheet = std::make_shared<Sprite>();

@@ -41,8 +41,8 @@ class SdlAssets : public Assets {
 
  private:
   SpriteRef Make(const std::string& name);
-  SpriteRef MakeFromSvg(const SpriteSpec& spec);
-  SpriteRef MakeLargeGlyph(const SpriteSpec& spec, char32_t codePoint);
+  SpriteRef MakeFromSvg(const SpriteSpec& entry);
+  SpriteRef MakeLargeGlyph(const SpriteSpec& entry, char32_t codePoint);
   SpriteRef Placeholder(const std::string& name, int width, int height, SliceBorder slice) const;
   void BuildGlyphSheet();
   int Pixels(int units) const;
