@@ -42,16 +42,6 @@ constexpr auto kPairTables = [] {
   return tables;
 }();
 
-// Place of the pair (i, j) in the table of n tiles.
-constexpr auto kPairIndex = [] {
-  std::array<std::array<std::array<std::uint8_t, kShortList>, kShortList>, kShortList + 1> index{};
-  for (int n = 0; n <= kShortList; ++n) {
-    const PairTable& table = kPairTables[static_cast<std::size_t>(n)];
-    for (int k = 0; k < table.count; ++k) index[n][table.first[k]][table.second[k]] = static_cast<std::uint8_t>(k);
-  }
-  return index;
-}();
-
 // For n tiles and the set of open ones, the set of pairs whose two tiles are both open.
 constexpr auto kOpenPairs = [] {
   std::array<std::array<std::uint32_t, 1u << kShortList>, kShortList + 1> sets{};
@@ -67,6 +57,18 @@ constexpr auto kOpenPairs = [] {
   }
   return sets;
 }();
+
+// The pairs of `table` whose two cells (packed as row * 128 + column) are neighbours: they differ
+// by 1 or 128.
+inline std::uint32_t NeighbourPairs(const PairTable& table, const int* packed) {
+  std::uint32_t near = 0;
+  for (int k = 0; k < table.count; ++k) {
+    const int d = packed[table.first[k]] - packed[table.second[k]];
+    const int distance = d < 0 ? -d : d;
+    near |= static_cast<std::uint32_t>(distance == 1 || distance == 128) << k;
+  }
+  return near;
+}
 
 constexpr Mask Bit(int i) { return Mask{1} << i; }
 
@@ -240,9 +242,9 @@ void BoardState::ForEachMove(Visit visit) const {
       continue;
     }
     // A short list (a game's four tiles) tries only its candidate pairs: both tiles open, from a
-    // table, or neighbours, found by comparing each closed tile with the others of its picture
-    // (packed as row * 128 + column, two cells are neighbours when they differ by 1 or 128).
+    // table, or neighbours (a pair of open neighbours is a candidate either way).
     const int n = r.count;
+    const PairTable& table = kPairTables[n];
     std::uint32_t open = 0;
     int packed[kShortList];
     for (int i = 0; i < n; ++i) {
@@ -250,22 +252,14 @@ void BoardState::ForEachMove(Visit visit) const {
       packed[i] = list[i].y * 128 + list[i].x;
     }
     std::uint32_t candidates = kOpenPairs[n][open];
-    std::uint32_t near = 0;
-    for (std::uint32_t closed = ~open & ((1u << n) - 1); closed != 0; closed &= closed - 1) {
-      const int i = std::countr_zero(closed);
-      for (int j = 0; j < n; ++j) {
-        const int d = packed[i] - packed[j];
-        if (d == 1 || d == -1 || d == 128 || d == -128) {
-          near |= 1u << kPairIndex[n][std::min(i, j)][std::max(i, j)];
-        }
-      }
-    }
+    // A game's four tiles take the table known at compile time, so the six tests unroll.
+    const std::uint32_t near = n == 4 ? NeighbourPairs(kPairTables[4], packed) : NeighbourPairs(table, packed);
     candidates |= near;
     while (candidates != 0) {
       const int k = std::countr_zero(candidates);
       candidates &= candidates - 1;
-      const int i = kPairTables[n].first[k];
-      const int j = kPairTables[n].second[k];
+      const int i = table.first[k];
+      const int j = table.second[k];
       if (((near >> k) & 1) != 0 || connects(i, j)) {
         if (!visit(TilePair{t, i, j})) return;
       }
