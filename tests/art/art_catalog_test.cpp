@@ -10,14 +10,14 @@ namespace {
 
 TEST(ArtCatalogue, NamesAreUniqueAndNineSlicesKeepAMiddle) {
   std::set<std::string> names;
-  for (const SpriteSpec& spec : ArtCatalogue()) {
-    EXPECT_TRUE(names.insert(spec.name).second) << spec.name << " twice";
-    EXPECT_GT(spec.width, 0) << spec.name;
-    EXPECT_GT(spec.height, 0) << spec.name;
+  for (const SpriteSpec& entry : ArtCatalogue()) {
+    EXPECT_TRUE(names.insert(entry.name).second) << entry.name << " twice";
+    EXPECT_GT(entry.width, 0) << entry.name;
+    EXPECT_GT(entry.height, 0) << entry.name;
     // Nine-slice corners leave a middle to stretch along both axes: without one, a stretched edge has a gap.
-    if (spec.slice.any()) {
-      EXPECT_LT(spec.slice.left + spec.slice.right, spec.width) << spec.name;
-      EXPECT_LT(spec.slice.top + spec.slice.bottom, spec.height) << spec.name;
+    if (entry.slice.any()) {
+      EXPECT_LT(entry.slice.left + entry.slice.right, entry.width) << entry.name;
+      EXPECT_LT(entry.slice.top + entry.slice.bottom, entry.height) << entry.name;
     }
   }
 }

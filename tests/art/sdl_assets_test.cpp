@@ -107,12 +107,12 @@ TEST(SdlAssets, EveryCataloguePictureIsMadeFromTheGamesArt) {
   SdlAssets assets(ArtCatalogue(), GameSources(), 1.0f, log);
   assets.Prepare();
   EXPECT_EQ(log.errors(), std::vector<std::string>{});
-  for (const SpriteSpec& spec : ArtCatalogue()) {
-    const SpriteRef sprite = assets.GetSprite(spec.name);
-    EXPECT_EQ(sprite->width, spec.width) << spec.name;
-    EXPECT_EQ(sprite->height, spec.height) << spec.name;
+  for (const SpriteSpec& entry : ArtCatalogue()) {
+    const SpriteRef sprite = assets.GetSprite(entry.name);
+    EXPECT_EQ(sprite->width, entry.width) << entry.name;
+    EXPECT_EQ(sprite->height, entry.height) << entry.name;
     const std::vector<std::uint32_t> pixels = sprite->sheet ? RegionPixels(*sprite) : sprite->pixels;
-    EXPECT_GT(PixelsAbove(pixels, 16), 0) << spec.name << " is empty";
+    EXPECT_GT(PixelsAbove(pixels, 16), 0) << entry.name << " is empty";
   }
 }
 
@@ -128,15 +128,15 @@ TEST_P(SvgAtScale, SizeAndInsetsFollowTheWindowsScale) {
   const float scale = GetParam().scale;
   SdlAssets assets(ArtCatalogue(), GameSources(), scale, log);
   const SpriteRef pill = assets.GetSprite("ui/pill");
-  const SpriteSpec& spec = *std::find_if(ArtCatalogue().begin(), ArtCatalogue().end(),
+  const SpriteSpec& entry = *std::find_if(ArtCatalogue().begin(), ArtCatalogue().end(),
                                          [](const SpriteSpec& entry) { return entry.name == "ui/pill"; });
   auto pixels = [scale](int units) { return static_cast<int>(std::lround(units * scale)); };
-  EXPECT_EQ(pill->width, pixels(spec.width));
-  EXPECT_EQ(pill->height, pixels(spec.height));
-  EXPECT_EQ(pill->slice.left, pixels(spec.slice.left));
-  EXPECT_EQ(pill->slice.right, pixels(spec.slice.right));
-  EXPECT_EQ(pill->slice.top, pixels(spec.slice.top));
-  EXPECT_EQ(pill->slice.bottom, pixels(spec.slice.bottom));
+  EXPECT_EQ(pill->width, pixels(entry.width));
+  EXPECT_EQ(pill->height, pixels(entry.height));
+  EXPECT_EQ(pill->slice.left, pixels(entry.slice.left));
+  EXPECT_EQ(pill->slice.right, pixels(entry.slice.right));
+  EXPECT_EQ(pill->slice.top, pixels(entry.slice.top));
+  EXPECT_EQ(pill->slice.bottom, pixels(entry.slice.bottom));
   EXPECT_FLOAT_EQ(pill->pixelsPerUnit, scale);
   ASSERT_EQ(pill->pixels.size(), static_cast<std::size_t>(pill->width) * static_cast<std::size_t>(pill->height));
   // The pill's middle is filled orange and its corner is clear: the drawing fills the picture at any scale.

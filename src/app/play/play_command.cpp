@@ -93,7 +93,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   SystemClock clock;
   std::vector<SpriteSpec> catalogue = ArtCatalogue();
   std::vector<std::string> pictures;
-  for (const SpriteSpec& spec : catalogue) pictures.push_back(spec.name);
+  for (const SpriteSpec& entry : catalogue) pictures.push_back(entry.name);
   ArtSources artSources{.assetsDir = AssetsDir(), .glyphs = TileGlyphs(), .largeGlyphs = LargeTileGlyphs()};
   // The tiles' sheet is made whole the first time any of its pictures is asked for.
   if (!artSources.glyphs.empty()) pictures.push_back(artSources.glyphs.begin()->first);
