@@ -148,8 +148,8 @@ int Run(int argc, char** argv) {
   Page page(columns * cell, px(36) + gridHeight + demoHeight);
   page.Label(title, "Every picture at its size (scale " + std::to_string(scale).substr(0, 4) + ")", columns * cell / 2, px(8));
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
-    const SpriteSpec& spec = catalogue[i];
-    const SpriteRef sprite = assets.GetSprite(spec.name);
+    const SpriteSpec& entry = catalogue[i];
+    const SpriteRef sprite = assets.GetSprite(entry.name);
     const int cx = static_cast<int>(i % columns) * cell;
     const int cy = px(36) + static_cast<int>(i / columns) * (cell + labelHeight);
     int w = sprite->width;
@@ -157,9 +157,9 @@ int Run(int argc, char** argv) {
     if (h > cell - px(8)) {  // the tall background is shown shortened
       h = cell - px(8);
     }
-    if (spec.name.starts_with("tile/") && spec.name.size() == 7) page.Draw(assets.GetSprite("tile/face"), cx + (cell - px(76)) / 2, cy + (cell - px(76)) / 2, px(76), px(76));
+    if (entry.name.starts_with("tile/") && entry.name.size() == 7) page.Draw(assets.GetSprite("tile/face"), cx + (cell - px(76)) / 2, cy + (cell - px(76)) / 2, px(76), px(76));
     page.Draw(sprite, cx + (cell - w) / 2, cy + (cell - h) / 2, w, h);
-    page.Label(font, spec.name, cx + cell / 2, cy + cell - px(2));
+    page.Label(font, entry.name, cx + cell / 2, cy + cell - px(2));
   }
 
   // How the scenes use them: layered tiles, nine-sliced panels and buttons, tinted bars and icons.
