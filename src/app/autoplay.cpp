@@ -16,6 +16,7 @@
 #include "app/art/art_catalog.h"
 #include "app/house_ads.h"
 #include "app/scene_main.h"
+#include "app/seed_option.h"
 #include "board/board.h"
 #include "board/player_aid_settings.h"
 #include "frontend/menu_controller.h"
@@ -93,13 +94,10 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::strin
     } else if (arg == "--rescue") {
       options.rescue = true;
     } else if (arg == "--seed") {
-      unsigned long long seed = 0;
       if (!value(text)) return std::nullopt;
-      if (!ParseUnsigned(text, 0xFFFFFFFFull, seed)) {
-        error = "--seed wants a whole number from 0 to 4294967295, not '" + text + "'";
-        return std::nullopt;
-      }
-      options.seed = static_cast<std::uint32_t>(seed);
+      const std::optional<std::uint32_t> seed = ParseSeedOption(text, error);
+      if (!seed) return std::nullopt;
+      options.seed = *seed;
     } else if (arg == "--mode") {
       if (!value(text)) return std::nullopt;
       if (text == "normal") {

@@ -1,6 +1,6 @@
 #include "app/play/play_options.h"
 
-#include <charconv>
+#include "app/seed_option.h"
 
 namespace twinpath {
 
@@ -43,14 +43,9 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
       options.screenshotDir = text;
     } else if (arg == "--seed") {
       if (!value(text)) return std::nullopt;
-      std::uint32_t seed = 0;
-      const char* end = text.data() + text.size();
-      auto [ptr, ec] = std::from_chars(text.data(), end, seed);
-      if (ec != std::errc() || ptr != end) {
-        error = "--seed wants a whole number from 0 to 4294967295, not '" + text + "'";
-        return std::nullopt;
-      }
-      options.seed = seed;
+      const std::optional<std::uint32_t> seed = ParseSeedOption(text, error);
+      if (!seed) return std::nullopt;
+      options.seed = *seed;
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
     } else if (arg == "--debug-hint") {
