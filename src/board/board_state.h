@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,26 +47,32 @@ class BoardState {
   // tiles added in reading order.
   static BoardState FromCells(int cols, int rows, const std::vector<int>& cells, int pictures);
 
+  BoardState(const BoardState& other);
+  BoardState(BoardState&& other) noexcept;
+  BoardState& operator=(const BoardState& other);
+  BoardState& operator=(BoardState&& other) noexcept;
+  ~BoardState() = default;
+
   int cols() const { return cols_; }
   int rows() const { return rows_; }
-  int pictures() const { return static_cast<int>(ranges_.size()); }
+  int pictures() const { return pictures_; }
   int tileCount() const { return tileCount_; }
   bool Inside(Point p) const { return p.x >= 0 && p.y >= 0 && p.x < cols_ && p.y < rows_; }
-  int PictureAt(Point p) const { return cells_[Index(p)]; }
-  bool IsOccupied(Point p) const { return cells_[Index(p)] != kEmpty; }
-  int CountOf(int picture) const { return ranges_[picture].count; }
+  int PictureAt(Point p) const { return cells()[Index(p)]; }
+  bool IsOccupied(Point p) const { return cells()[Index(p)] != kEmpty; }
+  int CountOf(int picture) const { return ranges()[picture].count; }
   Point TileAt(int picture, int index) const {
-    const Spot s = spots_[ranges_[picture].begin + index];
+    const Spot s = spots()[ranges()[picture].begin + index];
     return Point(s.x, s.y);
   }
   // The place of the tile on `p` in its picture's list, or -1 for an empty cell.
   int IndexAt(Point p) const;
   // The row-major picture numbers of the playing area, kEmpty for an empty cell.
-  std::vector<int> Cells() const { return std::vector<int>(cells_.begin(), cells_.end()); }
+  std::vector<int> Cells() const;
   // A Zobrist hash of the cells: equal boards hash alike, kept up to date by every change.
   std::uint64_t hash() const { return hash_; }
-  std::uint64_t RowMask(int y) const { return masks_[y]; }
-  std::uint64_t ColumnMask(int x) const { return masks_[rows_ + x]; }
+  std::uint64_t RowMask(int y) const { return masks()[y]; }
+  std::uint64_t ColumnMask(int x) const { return masks()[rows_ + x]; }
 
   // Puts a tile of `picture` on the empty cell `p` and appends it to the picture's list.
   void AddTile(int picture, Point p);
@@ -81,6 +89,8 @@ class BoardState {
   // ring, with the turning points in grid coordinates (board + 2), chosen in the finder's fixed order
   // of tries. The two cells count as free; what lies on them is not looked at.
   std::optional<Line> FindLine(Point a, Point b) const;
+  // Whether FindLine would find a connection, without working out which.
+  bool Connects(Point a, Point b) const;
   // The first connectable pair of one picture: lowest picture, then lowest first and second places.
   std::optional<TilePair> FindFirstMove() const;
   // Every connectable pair, appended to `moves` in the order FindFirstMove tries them.
@@ -96,28 +106,47 @@ class BoardState {
   // Returns the number of passes; a board without tiles takes one pass and changes nothing.
   int Shuffle(Random& random, ShuffleOrder order);
 
-  friend bool operator==(const BoardState&, const BoardState&) = default;
+  // The same size, the same tiles on the same cells and the same lists.
+  friend bool operator==(const BoardState& a, const BoardState& b);
 
  private:
   struct Spot {
     std::int8_t x = 0;
     std::int8_t y = 0;
-    friend constexpr bool operator==(const Spot&, const Spot&) = default;
   };
   struct Range {
     std::uint16_t begin = 0;
     std::uint16_t count = 0;
     std::uint16_t capacity = 0;
-    friend constexpr bool operator==(const Range&, const Range&) = default;
   };
   // A pair test's view of the board: the two tiles' own cells count as free.
   struct PairView;
 
+  // Everything lives in one block: the row and column masks, the pictures' ranges, their lists and
+  // the cells, in the order a move search reads them. A game's board fits in the object itself, so
+  // a copy is one memcpy and a search over many boards walks memory in order.
+  static constexpr std::size_t kInlineBytes = 1024;
+
   int Index(Point p) const { return p.y * cols_ + p.x; }
+  // Sizes the block for the current cols_, rows_, pictures_ and spotCapacity_, all zero.
+  void Layout();
+  void Reserve(std::size_t bytes);
+  void CopyFrom(const BoardState& other);
+  std::uint64_t* masks() { return reinterpret_cast<std::uint64_t*>(data_); }
+  const std::uint64_t* masks() const { return reinterpret_cast<const std::uint64_t*>(data_); }
+  Range* ranges() { return reinterpret_cast<Range*>(data_ + rangeAt_); }
+  const Range* ranges() const { return reinterpret_cast<const Range*>(data_ + rangeAt_); }
+  Spot* spots() { return reinterpret_cast<Spot*>(data_ + spotAt_); }
+  const Spot* spots() const { return reinterpret_cast<const Spot*>(data_ + spotAt_); }
+  std::int16_t* cells() { return reinterpret_cast<std::int16_t*>(data_ + cellAt_); }
+  const std::int16_t* cells() const { return reinterpret_cast<const std::int16_t*>(data_ + cellAt_); }
+
   Spot& SpotOf(Point p);
   // Puts the picture on or takes it off cell p: the masks and the hash.
   void Occupy(Point p, int picture);
   void Vacate(Point p, int picture);
+  // Packs the lists without room between them, so that a list can grow at the end.
+  void Repack();
   // Closes up one lane against its target end (x, y), stepping (dx, dy) for `length` cells.
   void SlideLane(int x, int y, int dx, int dy, int length);
   void SlideRule(int rule);
@@ -132,12 +161,21 @@ class BoardState {
 
   int cols_ = 0;
   int rows_ = 0;
+  int pictures_ = 0;
   int tileCount_ = 0;
   std::uint64_t hash_ = 0;
-  std::vector<std::int16_t> cells_;  // row-major picture numbers
-  std::vector<Spot> spots_;          // the pictures' lists, one range each
-  std::vector<Range> ranges_;
-  std::vector<std::uint64_t> masks_;  // rows_ row masks (bit x), then cols_ column masks (bit y)
+  // Byte offsets of the block's parts (the masks start it) and its size.
+  std::uint32_t rangeAt_ = 0;
+  std::uint32_t spotAt_ = 0;
+  std::uint32_t cellAt_ = 0;
+  std::uint32_t size_ = 0;
+  // Room for the lists, and how much of it the ranges take up to the end of the last one.
+  std::uint32_t spotCapacity_ = 0;
+  std::uint32_t spotsUsed_ = 0;
+  std::unique_ptr<std::byte[]> heap_;  // a board too large for the object
+  std::size_t heapSize_ = 0;
+  std::byte* data_ = inline_;
+  alignas(std::uint64_t) std::byte inline_[kInlineBytes];
 };
 
 }  // namespace twinpath

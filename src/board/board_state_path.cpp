@@ -58,15 +58,18 @@ constexpr auto kOpenPairs = [] {
   return sets;
 }();
 
-// The pairs of `table` whose two cells (packed as row * 128 + column) are neighbours: they differ
-// by 1 or 128.
+// Whether two cells packed as row * 128 + column are neighbours: they differ by 1 or 128.
+inline std::uint32_t Neighbours(int p, int q) {
+  // The square of the difference is 1 or 128 * 128 exactly then; of all squares no other has its
+  // bits among those two (and the two cells differ, so it is not 0).
+  const int d = p - q;
+  return static_cast<std::uint32_t>((d * d & ~(1 | 128 * 128)) == 0);
+}
+
+// The pairs of `table` whose two cells are neighbours.
 inline std::uint32_t NeighbourPairs(const PairTable& table, const int* packed) {
   std::uint32_t near = 0;
-  for (int k = 0; k < table.count; ++k) {
-    const int d = packed[table.first[k]] - packed[table.second[k]];
-    const int distance = d < 0 ? -d : d;
-    near |= static_cast<std::uint32_t>(distance == 1 || distance == 128) << k;
-  }
+  for (int k = 0; k < table.count; ++k) near |= Neighbours(packed[table.first[k]], packed[table.second[k]]) << k;
   return near;
 }
 
@@ -206,21 +209,77 @@ struct BoardState::PairView {
 
 std::optional<Line> BoardState::FindLine(Point a, Point b) const { return PairView(*this, a, b).Find(); }
 
+namespace {
+
+// The nearest occupied cell of `occupied` below `at`, or -1 for none (the ring lies beyond).
+inline int BlockerBelow(Mask occupied, int at) { return 63 - std::countl_zero(occupied & (Bit(at) - 1)); }
+
+// The farthest free cell from `at` towards higher indices, or `size` when the run reaches the ring.
+inline int ReachAbove(Mask occupied, int at, int size) {
+  // Shifted in two steps so that at = 63 is defined; with no cell above, 64 steps pass the ring.
+  return std::min(at + std::countr_zero((occupied >> at) >> 1), size);
+}
+
+}  // namespace
+
+bool BoardState::Connects(Point a, Point b) const {
+  // Every path of at most three segments turns on one column (along a's row, down or up that
+  // column, along b's row) or on one row; a straight line or an L is such a path with a segment of
+  // no length. So the pair connects when some column both tiles reach along their rows is free
+  // over the rows between them, or some row both reach along their columns is free over the
+  // columns between. Which path the finder would draw does not matter here.
+  const bool sameRow = a.y == b.y;
+  const bool sameColumn = a.x == b.x;
+  const Mask rowA = RowMask(a.y) & ~(Bit(a.x) | (sameRow ? Bit(b.x) : 0));
+  const Mask rowB = RowMask(b.y) & ~(Bit(b.x) | (sameRow ? Bit(a.x) : 0));
+  const Mask colA = ColumnMask(a.x) & ~(Bit(a.y) | (sameColumn ? Bit(b.y) : 0));
+  const Mask colB = ColumnMask(b.x) & ~(Bit(b.y) | (sameColumn ? Bit(a.y) : 0));
+
+  // Turning on a column: [lo, hi] are the columns both reach along their rows. lo = 0 means no
+  // cell stops either on the way left, so both reach the ring's column, as does hi = cols.
+  const int lo = std::max(BlockerBelow(rowA, a.x), BlockerBelow(rowB, b.x)) + 1;
+  const int hi = std::min(ReachAbove(rowA, a.x, cols_), ReachAbove(rowB, b.x, cols_));
+  if (lo <= hi) {
+    if (lo == 0 || hi == cols_) return true;
+    // The two tiles' own rows are free over [lo, hi]: both runs cover it.
+    Mask blocked = 0;
+    for (int y = std::min(a.y, b.y) + 1, last = std::max(a.y, b.y); y < last; ++y) blocked |= RowMask(y);
+    if ((Span(lo, hi) & ~blocked) != 0) return true;
+  }
+  // Turning on a row, the same way round.
+  const int up = std::max(BlockerBelow(colA, a.y), BlockerBelow(colB, b.y)) + 1;
+  const int down = std::min(ReachAbove(colA, a.y, rows_), ReachAbove(colB, b.y, rows_));
+  if (up > down) return false;
+  if (up == 0 || down == rows_) return true;
+  Mask blocked = 0;
+  for (int x = std::min(a.x, b.x) + 1, last = std::max(a.x, b.x); x < last; ++x) blocked |= ColumnMask(x);
+  return (Span(up, down) & ~blocked) != 0;
+}
+
 template <class Visit>
 void BoardState::ForEachMove(Visit visit) const {
   // Tiles with a free neighbour (the ring counts as free), row by row. Any path leaves a tile
   // through a neighbour, so two tiles that are not neighbours connect only when both have one.
+  if (rows_ == 0) return;
+  const Range* ranges = this->ranges();
+  const Spot* spots = this->spots();
+  // The first lists are read right after the masks: ask for them now rather than after the ranges.
+  __builtin_prefetch(spots);
+  const Mask* rowMasks = masks();
   Mask exposed[kMaxSide];
+  Mask up = 0;
+  Mask row = rowMasks[0];
   for (int y = 0; y < rows_; ++y) {
-    const Mask row = masks_[y];
-    const Mask upFree = y == 0 ? ~Mask{0} : ~masks_[y - 1];
-    const Mask downFree = y + 1 == rows_ ? ~Mask{0} : ~masks_[y + 1];
-    exposed[y] = row & (~(row << 1) | ~(row >> 1) | upFree | downFree);
+    const Mask down = y + 1 < rows_ ? rowMasks[y + 1] : 0;
+    // Bits shifted in from beyond the row's ends are 0, as are the rows beyond: the ring is free.
+    exposed[y] = row & ~((row << 1) & (row >> 1) & up & down);
+    up = row;
+    row = down;
   }
-  for (int t = 0; t < pictures(); ++t) {
-    const Range r = ranges_[t];
+  for (int t = 0; t < pictures_; ++t) {
+    const Range r = ranges[t];
     if (r.count < 2) continue;
-    const Spot* list = &spots_[r.begin];
+    const Spot* list = spots + r.begin;
     const auto isOpen = [&](int i) { return ((exposed[list[i].y] >> list[i].x) & 1) != 0; };
     const auto neighbours = [&](int i, int j) {
       const int dx = list[i].x - list[j].x;
@@ -228,8 +287,7 @@ void BoardState::ForEachMove(Visit visit) const {
       return dx * dx + dy * dy == 1;
     };
     const auto connects = [&](int i, int j) {
-      return neighbours(i, j) ||
-             PairView(*this, Point(list[i].x, list[i].y), Point(list[j].x, list[j].y)).Find().has_value();
+      return Connects(Point(list[i].x, list[i].y), Point(list[j].x, list[j].y));
     };
     if (r.count > kShortList) {
       for (int i = 0; i + 1 < r.count; ++i) {
@@ -244,17 +302,28 @@ void BoardState::ForEachMove(Visit visit) const {
     // A short list (a game's four tiles) tries only its candidate pairs: both tiles open, from a
     // table, or neighbours (a pair of open neighbours is a candidate either way).
     const int n = r.count;
-    const PairTable& table = kPairTables[n];
     std::uint32_t open = 0;
-    int packed[kShortList];
-    for (int i = 0; i < n; ++i) {
-      open |= static_cast<std::uint32_t>(isOpen(i)) << i;
-      packed[i] = list[i].y * 128 + list[i].x;
+    std::uint32_t near = 0;
+    if (n == 4) {
+      // A game's four tiles, every test written out.
+      open = static_cast<std::uint32_t>(isOpen(0)) | static_cast<std::uint32_t>(isOpen(1)) << 1 |
+             static_cast<std::uint32_t>(isOpen(2)) << 2 | static_cast<std::uint32_t>(isOpen(3)) << 3;
+      const int p0 = list[0].y * 128 + list[0].x;
+      const int p1 = list[1].y * 128 + list[1].x;
+      const int p2 = list[2].y * 128 + list[2].x;
+      const int p3 = list[3].y * 128 + list[3].x;
+      near = Neighbours(p0, p1) | Neighbours(p0, p2) << 1 | Neighbours(p0, p3) << 2 | Neighbours(p1, p2) << 3 |
+             Neighbours(p1, p3) << 4 | Neighbours(p2, p3) << 5;
+    } else {
+      int packed[kShortList];
+      for (int i = 0; i < n; ++i) {
+        open |= static_cast<std::uint32_t>(isOpen(i)) << i;
+        packed[i] = list[i].y * 128 + list[i].x;
+      }
+      near = NeighbourPairs(kPairTables[n], packed);
     }
-    std::uint32_t candidates = kOpenPairs[n][open];
-    // A game's four tiles take the table known at compile time, so the six tests unroll.
-    const std::uint32_t near = n == 4 ? NeighbourPairs(kPairTables[4], packed) : NeighbourPairs(table, packed);
-    candidates |= near;
+    std::uint32_t candidates = kOpenPairs[n][open] | near;
+    const PairTable& table = kPairTables[n];
     while (candidates != 0) {
       const int k = std::countr_zero(candidates);
       candidates &= candidates - 1;

@@ -31,7 +31,7 @@ void BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
   if (length <= 0) return;
   // The lane's cells in its row or column mask, and whether the target end is the low end.
   const bool alongRow = dy == 0;
-  const std::uint64_t mask = alongRow ? masks_[y] : masks_[rows_ + x];
+  const std::uint64_t mask = alongRow ? RowMask(y) : ColumnMask(x);
   const int at = alongRow ? x : y;
   const int step = alongRow ? dx : dy;
   const int start = step > 0 ? at : at - length + 1;

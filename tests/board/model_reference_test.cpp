@@ -1,7 +1,7 @@
 // The board model against the reference copy of the searches and slides it replaced, on well over
 // 100,000 boards: fresh deals, half-cleared deals and every state of random games under all 13 rules.
-// On each board every hint pair, every Line between two tiles of one picture (both ways round) and,
-// for the games, every slide must come out the same.
+// On each board the hint pair, every Line between two tiles of one picture (both ways round), the
+// list of every move and, for the games, every slide must come out the same.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +53,7 @@ class Comparison {
 
     PathGrid grid;
     grid.ConvertStateToData(model);
+    std::vector<TilePair> connectable;
     reference::Finder finder(grid);
     for (int t = 0; t < model.pictures(); ++t) {
       for (int i = 0; i < model.CountOf(t); ++i) {
@@ -63,6 +64,12 @@ class Comparison {
           const std::optional<Line> line = model.FindLine(a, b);
           const std::optional<Line> expected = finder.Connect(a, b);
           ++lines;
+          if (model.Connects(a, b) != expected.has_value()) {
+            ADD_FAILURE() << "Connects of picture " << t << " places " << i << ", " << j << " on " << where
+                          << " against " << Describe(expected);
+            return false;
+          }
+          if (i < j && expected) connectable.push_back(TilePair{t, i, j});
           if (line != expected) {
             ADD_FAILURE() << "Line of picture " << t << " places " << i << ", " << j << " on " << where << ": "
                           << Describe(line) << " against " << Describe(expected);
@@ -71,7 +78,10 @@ class Comparison {
         }
       }
     }
-    return true;
+    std::vector<TilePair> listed;
+    model.ListMoves(listed);
+    EXPECT_EQ(listed, connectable) << "every move of " << where;
+    return listed == connectable;
   }
 
   bool SameBoards(const BoardState& model, const reference::Board& ref, const std::string& where) {
