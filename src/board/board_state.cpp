@@ -26,9 +26,9 @@ BoardState::BoardState(int cols, int rows, int pictures)
 
 void BoardState::Layout() {
   const std::size_t cellCount = static_cast<std::size_t>(cols_ * rows_);
-  rangeAt_ = RoundUp8(static_cast<std::size_t>(rows_ + cols_) * sizeof(std::uint64_t));
+  rangeAt_ = RoundUp8(static_cast<std::size_t>(rows_ + 2 + cols_) * sizeof(std::uint64_t));
   spotAt_ = rangeAt_ + RoundUp8(static_cast<std::size_t>(pictures_) * sizeof(Range));
-  cellAt_ = spotAt_ + RoundUp8(spotCapacity_ * sizeof(Spot));
+  cellAt_ = spotAt_ + RoundUp8((spotCapacity_ + kSpotsReadAhead) * sizeof(Spot));
   size_ = cellAt_ + RoundUp8(cellCount * sizeof(std::int16_t));
   Reserve(size_);
   std::memset(data_, 0, size_);
@@ -178,14 +178,14 @@ std::uint64_t CellKey(int cell, int picture) {
 }  // namespace
 
 void BoardState::Occupy(Point p, int picture) {
-  masks()[p.y] |= std::uint64_t{1} << p.x;
-  masks()[rows_ + p.x] |= std::uint64_t{1} << p.y;
+  rowMasks()[p.y] |= std::uint64_t{1} << p.x;
+  columnMasks()[p.x] |= std::uint64_t{1} << p.y;
   hash_ ^= CellKey(Index(p), picture);
 }
 
 void BoardState::Vacate(Point p, int picture) {
-  masks()[p.y] &= ~(std::uint64_t{1} << p.x);
-  masks()[rows_ + p.x] &= ~(std::uint64_t{1} << p.y);
+  rowMasks()[p.y] &= ~(std::uint64_t{1} << p.x);
+  columnMasks()[p.x] &= ~(std::uint64_t{1} << p.y);
   hash_ ^= CellKey(Index(p), picture);
 }
 

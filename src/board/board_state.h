@@ -71,8 +71,8 @@ class BoardState {
   std::vector<int> Cells() const;
   // A Zobrist hash of the cells: equal boards hash alike, kept up to date by every change.
   std::uint64_t hash() const { return hash_; }
-  std::uint64_t RowMask(int y) const { return masks()[y]; }
-  std::uint64_t ColumnMask(int x) const { return masks()[rows_ + x]; }
+  std::uint64_t RowMask(int y) const { return rowMasks()[y]; }
+  std::uint64_t ColumnMask(int x) const { return columnMasks()[x]; }
 
   // Puts a tile of `picture` on the empty cell `p` and appends it to the picture's list.
   void AddTile(int picture, Point p);
@@ -126,14 +126,21 @@ class BoardState {
   // the cells, in the order a move search reads them. A game's board fits in the object itself, so
   // a copy is one memcpy and a search over many boards walks memory in order.
   static constexpr std::size_t kInlineBytes = 1024;
+  // The move search reads the first four places of every list, however short: the lists' part of
+  // the block has room for three more past the last list.
+  static constexpr std::uint32_t kSpotsReadAhead = 3;
 
   int Index(Point p) const { return p.y * cols_ + p.x; }
   // Sizes the block for the current cols_, rows_, pictures_ and spotCapacity_, all zero.
   void Layout();
   void Reserve(std::size_t bytes);
   void CopyFrom(const BoardState& other);
-  std::uint64_t* masks() { return reinterpret_cast<std::uint64_t*>(data_); }
-  const std::uint64_t* masks() const { return reinterpret_cast<const std::uint64_t*>(data_); }
+  // The row masks have an empty row before and after them (the ring), so that a row's neighbours
+  // can be read without a test; the column masks follow.
+  std::uint64_t* rowMasks() { return reinterpret_cast<std::uint64_t*>(data_) + 1; }
+  const std::uint64_t* rowMasks() const { return reinterpret_cast<const std::uint64_t*>(data_) + 1; }
+  std::uint64_t* columnMasks() { return rowMasks() + rows_ + 1; }
+  const std::uint64_t* columnMasks() const { return rowMasks() + rows_ + 1; }
   Range* ranges() { return reinterpret_cast<Range*>(data_ + rangeAt_); }
   const Range* ranges() const { return reinterpret_cast<const Range*>(data_ + rangeAt_); }
   Spot* spots() { return reinterpret_cast<Spot*>(data_ + spotAt_); }

@@ -212,7 +212,11 @@ std::optional<Line> BoardState::FindLine(Point a, Point b) const { return PairVi
 namespace {
 
 // The nearest occupied cell of `occupied` below `at`, or -1 for none (the ring lies beyond).
-inline int BlockerBelow(Mask occupied, int at) { return 63 - std::countl_zero(occupied & (Bit(at) - 1)); }
+inline int BlockerBelow(Mask occupied, int at) {
+  // The cells below `at` are bits 0..62 at most, so they survive a shift up by one that makes
+  // room for a marker in bit 0: the count never sees 0 and needs no test for it.
+  return 62 - std::countl_zero(((occupied & (Bit(at) - 1)) << 1) | 1);
+}
 
 // The farthest free cell from `at` towards higher indices, or `size` when the run reaches the ring.
 inline int ReachAbove(Mask occupied, int at, int size) {
@@ -265,16 +269,12 @@ void BoardState::ForEachMove(Visit visit) const {
   const Spot* spots = this->spots();
   // The first lists are read right after the masks: ask for them now rather than after the ranges.
   __builtin_prefetch(spots);
-  const Mask* rowMasks = masks();
+  const Mask* rows = rowMasks();
   Mask exposed[kMaxSide];
-  Mask up = 0;
-  Mask row = rowMasks[0];
   for (int y = 0; y < rows_; ++y) {
-    const Mask down = y + 1 < rows_ ? rowMasks[y + 1] : 0;
-    // Bits shifted in from beyond the row's ends are 0, as are the rows beyond: the ring is free.
-    exposed[y] = row & ~((row << 1) & (row >> 1) & up & down);
-    up = row;
-    row = down;
+    // Bits shifted in from beyond the row's ends are 0, as are the rows before and after the
+    // board: the ring is free.
+    exposed[y] = rows[y] & ~((rows[y] << 1) & (rows[y] >> 1) & rows[y - 1] & rows[y + 1]);
   }
   for (int t = 0; t < pictures_; ++t) {
     const Range r = ranges[t];
