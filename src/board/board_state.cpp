@@ -28,7 +28,7 @@ void BoardState::Layout() {
   const std::size_t cellCount = static_cast<std::size_t>(cols_ * rows_);
   rangeAt_ = RoundUp8(static_cast<std::size_t>(rows_ + 2 + cols_) * sizeof(std::uint64_t));
   spotAt_ = rangeAt_ + RoundUp8(static_cast<std::size_t>(pictures_) * sizeof(Range));
-  cellAt_ = spotAt_ + RoundUp8((spotCapacity_ + kSpotsReadAhead) * sizeof(Spot));
+  cellAt_ = spotAt_ + RoundUp8(spotCapacity_ * sizeof(Spot));
   size_ = cellAt_ + RoundUp8(cellCount * sizeof(std::int16_t));
   Reserve(size_);
   std::memset(data_, 0, size_);

@@ -126,9 +126,6 @@ class BoardState {
   // the cells, in the order a move search reads them. A game's board fits in the object itself, so
   // a copy is one memcpy and a search over many boards walks memory in order.
   static constexpr std::size_t kInlineBytes = 1024;
-  // The move search reads the first four places of every list, however short: the lists' part of
-  // the block has room for three more past the last list.
-  static constexpr std::uint32_t kSpotsReadAhead = 3;
 
   int Index(Point p) const { return p.y * cols_ + p.x; }
   // Sizes the block for the current cols_, rows_, pictures_ and spotCapacity_, all zero.
