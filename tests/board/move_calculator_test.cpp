@@ -234,6 +234,8 @@ TEST(ModelCrossCheck, SameLineAsThePlainSearchForEveryPairOfTiles) {
         const Point q = tiles[j];
         const std::optional<Line> fast = model.FindLine(p, q);
         if (fast) ExpectPathIsOpen(grid, p, q, *fast);
+        ASSERT_EQ(model.Connects(p, q), fast.has_value())
+            << cols << "x" << rows << " fill " << fill << ", tiles " << Str(p) << " and " << Str(q);
         const std::optional<Line> slow =
             baseline::CheckTwoPoint(baseline::SetTargetInData(plain, p, q), p, q);
         ASSERT_EQ(Describe(fast), Describe(slow))
