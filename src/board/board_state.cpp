@@ -50,7 +50,7 @@ void BoardState::Reserve(std::size_t bytes) {
   data_ = heap_.get();
 }
 
-void BoardState::CopyFrom(const BoardState& other) {
+void BoardState::CopySizes(const BoardState& other) {
   cols_ = other.cols_;
   rows_ = other.rows_;
   pictures_ = other.pictures_;
@@ -62,6 +62,10 @@ void BoardState::CopyFrom(const BoardState& other) {
   size_ = other.size_;
   spotCapacity_ = other.spotCapacity_;
   spotsUsed_ = other.spotsUsed_;
+}
+
+void BoardState::CopyFrom(const BoardState& other) {
+  CopySizes(other);
   Reserve(size_);
   if (size_ > 0) std::memcpy(data_, other.data_, size_);
 }
@@ -78,25 +82,19 @@ BoardState::BoardState(BoardState&& other) noexcept { *this = std::move(other); 
 BoardState& BoardState::operator=(BoardState&& other) noexcept {
   if (this == &other) return *this;
   if (other.heap_) {
-    // A large board's block changes hands; the other is left an empty board.
-    cols_ = other.cols_;
-    rows_ = other.rows_;
-    pictures_ = other.pictures_;
-    tileCount_ = other.tileCount_;
-    hash_ = other.hash_;
-    rangeAt_ = other.rangeAt_;
-    spotAt_ = other.spotAt_;
-    cellAt_ = other.cellAt_;
-    size_ = other.size_;
-    spotCapacity_ = other.spotCapacity_;
-    spotsUsed_ = other.spotsUsed_;
+    // A large board's block changes hands.
+    CopySizes(other);
     heap_ = std::move(other.heap_);
     heapSize_ = other.heapSize_;
     data_ = heap_.get();
-    other = BoardState();
   } else {
     CopyFrom(other);
   }
+  // The board moved from is left empty.
+  other.CopySizes(BoardState());
+  other.heap_.reset();
+  other.heapSize_ = 0;
+  other.data_ = other.inline_;
   return *this;
 }
 

@@ -131,6 +131,8 @@ class BoardState {
   // Sizes the block for the current cols_, rows_, pictures_ and spotCapacity_, all zero.
   void Layout();
   void Reserve(std::size_t bytes);
+  // Everything but the block itself; CopyFrom copies that too.
+  void CopySizes(const BoardState& other);
   void CopyFrom(const BoardState& other);
   // The row masks have an empty row before and after them (the ring), so that a row's neighbours
   // can be read without a test; the column masks follow.

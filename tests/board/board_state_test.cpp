@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "board/board.h"
@@ -51,6 +53,65 @@ TEST(BoardStateTest, BoardsWithTheSameCellsHashAlikeHoweverTheyGotThere) {
   BoardState other = direct;
   other.SwapCells(Point(1, 0), Point(2, 0));  // pictures 0 and 1 change places
   EXPECT_NE(other.hash(), direct.hash());
+}
+
+// Tiles added one by one, picture after picture and round and round, until every cell is full:
+// the lists grow into each other's room and are packed again on the way, and must come out whole.
+// Run on a board that fits in the object and on one that does not.
+TEST(BoardStateTest, TilesAddedOneByOneUntilTheBoardIsFullKeepEveryList) {
+  for (const auto& [cols, rows] : {std::pair{15, 8}, std::pair{40, 30}}) {
+    const int pictures = 7;
+    BoardState state(cols, rows, pictures);
+    std::vector<std::vector<Point>> expected(pictures);
+    for (int k = 0; k < cols * rows; ++k) {
+      // Reading order backwards, so that later pictures' lists are not simply appended.
+      const Point p((cols * rows - 1 - k) % cols, (cols * rows - 1 - k) / cols);
+      const int picture = (k * 3) % pictures;
+      state.AddTile(picture, p);
+      expected[static_cast<std::size_t>(picture)].push_back(p);
+    }
+    for (int t = 0; t < pictures; ++t) {
+      EXPECT_EQ(ListOf(state, t), expected[static_cast<std::size_t>(t)]) << cols << "x" << rows << " picture " << t;
+    }
+    EXPECT_EQ(state.tileCount(), cols * rows);
+    EXPECT_EQ(state.RowMask(rows - 1), (std::uint64_t{1} << cols) - 1);
+  }
+}
+
+// Copies and moves of small and large boards are the same board; the one moved from is empty, and
+// both go on working independently.
+TEST(BoardStateTest, CopiesAndMovesAreTheSameBoardAndIndependent) {
+  for (const auto& [cols, rows] : {std::pair{15, 8}, std::pair{64, 64}}) {
+    std::vector<int> cells(static_cast<std::size_t>(cols * rows));
+    for (std::size_t k = 0; k < cells.size(); ++k) cells[k] = k % 5 == 0 ? BoardState::kEmpty : static_cast<int>(k % 9);
+    const BoardState original = BoardState::FromCells(cols, rows, cells, 9);
+    BoardState copy = original;
+    EXPECT_EQ(copy, original);
+    EXPECT_EQ(copy.hash(), original.hash());
+    copy.RemoveTile(3, 0);
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(original.Cells(), cells);
+
+    BoardState source = original;
+    BoardState moved = std::move(source);
+    EXPECT_EQ(moved, original);
+    EXPECT_EQ(source.tileCount(), 0);  // NOLINT(bugprone-use-after-move): a moved-from board is empty
+    BoardState assigned(2, 2, 1);
+    assigned = moved;
+    assigned.MoveTile(original.TileAt(1, 0), Point(0, 0));
+    EXPECT_EQ(moved, original);
+    EXPECT_EQ(assigned.PictureAt(Point(0, 0)), 1);
+  }
+}
+
+// Equal boards compare equal whatever room their lists were given on the way.
+TEST(BoardStateTest, BoardsBuiltDifferentlyWithTheSameTilesAreEqual) {
+  BoardState oneByOne(4, 2, 2);
+  oneByOne.AddTile(0, Point(0, 0));
+  oneByOne.AddTile(1, Point(1, 0));
+  oneByOne.AddTile(0, Point(3, 1));
+  EXPECT_EQ(oneByOne, BoardState::FromCells(4, 2, {0, 1, -1, -1, -1, -1, -1, 0}, 2));
+  EXPECT_NE(oneByOne, BoardState::FromCells(4, 2, {0, 1, -1, -1, -1, -1, 0, -1}, 2));
 }
 
 TEST(BoardStateTest, SwappingWithAnEmptyCellMovesTheTile) {
