@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real game in a real window: runs the binary under Xvfb and plays through it with X input
-# events from xdotool. Starts a normal game, taps a connectable pair, opens and closes the pause
+# events from xdotool. Turns on the player aids in the settings, starts a normal game, taps a connectable pair, opens and closes the pause
 # popup, goes to the main menu and continues the game; checks the saved game in the preferences file
 # and takes a PNG screenshot at each step.
 #   tests/window/real_window_test.sh BINARY OUT_DIR
@@ -90,6 +90,22 @@ wait_for "^button PlayButton [0-9]"
 settle
 screenshot main-menu
 [[ ! -s $prefs ]] || ! grep -q '"SavedGameState": "{' "$prefs" || fail "a fresh data directory already holds a saved game"
+
+# The player aids' switches turn on in the settings screen and are remembered; the game below
+# then plays with smart hints and fair deals.
+mark=$(lines)
+click_button MainMenu/SettingsButton
+wait_for "^button PopupSettings/FairDealsToggle [0-9]" "$mark"
+settle
+click_button PopupSettings/SmartHintsToggle
+click_button PopupSettings/FairDealsToggle
+settle
+screenshot settings-with-player-aids
+grep -Eq '"KEY_SMART_HINTS": *1' "$prefs" || fail "smart hints are not stored as on: $(cat "$prefs")"
+grep -Eq '"KEY_FAIR_DEALS": *1' "$prefs" || fail "fair deals are not stored as on: $(cat "$prefs")"
+mark=$(lines)
+click_button PopupSettings/CloseButton
+wait_for "^button PopupSettings/CloseButton hidden" "$mark"
 
 # A normal game.
 mark=$(lines)
