@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "board/board_state.h"
 
@@ -58,12 +59,13 @@ constexpr auto kOpenPairs = [] {
   return sets;
 }();
 
-// Whether two cells packed as row * 128 + column are neighbours: they differ by 1 or 128.
+// Whether two cells packed as a tile's two coordinate bytes read as one 16-bit number are
+// neighbours: they differ by 1 or 256, whichever byte comes first.
 inline std::uint32_t Neighbours(int p, int q) {
-  // The square of the difference is 1 or 128 * 128 exactly then; of all squares no other has its
+  // The square of the difference is 1 or 256 * 256 exactly then; of all squares no other has its
   // bits among those two (and the two cells differ, so it is not 0).
   const int d = p - q;
-  return static_cast<std::uint32_t>((d * d & ~(1 | 128 * 128)) == 0);
+  return static_cast<std::uint32_t>((d * d & ~(1 | 256 * 256)) == 0);
 }
 
 // The pairs of `table` whose two cells are neighbours.
@@ -281,10 +283,12 @@ void BoardState::ForEachMove(Visit visit) const {
     if (r.count < 2) continue;
     const Spot* list = spots + r.begin;
     const auto isOpen = [&](int i) { return ((exposed[list[i].y] >> list[i].x) & 1) != 0; };
-    const auto neighbours = [&](int i, int j) {
-      const int dx = list[i].x - list[j].x;
-      const int dy = list[i].y - list[j].y;
-      return dx * dx + dy * dy == 1;
+    // A tile's two coordinate bytes as one number: a single load, and neighbours differ by 1 or 256.
+    static_assert(sizeof(Spot) == sizeof(std::uint16_t));
+    const auto packed = [&](int i) {
+      std::uint16_t both = 0;
+      std::memcpy(&both, &list[i], sizeof both);
+      return static_cast<int>(both);
     };
     const auto connects = [&](int i, int j) {
       return Connects(Point(list[i].x, list[i].y), Point(list[j].x, list[j].y));
@@ -292,7 +296,8 @@ void BoardState::ForEachMove(Visit visit) const {
     if (r.count > kShortList) {
       for (int i = 0; i + 1 < r.count; ++i) {
         for (int j = i + 1; j < r.count; ++j) {
-          if ((neighbours(i, j) || (isOpen(i) && isOpen(j) && connects(i, j))) && !visit(TilePair{t, i, j})) {
+          if ((Neighbours(packed(i), packed(j)) != 0 || (isOpen(i) && isOpen(j) && connects(i, j))) &&
+              !visit(TilePair{t, i, j})) {
             return;
           }
         }
@@ -308,19 +313,19 @@ void BoardState::ForEachMove(Visit visit) const {
       // A game's four tiles, every test written out.
       open = static_cast<std::uint32_t>(isOpen(0)) | static_cast<std::uint32_t>(isOpen(1)) << 1 |
              static_cast<std::uint32_t>(isOpen(2)) << 2 | static_cast<std::uint32_t>(isOpen(3)) << 3;
-      const int p0 = list[0].y * 128 + list[0].x;
-      const int p1 = list[1].y * 128 + list[1].x;
-      const int p2 = list[2].y * 128 + list[2].x;
-      const int p3 = list[3].y * 128 + list[3].x;
+      const int p0 = packed(0);
+      const int p1 = packed(1);
+      const int p2 = packed(2);
+      const int p3 = packed(3);
       near = Neighbours(p0, p1) | Neighbours(p0, p2) << 1 | Neighbours(p0, p3) << 2 | Neighbours(p1, p2) << 3 |
              Neighbours(p1, p3) << 4 | Neighbours(p2, p3) << 5;
     } else {
-      int packed[kShortList];
+      int places[kShortList];
       for (int i = 0; i < n; ++i) {
         open |= static_cast<std::uint32_t>(isOpen(i)) << i;
-        packed[i] = list[i].y * 128 + list[i].x;
+        places[i] = packed(i);
       }
-      near = NeighbourPairs(kPairTables[n], packed);
+      near = NeighbourPairs(kPairTables[n], places);
     }
     std::uint32_t candidates = kOpenPairs[n][open] | near;
     const PairTable& table = kPairTables[n];
