@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "board/board_state.h"
 
 namespace twinpath {
@@ -66,6 +70,25 @@ inline std::uint32_t Neighbours(int p, int q) {
   // bits among those two (and the two cells differ, so it is not 0).
   const int d = p - q;
   return static_cast<std::uint32_t>((d * d & ~(1 | 256 * 256)) == 0);
+}
+
+// The neighbour pairs among four tiles, in the order of the four tiles' table: `spots` holds their
+// four packed cells as 16-bit numbers.
+inline std::uint32_t NeighbourPairsOfFour(std::uint64_t spots) {
+#if defined(__SSE2__)
+  // Both sides of the six pairs side by side: (0,1) (0,2) (0,3) (1,2) (1,3) (2,3), two lanes spare.
+  const __m128i four = _mm_set1_epi64x(static_cast<long long>(spots));
+  const __m128i first = _mm_shufflehi_epi16(_mm_shufflelo_epi16(four, _MM_SHUFFLE(1, 0, 0, 0)), _MM_SHUFFLE(3, 3, 2, 1));
+  const __m128i second = _mm_shufflehi_epi16(_mm_shufflelo_epi16(four, _MM_SHUFFLE(2, 3, 2, 1)), _MM_SHUFFLE(3, 3, 3, 3));
+  const __m128i d = _mm_sub_epi16(first, second);
+  const __m128i near = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(d, _mm_set1_epi16(1)), _mm_cmpeq_epi16(d, _mm_set1_epi16(-1))),
+                                    _mm_or_si128(_mm_cmpeq_epi16(d, _mm_set1_epi16(256)), _mm_cmpeq_epi16(d, _mm_set1_epi16(-256))));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(near, _mm_setzero_si128()))) & 0x3f;
+#else
+  const auto at = [spots](int i) { return static_cast<int>((spots >> (16 * i)) & 0xffff); };
+  return Neighbours(at(0), at(1)) | Neighbours(at(0), at(2)) << 1 | Neighbours(at(0), at(3)) << 2 |
+         Neighbours(at(1), at(2)) << 3 | Neighbours(at(1), at(3)) << 4 | Neighbours(at(2), at(3)) << 5;
+#endif
 }
 
 // The pairs of `table` whose two cells are neighbours.
@@ -313,12 +336,9 @@ void BoardState::ForEachMove(Visit visit) const {
       // A game's four tiles, every test written out.
       open = static_cast<std::uint32_t>(isOpen(0)) | static_cast<std::uint32_t>(isOpen(1)) << 1 |
              static_cast<std::uint32_t>(isOpen(2)) << 2 | static_cast<std::uint32_t>(isOpen(3)) << 3;
-      const int p0 = packed(0);
-      const int p1 = packed(1);
-      const int p2 = packed(2);
-      const int p3 = packed(3);
-      near = Neighbours(p0, p1) | Neighbours(p0, p2) << 1 | Neighbours(p0, p3) << 2 | Neighbours(p1, p2) << 3 |
-             Neighbours(p1, p3) << 4 | Neighbours(p2, p3) << 5;
+      std::uint64_t four = 0;
+      std::memcpy(&four, list, sizeof four);
+      near = NeighbourPairsOfFour(four);
     } else {
       int places[kShortList];
       for (int i = 0; i < n; ++i) {
