@@ -1,5 +1,6 @@
-// The level rules on the model. A lane whose tiles already sit against its target end is told apart
-// by its mask alone, so a slide after one match touches only the lanes that match opened.
+// The level rules on the model. Which lanes have a gap before a tile is read off the masks for a
+// whole rule at once (for columns, all of them from the row masks in one pass), so a slide after
+// one match touches only the lanes that match opened.
 
 #include <bit>
 #include <cstdint>
@@ -10,41 +11,39 @@ namespace twinpath {
 
 namespace {
 
-// Bits [start, start + length) of `mask`, as the lowest bits.
-inline std::uint64_t LaneBits(std::uint64_t mask, int start, int length) {
-  const std::uint64_t shifted = mask >> start;
-  return length >= 64 ? shifted : shifted & ((std::uint64_t{1} << length) - 1);
+using Mask = std::uint64_t;
+
+// Bits lo..hi; none when hi < lo.
+constexpr Mask Bits(int lo, int hi) {
+  if (hi < lo) return 0;
+  return (~Mask{0} << lo) & (~Mask{0} >> (63 - hi));
 }
 
-// True when the set bits of `lane` (length cells) sit against bit 0 (towardLow) or against the
-// last bit, without a gap.
-inline bool Closed(std::uint64_t lane, int length, bool towardLow) {
-  if (towardLow) return (lane & (lane + 1)) == 0;
-  const std::uint64_t all = length >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << length) - 1;
-  const std::uint64_t free = ~lane & all;
-  return (free & (free + 1)) == 0;
+// Whether cells [start, start + length) of a row (or column) mask hold a tile with a free cell
+// between it and the lane's target end: a free cell right before an occupied one, seen from that
+// end.
+inline bool LaneOpen(Mask mask, int start, int length, bool towardLow) {
+  const Mask nextOccupied = mask >> 1;  // bit i: cell i + 1
+  const Mask gaps = towardLow ? ~mask & nextOccupied : mask & ~nextOccupied;
+  return (gaps & Bits(start, start + length - 2)) != 0;
 }
 
 }  // namespace
 
 void BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
-  if (length <= 0) return;
-  // The lane's cells in its row or column mask, and whether the target end is the low end.
-  const bool alongRow = dy == 0;
-  const std::uint64_t mask = alongRow ? RowMask(y) : ColumnMask(x);
-  const int at = alongRow ? x : y;
-  const int step = alongRow ? dx : dy;
-  const int start = step > 0 ? at : at - length + 1;
-  if (Closed(LaneBits(mask, start, length), length, step > 0)) return;
-
   // Walking from the target end, every tile moves into the first free cell behind the tiles
   // already placed: they close up in the order they had, each moving at most once. The lane's
   // tiles are read off its mask, nearest to the target end first.
-  std::uint64_t tiles = LaneBits(mask, start, length);
+  const bool alongRow = dy == 0;
+  const Mask mask = alongRow ? RowMask(y) : ColumnMask(x);
+  const int at = alongRow ? x : y;
+  const int step = alongRow ? dx : dy;
+  const int start = step > 0 ? at : at - length + 1;
+  Mask tiles = (mask >> start) & Bits(0, length - 1);
   int free = 0;  // cells from the target end
   while (tiles != 0) {
     const int bit = step > 0 ? std::countr_zero(tiles) : 63 - std::countl_zero(tiles);
-    tiles &= ~(std::uint64_t{1} << bit);
+    tiles &= ~(Mask{1} << bit);
     const int k = step > 0 ? bit : length - 1 - bit;  // cells from the target end
     if (k != free) MoveTile(Point(x + k * dx, y + k * dy), Point(x + free * dx, y + free * dy));
     ++free;
@@ -56,50 +55,76 @@ void BoardState::SlideRule(int rule) {
   const int r = rows_;
   const int halfC = c / 2;
   const int halfR = r / 2;
+  // Rows yFrom..yTo - 1, each closing up cells [start, start + length) towards its low or high end.
+  const auto rowLanes = [&](int yFrom, int yTo, int start, int length, bool towardLow) {
+    if (length <= 0) return;
+    for (int y = yFrom; y < yTo; ++y) {
+      if (!LaneOpen(RowMask(y), start, length, towardLow)) continue;
+      if (towardLow) {
+        SlideLane(start, y, 1, 0, length);
+      } else {
+        SlideLane(start + length - 1, y, -1, 0, length);
+      }
+    }
+  };
+  // Columns xFrom..xTo - 1, each closing up rows [start, start + length). A column has a gap when
+  // some row of the lane has a free cell where the next row away from the target end has a tile,
+  // so one pass over the row masks finds every such column. Closing up one column changes only
+  // its own bit of the row masks.
+  const auto columnLanes = [&](int xFrom, int xTo, int start, int length, bool towardLow) {
+    if (length <= 0 || xFrom >= xTo) return;
+    const Mask* rows = rowMasks();
+    Mask open = 0;
+    for (int y = start; y + 1 < start + length; ++y) {
+      open |= towardLow ? ~rows[y] & rows[y + 1] : rows[y] & ~rows[y + 1];
+    }
+    open &= Bits(xFrom, xTo - 1);
+    while (open != 0) {
+      const int x = std::countr_zero(open);
+      open &= open - 1;
+      if (towardLow) {
+        SlideLane(x, start, 0, 1, length);
+      } else {
+        SlideLane(x, start + length - 1, 0, -1, length);
+      }
+    }
+  };
   switch (rule) {
     case 2:  // up
-      for (int x = 0; x < c; ++x) SlideLane(x, 0, 0, 1, r);
+      columnLanes(0, c, 0, r, true);
       break;
     case 3:  // right
-      for (int y = 0; y < r; ++y) SlideLane(c - 1, y, -1, 0, c);
+      rowLanes(0, r, 0, c, false);
       break;
     case 4:  // down
-      for (int x = 0; x < c; ++x) SlideLane(x, r - 1, 0, -1, r);
+      columnLanes(0, c, 0, r, false);
       break;
     case 5:  // left
-      for (int y = 0; y < r; ++y) SlideLane(0, y, 1, 0, c);
+      rowLanes(0, r, 0, c, true);
       break;
     case 6:  // halves apart, sideways
-      for (int y = 0; y < r; ++y) {
-        SlideLane(0, y, 1, 0, halfC);
-        SlideLane(c - 1, y, -1, 0, c - halfC);
-      }
+      rowLanes(0, r, 0, halfC, true);
+      rowLanes(0, r, halfC, c - halfC, false);
       break;
     case 7:  // halves apart, vertically
-      for (int x = 0; x < c; ++x) {
-        SlideLane(x, 0, 0, 1, halfR);
-        SlideLane(x, r - 1, 0, -1, r - halfR);
-      }
+      columnLanes(0, c, 0, halfR, true);
+      columnLanes(0, c, halfR, r - halfR, false);
       break;
     case 8:  // halves together, vertically
-      for (int x = 0; x < c; ++x) {
-        SlideLane(x, halfR - 1, 0, -1, halfR);
-        SlideLane(x, halfR, 0, 1, r - halfR);
-      }
+      columnLanes(0, c, 0, halfR, false);
+      columnLanes(0, c, halfR, r - halfR, true);
       break;
     case 9:  // halves together, sideways
-      for (int y = 0; y < r; ++y) {
-        SlideLane(halfC - 1, y, -1, 0, halfC);
-        SlideLane(halfC, y, 1, 0, c - halfC);
-      }
+      rowLanes(0, r, 0, halfC, false);
+      rowLanes(0, r, halfC, c - halfC, true);
       break;
     case 10:  // top half right, bottom half left
-      for (int y = 0; y < halfR; ++y) SlideLane(c - 1, y, -1, 0, c);
-      for (int y = halfR; y < r; ++y) SlideLane(0, y, 1, 0, c);
+      rowLanes(0, halfR, 0, c, false);
+      rowLanes(halfR, r, 0, c, true);
       break;
     case 11:  // left half up, right half down
-      for (int x = 0; x < halfC; ++x) SlideLane(x, 0, 0, 1, r);
-      for (int x = halfC; x < c; ++x) SlideLane(x, r - 1, 0, -1, r);
+      columnLanes(0, halfC, 0, r, true);
+      columnLanes(halfC, c, 0, r, false);
       break;
     default:
       break;
