@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 namespace twinpath {
 
@@ -15,7 +16,17 @@ constexpr std::uint64_t kFirstRestartNodes = 2000;
 
 }  // namespace
 
-Solver::Solver() : deadEnds_(kDeadEndSlots, 0) {}
+Solver::Solver() : deadEnds_(kDeadEndSlots, 0) { filled_.reserve(kDeadEndSlots / 2); }
+
+void Solver::ForgetDeadEnds() {
+  // A short search fills few slots: clearing just those spares writing the whole table.
+  if (filled_.size() < kDeadEndSlots / 16) {
+    for (const std::uint32_t slot : filled_) deadEnds_[slot] = 0;
+  } else {
+    std::fill(deadEnds_.begin(), deadEnds_.end(), 0);
+  }
+  filled_.clear();
+}
 
 bool Solver::Seen(std::uint64_t hash) const {
   for (std::size_t slot = hash & (kDeadEndSlots - 1);; slot = (slot + 1) & (kDeadEndSlots - 1)) {
@@ -28,6 +39,7 @@ void Solver::Remember(std::uint64_t hash) {
   for (std::size_t slot = hash & (kDeadEndSlots - 1);; slot = (slot + 1) & (kDeadEndSlots - 1)) {
     if (deadEnds_[slot] == 0) {
       deadEnds_[slot] = hash;
+      filled_.push_back(static_cast<std::uint32_t>(slot));
       return;
     }
     if (deadEnds_[slot] == hash) return;
@@ -36,9 +48,8 @@ void Solver::Remember(std::uint64_t hash) {
 
 SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget) {
   SolveResult result;
-  std::fill(deadEnds_.begin(), deadEnds_.end(), 0);
+  ForgetDeadEnds();
   // A full table could no longer tell a free slot; past this many dead ends new ones are dropped.
-  std::size_t remembered = 0;
   const std::size_t rememberLimit = kDeadEndSlots / 2;
   const auto start = std::chrono::steady_clock::now();
   const auto outOfTime = [&] {
@@ -75,16 +86,16 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         std::vector<TilePair>& moves = moves_[depth];
         moves.clear();
         if (depth == 0 || !Seen(hashes[depth])) here.ListMoves(moves);
-        Order(here, moves, round == 0 ? 0 : ++shuffleSeed);
+        // Every node of a restart takes the next seed, listed or not, so that a round's orders
+        // depend only on the nodes it visits.
+        const std::uint64_t seed = round == 0 ? 0 : ++shuffleSeed;
+        if (!moves.empty()) Order(here, moves, seed);
         next[depth] = 0;
       }
       std::vector<TilePair>& moves = moves_[depth];
       if (next[depth] == moves.size()) {
         // Every match from here leads into a dead end.
-        if (remembered < rememberLimit) {
-          Remember(hashes[depth]);
-          ++remembered;
-        }
+        if (filled_.size() < rememberLimit) Remember(hashes[depth]);
         if (depth == 0) {
           result.answer = SolveAnswer::NotClearable;
           return result;
@@ -113,30 +124,27 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
 }
 
 void Solver::Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed) {
-  // Finishing a picture first: the two tiles left of it can only get harder to join.
-  later_.clear();
-  std::size_t kept = 0;
-  for (const TilePair& m : moves) {
-    if (board.CountOf(m.picture) == 2) {
-      moves[kept++] = m;
-    } else {
-      later_.push_back(m);
-    }
+  // Finishing a picture first: the two tiles left of it can only get harder to join. Such a move is
+  // rare (one per picture at most), so it is moved forward in place over the others, which keep
+  // their order.
+  const auto begin = moves.begin();
+  std::ptrdiff_t kept = 0;
+  for (std::ptrdiff_t i = 0; i < std::ssize(moves); ++i) {
+    if (board.CountOf(begin[i].picture) == 2) std::rotate(begin + kept++, begin + i, begin + i + 1);
   }
-  std::copy(later_.begin(), later_.end(), moves.begin() + static_cast<std::ptrdiff_t>(kept));
   if (seed == 0) return;
   // Another order within each rank for a restart (a small xorshift: the same seed, the same order).
   std::uint64_t x = seed * 0x9E3779B97F4A7C15ULL + 1;
-  const auto shuffle = [&x](auto begin, auto end) {
-    for (auto i = end - begin; i > 1; --i) {
+  const auto shuffle = [&x](auto first, auto last) {
+    for (auto i = last - first; i > 1; --i) {
       x ^= x << 13;
       x ^= x >> 7;
       x ^= x << 17;
-      std::iter_swap(begin + (i - 1), begin + static_cast<std::ptrdiff_t>(x % static_cast<std::uint64_t>(i)));
+      std::iter_swap(first + (i - 1), first + static_cast<std::ptrdiff_t>(x % static_cast<std::uint64_t>(i)));
     }
   };
-  shuffle(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(kept));
-  shuffle(moves.begin() + static_cast<std::ptrdiff_t>(kept), moves.end());
+  shuffle(begin, begin + kept);
+  shuffle(begin + kept, moves.end());
 }
 
 }  // namespace twinpath

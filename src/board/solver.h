@@ -41,11 +41,13 @@ class Solver {
   void Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed);
   bool Seen(std::uint64_t hash) const;
   void Remember(std::uint64_t hash);
+  // Empties the table of dead ends for a new board.
+  void ForgetDeadEnds();
 
   std::vector<std::uint64_t> deadEnds_;  // open addressing, 0 = free
+  std::vector<std::uint32_t> filled_;    // the slots taken, in the order they were taken
   std::vector<BoardState> boards_;      // one per depth, reused
   std::vector<std::vector<TilePair>> moves_;
-  std::vector<TilePair> later_;  // moves put back by the ordering
 };
 
 }  // namespace twinpath

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "board/board_state.h"
@@ -80,6 +81,34 @@ TEST(SolverTest, SaysUnknownWhenTheBudgetRunsOut) {
   EXPECT_EQ(result.answer, SolveAnswer::Unknown);
   EXPECT_EQ(result.nodes, 5u);
 }
+
+struct RepeatCase {
+  const char* name;
+  unsigned seed;
+  int level;
+};
+
+class SolverRepeatTest : public testing::TestWithParam<RepeatCase> {};
+
+// The dead ends of one search must not leak into the next: proving the same board again, with one
+// solver, walks exactly the same nodes to the same answer (a dead end left over would cut a
+// subtree short). A short search and one that fills much of the table are emptied differently.
+TEST_P(SolverRepeatTest, ProvingTheSameBoardAgainWalksTheSameNodes) {
+  const RepeatCase c = GetParam();
+  SeededRandom random(c.seed);
+  BoardState board = BoardState::Deal(8, 15, 30, 30, random);
+  board.Shuffle(random, ShuffleOrder::Reading);
+  Solver solver;
+  const SolveResult first = solver.Solve(board, c.level, kAmple);
+  ASSERT_EQ(first.answer, SolveAnswer::NotClearable);
+  const SolveResult again = solver.Solve(board, c.level, kAmple);
+  EXPECT_EQ(again.answer, first.answer);
+  EXPECT_EQ(again.nodes, first.nodes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, SolverRepeatTest,
+                         testing::Values(RepeatCase{"Short", 48, 9}, RepeatCase{"FillingTheTable", 58, 9}),
+                         [](const testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
 
 // Under every rule the matches it gives are real ones that empty the board.
 TEST(SolverTest, ItsLineClearsDealtBoardsUnderEveryRule) {
