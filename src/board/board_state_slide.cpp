@@ -1,6 +1,6 @@
 // The level rules on the model. Which lanes have a gap before a tile is read off the masks for a
-// whole rule at once (for columns, all of them from the row masks in one pass), so a slide after
-// one match touches only the lanes that match opened.
+// whole rule at once (the rows from the column masks, the columns from the row masks), so a slide
+// after one match touches only the lanes that match opened.
 
 #include <bit>
 #include <cstdint>
@@ -19,13 +19,17 @@ constexpr Mask Bits(int lo, int hi) {
   return (~Mask{0} << lo) & (~Mask{0} >> (63 - hi));
 }
 
-// Whether cells [start, start + length) of a row (or column) mask hold a tile with a free cell
-// between it and the lane's target end: a free cell right before an occupied one, seen from that
-// end.
-inline bool LaneOpen(Mask mask, int start, int length, bool towardLow) {
-  const Mask nextOccupied = mask >> 1;  // bit i: cell i + 1
-  const Mask gaps = towardLow ? ~mask & nextOccupied : mask & ~nextOccupied;
-  return (gaps & Bits(start, start + length - 2)) != 0;
+// The lanes laneFrom..laneTo - 1 (as bits) whose cells [start, start + length) are not closed up
+// towards the lane's low or high end, read off the masks across the lanes (the row masks for
+// column lanes, the column masks for row lanes) in one pass: a lane has a gap where one cross
+// mask has it free and the next one away from the target end has a tile there.
+template <bool towardLow>
+inline Mask OpenLanes(const Mask* cross, int laneFrom, int laneTo, int start, int length) {
+  Mask open = 0;
+  for (int i = start; i + 1 < start + length; ++i) {
+    open |= towardLow ? ~cross[i] & cross[i + 1] : cross[i] & ~cross[i + 1];
+  }
+  return open & Bits(laneFrom, laneTo - 1);
 }
 
 }  // namespace
@@ -33,19 +37,21 @@ inline bool LaneOpen(Mask mask, int start, int length, bool towardLow) {
 void BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
   // Walking from the target end, every tile moves into the first free cell behind the tiles
   // already placed: they close up in the order they had, each moving at most once. The lane's
-  // tiles are read off its mask, nearest to the target end first.
+  // tiles are read off its mask, nearest to the target end first; those already against it stay.
   const bool alongRow = dy == 0;
   const Mask mask = alongRow ? RowMask(y) : ColumnMask(x);
   const int at = alongRow ? x : y;
   const int step = alongRow ? dx : dy;
   const int start = step > 0 ? at : at - length + 1;
   Mask tiles = (mask >> start) & Bits(0, length - 1);
-  int free = 0;  // cells from the target end
+  // Cells from the target end: where the next tile goes.
+  int free = step > 0 ? std::countr_one(tiles) : std::countl_one(tiles << (64 - length));
+  tiles &= step > 0 ? ~Bits(0, free - 1) : ~Bits(length - free, length - 1);
   while (tiles != 0) {
     const int bit = step > 0 ? std::countr_zero(tiles) : 63 - std::countl_zero(tiles);
     tiles &= ~(Mask{1} << bit);
     const int k = step > 0 ? bit : length - 1 - bit;  // cells from the target end
-    if (k != free) MoveTile(Point(x + k * dx, y + k * dy), Point(x + free * dx, y + free * dy));
+    MoveTile(Point(x + k * dx, y + k * dy), Point(x + free * dx, y + free * dy));
     ++free;
   }
 }
@@ -55,11 +61,10 @@ void BoardState::SlideRule(int rule) {
   const int r = rows_;
   const int halfC = c / 2;
   const int halfR = r / 2;
-  // Rows yFrom..yTo - 1, each closing up cells [start, start + length) towards its low or high end.
-  const auto rowLanes = [&](int yFrom, int yTo, int start, int length, bool towardLow) {
-    if (length <= 0) return;
-    for (int y = yFrom; y < yTo; ++y) {
-      if (!LaneOpen(RowMask(y), start, length, towardLow)) continue;
+  // Closes up cells [start, start + length) of the rows in `open` towards the low or high end.
+  const auto rowLanes = [&](Mask open, int start, int length, bool towardLow) {
+    for (; open != 0; open &= open - 1) {
+      const int y = std::countr_zero(open);
       if (towardLow) {
         SlideLane(start, y, 1, 0, length);
       } else {
@@ -67,21 +72,11 @@ void BoardState::SlideRule(int rule) {
       }
     }
   };
-  // Columns xFrom..xTo - 1, each closing up rows [start, start + length). A column has a gap when
-  // some row of the lane has a free cell where the next row away from the target end has a tile,
-  // so one pass over the row masks finds every such column. Closing up one column changes only
-  // its own bit of the row masks.
-  const auto columnLanes = [&](int xFrom, int xTo, int start, int length, bool towardLow) {
-    if (length <= 0 || xFrom >= xTo) return;
-    const Mask* rows = rowMasks();
-    Mask open = 0;
-    for (int y = start; y + 1 < start + length; ++y) {
-      open |= towardLow ? ~rows[y] & rows[y + 1] : rows[y] & ~rows[y + 1];
-    }
-    open &= Bits(xFrom, xTo - 1);
-    while (open != 0) {
+  // The same for rows [start, start + length) of the columns in `open`. Closing up one lane
+  // changes only its own bit of the cross masks, so the others stay as they were found.
+  const auto columnLanes = [&](Mask open, int start, int length, bool towardLow) {
+    for (; open != 0; open &= open - 1) {
       const int x = std::countr_zero(open);
-      open &= open - 1;
       if (towardLow) {
         SlideLane(x, start, 0, 1, length);
       } else {
@@ -89,42 +84,44 @@ void BoardState::SlideRule(int rule) {
       }
     }
   };
+  const Mask* rows = rowMasks();
+  const Mask* columns = columnMasks();
   switch (rule) {
     case 2:  // up
-      columnLanes(0, c, 0, r, true);
+      columnLanes(OpenLanes<true>(rows, 0, c, 0, r), 0, r, true);
       break;
     case 3:  // right
-      rowLanes(0, r, 0, c, false);
+      rowLanes(OpenLanes<false>(columns, 0, r, 0, c), 0, c, false);
       break;
     case 4:  // down
-      columnLanes(0, c, 0, r, false);
+      columnLanes(OpenLanes<false>(rows, 0, c, 0, r), 0, r, false);
       break;
     case 5:  // left
-      rowLanes(0, r, 0, c, true);
+      rowLanes(OpenLanes<true>(columns, 0, r, 0, c), 0, c, true);
       break;
     case 6:  // halves apart, sideways
-      rowLanes(0, r, 0, halfC, true);
-      rowLanes(0, r, halfC, c - halfC, false);
+      rowLanes(OpenLanes<true>(columns, 0, r, 0, halfC), 0, halfC, true);
+      rowLanes(OpenLanes<false>(columns, 0, r, halfC, c - halfC), halfC, c - halfC, false);
       break;
     case 7:  // halves apart, vertically
-      columnLanes(0, c, 0, halfR, true);
-      columnLanes(0, c, halfR, r - halfR, false);
+      columnLanes(OpenLanes<true>(rows, 0, c, 0, halfR), 0, halfR, true);
+      columnLanes(OpenLanes<false>(rows, 0, c, halfR, r - halfR), halfR, r - halfR, false);
       break;
     case 8:  // halves together, vertically
-      columnLanes(0, c, 0, halfR, false);
-      columnLanes(0, c, halfR, r - halfR, true);
+      columnLanes(OpenLanes<false>(rows, 0, c, 0, halfR), 0, halfR, false);
+      columnLanes(OpenLanes<true>(rows, 0, c, halfR, r - halfR), halfR, r - halfR, true);
       break;
     case 9:  // halves together, sideways
-      rowLanes(0, r, 0, halfC, false);
-      rowLanes(0, r, halfC, c - halfC, true);
+      rowLanes(OpenLanes<false>(columns, 0, r, 0, halfC), 0, halfC, false);
+      rowLanes(OpenLanes<true>(columns, 0, r, halfC, c - halfC), halfC, c - halfC, true);
       break;
     case 10:  // top half right, bottom half left
-      rowLanes(0, halfR, 0, c, false);
-      rowLanes(halfR, r, 0, c, true);
+      rowLanes(OpenLanes<false>(columns, 0, halfR, 0, c), 0, c, false);
+      rowLanes(OpenLanes<true>(columns, halfR, r, 0, c), 0, c, true);
       break;
     case 11:  // left half up, right half down
-      columnLanes(0, halfC, 0, r, true);
-      columnLanes(halfC, c, 0, r, false);
+      columnLanes(OpenLanes<true>(rows, 0, halfC, 0, r), 0, r, true);
+      columnLanes(OpenLanes<false>(rows, halfC, c, 0, r), 0, r, false);
       break;
     default:
       break;
