@@ -66,7 +66,11 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   // rank tried in another order and twice the nodes, keeping every dead end it proved.
   std::uint64_t restartNodes = kFirstRestartNodes;
   std::uint64_t shuffleSeed = 0;
-  for (int round = 0;; ++round) {
+  int round = 0;
+  // Every node a restart reaches takes the next seed, entered or not, so that a round's orders
+  // depend only on the nodes it reaches; the first round keeps the plain order.
+  const auto NextSeed = [&] { return round == 0 ? 0 : ++shuffleSeed; };
+  for (;; ++round) {
     const std::uint64_t roundEnd = result.nodes + restartNodes;
     restartNodes *= 2;
     boards_[0] = board;
@@ -85,10 +89,8 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         hashes[depth] = here.hash() | 1;  // 0 marks a free slot
         std::vector<TilePair>& moves = moves_[depth];
         moves.clear();
-        if (depth == 0 || !Seen(hashes[depth])) here.ListMoves(moves);
-        // Every node of a restart takes the next seed, listed or not, so that a round's orders
-        // depend only on the nodes it visits.
-        const std::uint64_t seed = round == 0 ? 0 : ++shuffleSeed;
+        here.ListMoves(moves);
+        const std::uint64_t seed = NextSeed();
         if (!moves.empty()) Order(here, moves, seed);
         next[depth] = 0;
       }
@@ -116,7 +118,14 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
       BoardState& child = boards_[depth + 1];
       child = here;
       child.RemovePair(move);
-      if (child.tileCount() > 0) child.Slide(level);
+      if (child.tileCount() > 0) {
+        child.Slide(level);
+        // A board already proven a dead end is not entered, nor its moves listed.
+        if (Seen(child.hash() | 1)) {
+          NextSeed();
+          continue;
+        }
+      }
       ++depth;
       entering = true;
     }
