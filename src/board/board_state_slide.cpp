@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "board/board_state.h"
+#include "board/slide_lanes.h"
 
 namespace twinpath {
 
@@ -57,91 +58,48 @@ void BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
 }
 
 void BoardState::SlideRule(int rule) {
-  const int c = cols_;
-  const int r = rows_;
-  const int halfC = c / 2;
-  const int halfR = r / 2;
-  // Closes up cells [start, start + length) of the rows in `open` towards the low or high end.
-  const auto rowLanes = [&](Mask open, int start, int length, bool towardLow) {
-    for (; open != 0; open &= open - 1) {
-      const int y = std::countr_zero(open);
-      if (towardLow) {
-        SlideLane(start, y, 1, 0, length);
-      } else {
-        SlideLane(start + length - 1, y, -1, 0, length);
-      }
-    }
-  };
-  // The same for rows [start, start + length) of the columns in `open`. Closing up one lane
-  // changes only its own bit of the cross masks, so the others stay as they were found.
-  const auto columnLanes = [&](Mask open, int start, int length, bool towardLow) {
-    for (; open != 0; open &= open - 1) {
-      const int x = std::countr_zero(open);
-      if (towardLow) {
-        SlideLane(x, start, 0, 1, length);
-      } else {
-        SlideLane(x, start + length - 1, 0, -1, length);
-      }
-    }
-  };
   const Mask* rows = rowMasks();
   const Mask* columns = columnMasks();
+  const auto closeUpGroup = [&](const LaneGroup group) __attribute__((always_inline)) {
+    // Rows are read off the column masks and columns off the row masks. Closing up one lane
+    // changes only its own bit of those, so the other lanes stay as they were found.
+    const Mask* cross = group.alongRow ? columns : rows;
+    Mask open = group.towardLow ? OpenLanes<true>(cross, group.from, group.to, group.start, group.length)
+                                : OpenLanes<false>(cross, group.from, group.to, group.start, group.length);
+    for (; open != 0; open &= open - 1) {
+      const int line = std::countr_zero(open);
+      const int end = group.towardLow ? group.start : group.start + group.length - 1;
+      const int step = group.towardLow ? 1 : -1;
+      if (group.alongRow) {
+        SlideLane(end, line, step, 0, group.length);
+      } else {
+        SlideLane(line, end, 0, step, group.length);
+      }
+    }
+  };
+  const auto closeUp = [&](const RuleLanes lanes) __attribute__((always_inline)) {
+    if (lanes.count > 0) closeUpGroup(lanes.groups[0]);
+    if (lanes.count > 1) closeUpGroup(lanes.groups[1]);
+  };
+  // Each rule by name, so that its lanes' ways are known where they are closed up.
   switch (rule) {
-    case 2:  // up
-      columnLanes(OpenLanes<true>(rows, 0, c, 0, r), 0, r, true);
-      break;
-    case 3:  // right
-      rowLanes(OpenLanes<false>(columns, 0, r, 0, c), 0, c, false);
-      break;
-    case 4:  // down
-      columnLanes(OpenLanes<false>(rows, 0, c, 0, r), 0, r, false);
-      break;
-    case 5:  // left
-      rowLanes(OpenLanes<true>(columns, 0, r, 0, c), 0, c, true);
-      break;
-    case 6:  // halves apart, sideways
-      rowLanes(OpenLanes<true>(columns, 0, r, 0, halfC), 0, halfC, true);
-      rowLanes(OpenLanes<false>(columns, 0, r, halfC, c - halfC), halfC, c - halfC, false);
-      break;
-    case 7:  // halves apart, vertically
-      columnLanes(OpenLanes<true>(rows, 0, c, 0, halfR), 0, halfR, true);
-      columnLanes(OpenLanes<false>(rows, 0, c, halfR, r - halfR), halfR, r - halfR, false);
-      break;
-    case 8:  // halves together, vertically
-      columnLanes(OpenLanes<false>(rows, 0, c, 0, halfR), 0, halfR, false);
-      columnLanes(OpenLanes<true>(rows, 0, c, halfR, r - halfR), halfR, r - halfR, true);
-      break;
-    case 9:  // halves together, sideways
-      rowLanes(OpenLanes<false>(columns, 0, r, 0, halfC), 0, halfC, false);
-      rowLanes(OpenLanes<true>(columns, 0, r, halfC, c - halfC), halfC, c - halfC, true);
-      break;
-    case 10:  // top half right, bottom half left
-      rowLanes(OpenLanes<false>(columns, 0, halfR, 0, c), 0, c, false);
-      rowLanes(OpenLanes<true>(columns, halfR, r, 0, c), 0, c, true);
-      break;
-    case 11:  // left half up, right half down
-      columnLanes(OpenLanes<true>(rows, 0, halfC, 0, r), 0, r, true);
-      columnLanes(OpenLanes<false>(rows, halfC, c, 0, r), 0, r, false);
-      break;
-    default:
-      break;
+    case 2: closeUp(LanesOf(2, cols_, rows_)); break;
+    case 3: closeUp(LanesOf(3, cols_, rows_)); break;
+    case 4: closeUp(LanesOf(4, cols_, rows_)); break;
+    case 5: closeUp(LanesOf(5, cols_, rows_)); break;
+    case 6: closeUp(LanesOf(6, cols_, rows_)); break;
+    case 7: closeUp(LanesOf(7, cols_, rows_)); break;
+    case 8: closeUp(LanesOf(8, cols_, rows_)); break;
+    case 9: closeUp(LanesOf(9, cols_, rows_)); break;
+    case 10: closeUp(LanesOf(10, cols_, rows_)); break;
+    case 11: closeUp(LanesOf(11, cols_, rows_)); break;
+    default: break;
   }
 }
 
 void BoardState::Slide(int level) {
-  switch (level) {
-    case 12:
-      SlideRule(9);
-      SlideRule(8);
-      break;
-    case 13:
-      SlideRule(6);
-      SlideRule(7);
-      break;
-    default:
-      SlideRule(level);
-      break;
-  }
+  const LevelRules rules = RulesOf(level);
+  for (int k = 0; k < rules.count; ++k) SlideRule(rules.rules[k]);
 }
 
 }  // namespace twinpath

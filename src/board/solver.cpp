@@ -56,6 +56,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budget.seconds;
   };
 
+  const bool forecasting = childHash_.Prepare(board, level);
   const std::size_t depthLimit = static_cast<std::size_t>(board.tileCount() / 2) + 1;
   if (boards_.size() < depthLimit) boards_.resize(depthLimit);
   if (moves_.size() < depthLimit) moves_.resize(depthLimit);
@@ -115,13 +116,19 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
       }
       ++result.nodes;
       const TilePair move = moves[next[depth]++];
+      // A board already proven a dead end is not entered, nor its moves listed; below the top the
+      // boards are closed up, so its hash can be told before it is made.
+      const bool forecast = forecasting && depth > 0 && here.tileCount() > 2;
+      if (forecast && Seen(childHash_.After(here, move) | 1)) {
+        NextSeed();
+        continue;
+      }
       BoardState& child = boards_[depth + 1];
       child = here;
       child.RemovePair(move);
       if (child.tileCount() > 0) {
         child.Slide(level);
-        // A board already proven a dead end is not entered, nor its moves listed.
-        if (Seen(child.hash() | 1)) {
+        if (!forecast && Seen(child.hash() | 1)) {
           NextSeed();
           continue;
         }

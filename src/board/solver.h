@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/board_state.h"
+#include "board/child_hash.h"
 
 namespace twinpath {
 
@@ -48,6 +49,7 @@ class Solver {
   std::vector<std::uint32_t> filled_;    // the slots taken, in the order they were taken
   std::vector<BoardState> boards_;      // one per depth, reused
   std::vector<std::vector<TilePair>> moves_;
+  ChildHash childHash_;
 };
 
 }  // namespace twinpath

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,46 @@ TEST_P(SolverRepeatTest, ProvingTheSameBoardAgainWalksTheSameNodes) {
 INSTANTIATE_TEST_SUITE_P(Searches, SolverRepeatTest,
                          testing::Values(RepeatCase{"Short", 48, 9}, RepeatCase{"FillingTheTable", 58, 9}),
                          [](const testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
+
+// Every order of matches tried, with nothing remembered: whether one empties the board.
+bool ClearableByTryingEveryOrder(const BoardState& board, int level) {
+  if (board.tileCount() == 0) return true;
+  std::vector<TilePair> moves;
+  board.ListMoves(moves);
+  for (const TilePair& move : moves) {
+    BoardState after = board;
+    after.RemovePair(move);
+    if (after.tileCount() > 0) after.Slide(level);
+    if (ClearableByTryingEveryOrder(after, level)) return true;
+  }
+  return false;
+}
+
+// On small boards, where every order can be tried, the solver's answer is the true one under every
+// rule: what it remembers and passes over never hides a way to clear the board.
+TEST(SolverTest, AnswersAsTryingEveryOrderDoesOnSmallBoards) {
+  std::mt19937 rng(2024);
+  Solver solver;
+  int proven[2] = {0, 0};
+  for (int level = 1; level <= 13; ++level) {
+    for (int n = 0; n < 60; ++n) {
+      // Sixteen full cells: eight pictures of two tiles, or (every third board) four of four.
+      std::vector<int> cells(16);
+      for (int k = 0; k < 16; ++k) cells[static_cast<std::size_t>(k)] = n % 3 == 2 ? k / 4 : k / 2;
+      std::shuffle(cells.begin(), cells.end(), rng);
+      const BoardState board = BoardState::FromCells(4, 4, cells, 8);
+      const SolveResult result = solver.Solve(board, level, kAmple);
+      ASSERT_NE(result.answer, SolveAnswer::Unknown);
+      const bool clearable = ClearableByTryingEveryOrder(board, level);
+      ASSERT_EQ(result.answer == SolveAnswer::Clearable, clearable) << "level " << level << " board " << n;
+      ++proven[clearable ? 0 : 1];
+      if (clearable) ExpectMovesClearTheBoard(board, level, result.moves);
+    }
+  }
+  // Both answers came up, so both were checked.
+  EXPECT_GT(proven[0], 0);
+  EXPECT_GT(proven[1], 0);
+}
 
 // Under every rule the matches it gives are real ones that empty the board.
 TEST(SolverTest, ItsLineClearsDealtBoardsUnderEveryRule) {
