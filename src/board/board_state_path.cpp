@@ -103,17 +103,24 @@ constexpr Mask Bit(int i) { return Mask{1} << i; }
 // Bits lo..hi, 0 <= lo <= hi <= 63.
 constexpr Mask Span(int lo, int hi) { return (~Mask{0} << lo) & (~Mask{0} >> (63 - hi)); }
 
-// The farthest cell reachable from `at` towards lower indices through the free cells of `occupied`;
-// one past the end (-1) is the free ring.
-inline int RunLow(Mask occupied, int at) {
-  const Mask below = occupied & (Bit(at) - 1);
-  return below == 0 ? -1 : 64 - std::countl_zero(below);
+// The nearest occupied cell of `occupied` below `at`, or -1 for none (the ring lies beyond).
+inline int BlockerBelow(Mask occupied, int at) {
+  // The cells below `at` are bits 0..62 at most, so they survive a shift up by one that makes
+  // room for a marker in bit 0: the count never sees 0 and needs no test for it.
+  return 62 - std::countl_zero(((occupied & (Bit(at) - 1)) << 1) | 1);
 }
 
-// The same towards higher indices; `size` is the ring beyond the last cell.
-inline int RunHigh(Mask occupied, int at, int size) {
-  const Mask above = at + 1 < 64 ? occupied >> (at + 1) : 0;
-  return above == 0 ? size : at + std::countr_zero(above);
+// The farthest free cell from `at` towards higher indices, or `size` when the run reaches the ring.
+inline int ReachAbove(Mask occupied, int at, int size) {
+  // Shifted in two steps so that at = 63 is defined; with no cell above, 64 steps pass the ring.
+  return std::min(at + std::countr_zero((occupied >> at) >> 1), size);
+}
+
+// The farthest cell reachable from `at` towards lower indices through the free cells of `occupied`;
+// one past the end (-1) is the free ring.
+inline int ReachBelow(Mask occupied, int at) {
+  const int blocker = BlockerBelow(occupied, at);
+  return blocker + static_cast<int>(blocker >= 0);
 }
 
 // Free runs of one tile: the farthest row up and down its column, the farthest column left and
@@ -162,8 +169,8 @@ struct BoardState::PairView {
   }
 
   Runs RunsOf(Point p, Mask row, Mask column) const {
-    return Runs{RunLow(column, p.y), RunHigh(column, p.y, board.rows_), RunLow(row, p.x),
-                RunHigh(row, p.x, board.cols_)};
+    return Runs{ReachBelow(column, p.y), ReachAbove(column, p.y, board.rows_), ReachBelow(row, p.x),
+                ReachAbove(row, p.x, board.cols_)};
   }
 
   std::optional<Line> Find() const {
@@ -233,23 +240,6 @@ struct BoardState::PairView {
 };
 
 std::optional<Line> BoardState::FindLine(Point a, Point b) const { return PairView(*this, a, b).Find(); }
-
-namespace {
-
-// The nearest occupied cell of `occupied` below `at`, or -1 for none (the ring lies beyond).
-inline int BlockerBelow(Mask occupied, int at) {
-  // The cells below `at` are bits 0..62 at most, so they survive a shift up by one that makes
-  // room for a marker in bit 0: the count never sees 0 and needs no test for it.
-  return 62 - std::countl_zero(((occupied & (Bit(at) - 1)) << 1) | 1);
-}
-
-// The farthest free cell from `at` towards higher indices, or `size` when the run reaches the ring.
-inline int ReachAbove(Mask occupied, int at, int size) {
-  // Shifted in two steps so that at = 63 is defined; with no cell above, 64 steps pass the ring.
-  return std::min(at + std::countr_zero((occupied >> at) >> 1), size);
-}
-
-}  // namespace
 
 bool BoardState::Connects(Point a, Point b) const {
   // Every path of at most three segments turns on one column (along a's row, down or up that
