@@ -38,7 +38,16 @@ void BM_SolverNodes(benchmark::State& state) {
   }
   state.counters["nodes_per_second"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SolverNodes)->Name("Solver/nodes")->Arg(1)->Arg(3)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolverNodes)
+    ->Name("Solver/nodes")
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(5)
+    ->Arg(8)
+    ->Arg(9)
+    ->Arg(12)
+    ->Arg(13)
+    ->Unit(benchmark::kMillisecond);
 
 int PrintTable() {
   constexpr int kDeals = 200;
