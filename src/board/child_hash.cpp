@@ -7,9 +7,20 @@
 
 namespace twinpath {
 
+namespace {
+
+constexpr std::size_t kMaxKeys = std::size_t{1} << 18;
+
+}  // namespace
+
 bool ChildHash::Prepare(const BoardState& board, int level) {
   const LevelRules rules = RulesOf(level);
   if (rules.count > 1) return false;
+  // A key per cell and picture: past a game's size by far, building them would cost more than
+  // they save.
+  if (static_cast<std::size_t>(board.cols() * board.rows()) * static_cast<std::size_t>(board.pictures()) > kMaxKeys) {
+    return false;
+  }
   const int rule = rules.count == 1 ? rules.rules[0] : 0;
   const bool newSize = board.cols() != cols_ || board.rows() != rows_ || board.pictures() != pictures_;
   cols_ = board.cols();

@@ -69,6 +69,12 @@ TEST(ChildHashTest, DoesNotFollowTheLevelsThatSlideTwice) {
   EXPECT_TRUE(forecast.Prepare(board, 3));
 }
 
+TEST(ChildHashTest, LeavesBoardsFarLargerThanAGameAlone) {
+  ChildHash forecast;
+  EXPECT_FALSE(forecast.Prepare(BoardState(64, 64, 100), 3));
+  EXPECT_TRUE(forecast.Prepare(BoardState(15, 8, 30), 3));
+}
+
 // Moving from one size of board to another, or one rule to another, builds the keys and lanes
 // again: a forecast prepared for another board is as good as a fresh one.
 TEST(ChildHashTest, FollowsANewSizeAndRuleAfterAnother) {
