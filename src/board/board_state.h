@@ -95,6 +95,14 @@ class BoardState {
   std::optional<TilePair> FindFirstMove() const;
   // Every connectable pair, appended to `moves` in the order FindFirstMove tries them.
   void ListMoves(std::vector<TilePair>& moves) const;
+  // The pictures a partial listing takes: those with exactly two tiles left (a match finishes
+  // them) or the others.
+  enum class MoveGroup { Finishing, Others };
+  // Appends the connectable pairs of the pictures of `group` from `picture` on, in the order of
+  // ListMoves (with `firstPictureOnly`, up to and including the first picture that has any);
+  // returns the picture to go on from (pictures() when none is left). A search that needs only
+  // its first few moves lists them without listing the rest.
+  int ListMovesFrom(int picture, MoveGroup group, bool firstPictureOnly, std::vector<TilePair>& moves) const;
 
   // Slides the tiles by the rule of `level` (2..13; anything else changes nothing).
   void Slide(int level);
@@ -156,10 +164,12 @@ class BoardState {
   // Closes up one lane against its target end (x, y), stepping (dx, dy) for `length` cells.
   void SlideLane(int x, int y, int dx, int dy, int length);
   void SlideRule(int rule);
-  // Calls visit(pair) for every connectable pair in the order of the hint search, until visit
-  // returns false.
-  template <class Visit>
-  void ForEachMove(Visit visit) const;
+  // Calls visit(pair) for every connectable pair in the order of the hint search, from picture
+  // `from` on and leaving out the pictures whose tile count `skip` names, until visit returns false
+  // (or, with `onePicture`, until a picture has had a pair). Returns the picture it stopped after,
+  // plus one.
+  template <class Visit, class Skip>
+  int ForEachMove(Visit visit, int from, Skip skip, bool onePicture) const;
   // The cells of the tiles, in `order`.
   std::vector<Point> TilesInOrder(ShuffleOrder order) const;
   // One shuffle pass: the k-th tile, now on at[k], swaps cells with a random one; `at` follows them.

@@ -275,11 +275,11 @@ bool BoardState::Connects(Point a, Point b) const {
   return (Span(up, down) & ~blocked) != 0;
 }
 
-template <class Visit>
-void BoardState::ForEachMove(Visit visit) const {
+template <class Visit, class Skip>
+int BoardState::ForEachMove(Visit visit, int from, Skip skip, bool onePicture) const {
   // Tiles with a free neighbour (the ring counts as free), row by row. Any path leaves a tile
   // through a neighbour, so two tiles that are not neighbours connect only when both have one.
-  if (rows_ == 0) return;
+  if (rows_ == 0) return pictures_;
   const Range* ranges = this->ranges();
   const Spot* spots = this->spots();
   // The first lists are read right after the masks: ask for them now rather than after the ranges.
@@ -291,9 +291,11 @@ void BoardState::ForEachMove(Visit visit) const {
     // board: the ring is free.
     exposed[y] = rows[y] & ~((rows[y] << 1) & (rows[y] >> 1) & rows[y - 1] & rows[y + 1]);
   }
-  for (int t = 0; t < pictures_; ++t) {
+  bool found = false;
+  for (int t = from; t < pictures_; ++t) {
+    if (found && onePicture) return t;
     const Range r = ranges[t];
-    if (r.count < 2) continue;
+    if (r.count < 2 || skip(r.count)) continue;
     const Spot* list = spots + r.begin;
     const auto isOpen = [&](int i) { return ((exposed[list[i].y] >> list[i].x) & 1) != 0; };
     // A tile's two coordinate bytes as one number: a single load, and neighbours differ by 1 or 256.
@@ -303,6 +305,11 @@ void BoardState::ForEachMove(Visit visit) const {
       std::memcpy(&both, &list[i], sizeof both);
       return static_cast<int>(both);
     };
+    // Hands a pair to `visit`; false stops the search.
+    const auto take = [&](int i, int j) {
+      found = true;
+      return visit(TilePair{t, i, j});
+    };
     const auto connects = [&](int i, int j) {
       return Connects(Point(list[i].x, list[i].y), Point(list[j].x, list[j].y));
     };
@@ -310,8 +317,8 @@ void BoardState::ForEachMove(Visit visit) const {
       for (int i = 0; i + 1 < r.count; ++i) {
         for (int j = i + 1; j < r.count; ++j) {
           if ((Neighbours(packed(i), packed(j)) != 0 || (isOpen(i) && isOpen(j) && connects(i, j))) &&
-              !visit(TilePair{t, i, j})) {
-            return;
+              !take(i, j)) {
+            return t + 1;
           }
         }
       }
@@ -345,26 +352,48 @@ void BoardState::ForEachMove(Visit visit) const {
       const int i = table.first[k];
       const int j = table.second[k];
       if (((near >> k) & 1) != 0 || connects(i, j)) {
-        if (!visit(TilePair{t, i, j})) return;
+        if (!take(i, j)) return t + 1;
       }
     }
   }
+  return pictures_;
 }
+
+namespace {
+
+constexpr auto kEveryPicture = [](int) { return false; };
+
+}  // namespace
 
 std::optional<TilePair> BoardState::FindFirstMove() const {
   std::optional<TilePair> found;
-  ForEachMove([&found](const TilePair& pair) {
-    found = pair;
-    return false;
-  });
+  ForEachMove(
+      [&found](const TilePair& pair) {
+        found = pair;
+        return false;
+      },
+      0, kEveryPicture, false);
   return found;
 }
 
 void BoardState::ListMoves(std::vector<TilePair>& moves) const {
-  ForEachMove([&moves](const TilePair& pair) {
-    moves.push_back(pair);
-    return true;
-  });
+  ForEachMove(
+      [&moves](const TilePair& pair) {
+        moves.push_back(pair);
+        return true;
+      },
+      0, kEveryPicture, false);
+}
+
+int BoardState::ListMovesFrom(int picture, MoveGroup group, bool firstPictureOnly,
+                              std::vector<TilePair>& moves) const {
+  const bool finishing = group == MoveGroup::Finishing;
+  return ForEachMove(
+      [&moves](const TilePair& pair) {
+        moves.push_back(pair);
+        return true;
+      },
+      std::max(picture, 0), [finishing](int count) { return (count == 2) != finishing; }, firstPictureOnly);
 }
 
 }  // namespace twinpath

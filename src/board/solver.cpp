@@ -62,6 +62,27 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   if (moves_.size() < depthLimit) moves_.resize(depthLimit);
   std::vector<std::size_t> next(depthLimit, 0);
   std::vector<std::uint64_t> hashes(depthLimit, 0);
+  // The first round tries the matches in their plain order and lists them only as far as it gets:
+  // the finishing ones, then the others up to the first picture that has any, then the rest. A
+  // search that goes straight down never lists most of them. `listed` counts the steps taken.
+  std::vector<int> listed(depthLimit, 0);
+  std::vector<int> from(depthLimit, 0);
+  constexpr int kAllListed = 3;
+  const auto ListMore = [&](std::size_t d) {
+    const BoardState& at = boards_[d];
+    while (next[d] == moves_[d].size() && listed[d] < kAllListed) {
+      if (listed[d] == 0) {
+        at.ListMovesFrom(0, BoardState::MoveGroup::Finishing, false, moves_[d]);
+        listed[d] = 1;
+      } else if (listed[d] == 1) {
+        from[d] = at.ListMovesFrom(0, BoardState::MoveGroup::Others, true, moves_[d]);
+        listed[d] = 2;
+      } else {
+        at.ListMovesFrom(from[d], BoardState::MoveGroup::Others, false, moves_[d]);
+        listed[d] = kAllListed;
+      }
+    }
+  };
 
   // Restarts: a search that sinks into one bad opening is begun again with the matches of equal
   // rank tried in another order and twice the nodes, keeping every dead end it proved.
@@ -90,12 +111,18 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         hashes[depth] = here.hash() | 1;  // 0 marks a free slot
         std::vector<TilePair>& moves = moves_[depth];
         moves.clear();
-        here.ListMoves(moves);
-        const std::uint64_t seed = NextSeed();
-        if (!moves.empty()) Order(here, moves, seed);
         next[depth] = 0;
+        const std::uint64_t seed = NextSeed();
+        if (seed == 0) {
+          listed[depth] = 0;
+        } else {
+          here.ListMoves(moves);
+          if (!moves.empty()) Order(here, moves, seed);
+          listed[depth] = kAllListed;
+        }
       }
       std::vector<TilePair>& moves = moves_[depth];
+      ListMore(depth);
       if (next[depth] == moves.size()) {
         // Every match from here leads into a dead end.
         if (filled_.size() < rememberLimit) Remember(hashes[depth]);

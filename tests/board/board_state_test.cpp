@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,46 @@ TEST(BoardStateTest, BoardsBuiltDifferentlyWithTheSameTilesAreEqual) {
   oneByOne.AddTile(0, Point(3, 1));
   EXPECT_EQ(oneByOne, BoardState::FromCells(4, 2, {0, 1, -1, -1, -1, -1, -1, 0}, 2));
   EXPECT_NE(oneByOne, BoardState::FromCells(4, 2, {0, 1, -1, -1, -1, -1, 0, -1}, 2));
+}
+
+// A listing in parts gives the moves of ListMoves: the finishing pictures' first, then the others',
+// each in ListMoves' order, and a part that stops after its first picture with moves goes on where
+// it stopped.
+TEST(BoardStateTest, MovesListedInPartsAreTheMovesOfTheWholeList) {
+  SeededRandom random(3);
+  std::mt19937 rng(5);
+  for (int n = 0; n < 200; ++n) {
+    BoardState board = BoardState::Deal(8, 15, 30, 30, random);
+    board.Shuffle(random, ShuffleOrder::Reading);
+    // Some pictures down to two tiles, some gone.
+    for (int k = 0; k < n % 40; ++k) {
+      const int t = static_cast<int>(rng() % 30);
+      if (board.CountOf(t) >= 2) board.RemovePair(TilePair{t, 0, 1});
+    }
+    std::vector<TilePair> whole;
+    board.ListMoves(whole);
+    std::vector<TilePair> expected;
+    for (const TilePair& m : whole) {
+      if (board.CountOf(m.picture) == 2) expected.push_back(m);
+    }
+    for (const TilePair& m : whole) {
+      if (board.CountOf(m.picture) != 2) expected.push_back(m);
+    }
+
+    std::vector<TilePair> parts;
+    EXPECT_EQ(board.ListMovesFrom(0, BoardState::MoveGroup::Finishing, false, parts), board.pictures());
+    const std::size_t finishing = parts.size();
+    const int next = board.ListMovesFrom(0, BoardState::MoveGroup::Others, true, parts);
+    if (parts.size() > finishing) {
+      // Only the first picture with moves, and the next call starts after it.
+      EXPECT_EQ(parts.back().picture, parts[finishing].picture);
+      EXPECT_EQ(next, parts.back().picture + 1);
+    } else {
+      EXPECT_EQ(next, board.pictures());
+    }
+    board.ListMovesFrom(next, BoardState::MoveGroup::Others, false, parts);
+    EXPECT_EQ(parts, expected) << "board " << n;
+  }
 }
 
 TEST(BoardStateTest, SwappingWithAnEmptyCellMovesTheTile) {
