@@ -63,24 +63,21 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   std::vector<std::size_t> next(depthLimit, 0);
   std::vector<std::uint64_t> hashes(depthLimit, 0);
   // The first round tries the matches in their plain order and lists them only as far as it gets:
-  // the finishing ones, then the others up to the first picture that has any, then the rest. A
-  // search that goes straight down never lists most of them. `listed` counts the steps taken.
+  // the finishing ones up to the first picture that has any, then the rest of them, then the same
+  // for the others. A search that goes straight down never lists most of them. `listed` counts the
+  // steps taken and `from` is the picture the next one starts at.
   std::vector<int> listed(depthLimit, 0);
   std::vector<int> from(depthLimit, 0);
-  constexpr int kAllListed = 3;
+  constexpr int kAllListed = 4;
   const auto ListMore = [&](std::size_t d) {
     const BoardState& at = boards_[d];
     while (next[d] == moves_[d].size() && listed[d] < kAllListed) {
-      if (listed[d] == 0) {
-        at.ListMovesFrom(0, BoardState::MoveGroup::Finishing, false, moves_[d]);
-        listed[d] = 1;
-      } else if (listed[d] == 1) {
-        from[d] = at.ListMovesFrom(0, BoardState::MoveGroup::Others, true, moves_[d]);
-        listed[d] = 2;
-      } else {
-        at.ListMovesFrom(from[d], BoardState::MoveGroup::Others, false, moves_[d]);
-        listed[d] = kAllListed;
-      }
+      const int step = listed[d];
+      const auto group = step < 2 ? BoardState::MoveGroup::Finishing : BoardState::MoveGroup::Others;
+      const bool firstPictureOnly = step % 2 == 0;
+      from[d] = at.ListMovesFrom(firstPictureOnly ? 0 : from[d], group, firstPictureOnly, moves_[d]);
+      // A group whose first part reached the end has no rest to list.
+      listed[d] = firstPictureOnly && from[d] == at.pictures() ? step + 2 : step + 1;
     }
   };
 
