@@ -282,8 +282,6 @@ int BoardState::ForEachMove(Visit visit, int from, Skip skip, bool onePicture) c
   if (rows_ == 0) return pictures_;
   const Range* ranges = this->ranges();
   const Spot* spots = this->spots();
-  // The first lists are read right after the masks: ask for them now rather than after the ranges.
-  __builtin_prefetch(spots);
   const Mask* rows = rowMasks();
   Mask exposed[kMaxSide];
   for (int y = 0; y < rows_; ++y) {
