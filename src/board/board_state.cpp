@@ -26,7 +26,8 @@ BoardState::BoardState(int cols, int rows, int pictures)
 
 void BoardState::Layout() {
   const std::size_t cellCount = static_cast<std::size_t>(cols_ * rows_);
-  rangeAt_ = RoundUp8(static_cast<std::size_t>(rows_ + 2 + cols_) * sizeof(std::uint64_t));
+  pictureMaskAt_ = RoundUp8(static_cast<std::size_t>(rows_ + 2 + cols_) * sizeof(std::uint64_t));
+  rangeAt_ = pictureMaskAt_ + static_cast<std::uint32_t>(2 * PictureWords() * sizeof(std::uint64_t));
   spotAt_ = rangeAt_ + RoundUp8(static_cast<std::size_t>(pictures_) * sizeof(Range));
   cellAt_ = spotAt_ + RoundUp8(spotCapacity_ * sizeof(Spot));
   size_ = cellAt_ + RoundUp8(cellCount * sizeof(std::int16_t));
@@ -56,6 +57,7 @@ void BoardState::CopySizes(const BoardState& other) {
   pictures_ = other.pictures_;
   tileCount_ = other.tileCount_;
   hash_ = other.hash_;
+  pictureMaskAt_ = other.pictureMaskAt_;
   rangeAt_ = other.rangeAt_;
   spotAt_ = other.spotAt_;
   cellAt_ = other.cellAt_;
@@ -187,6 +189,15 @@ void BoardState::Vacate(Point p, int picture) {
   hash_ ^= CellKey(Index(p), picture);
 }
 
+void BoardState::Recount(int picture) {
+  const int count = ranges()[picture].count;
+  const std::uint64_t bit = std::uint64_t{1} << (picture % 64);
+  std::uint64_t& two = twoLeft()[picture / 64];
+  std::uint64_t& more = moreLeft()[picture / 64];
+  two = (two & ~bit) | (count == 2 ? bit : 0);
+  more = (more & ~bit) | (count > 2 ? bit : 0);
+}
+
 void BoardState::Repack() {
   Range* r = ranges();
   Spot* s = spots();
@@ -216,6 +227,7 @@ void BoardState::AddTile(int picture, Point p) {
   Range& r = ranges()[picture];
   spots()[r.begin + r.count] = Spot{static_cast<std::int8_t>(p.x), static_cast<std::int8_t>(p.y)};
   ++r.count;
+  Recount(picture);
   cells()[Index(p)] = static_cast<std::int16_t>(picture);
   Occupy(p, picture);
   ++tileCount_;
@@ -227,6 +239,7 @@ void BoardState::RemoveTile(int picture, int index) {
   const Point p(list[index].x, list[index].y);
   std::copy(list + index + 1, list + r.count, list + index);
   --r.count;
+  Recount(picture);
   cells()[Index(p)] = static_cast<std::int16_t>(kEmpty);
   Vacate(p, picture);
   --tileCount_;

@@ -129,9 +129,12 @@ class BoardState {
   };
   // A pair test's view of the board: the two tiles' own cells count as free.
   struct PairView;
+  // The pictures a move search takes: all with two tiles or more, or one of the two groups.
+  enum class PictureSet { Every, Finishing, Others };
 
-  // Everything lives in one block: the row and column masks, the pictures' ranges, their lists and
-  // the cells, in the order a move search reads them. A game's board fits in the object itself, so
+  // Everything lives in one block: the row and column masks, which pictures have two tiles left and
+  // which more, the pictures' ranges, their lists and the cells, in the order a move search reads
+  // them. A game's board fits in the object itself, so
   // a copy is one memcpy and a search over many boards walks memory in order.
   static constexpr std::size_t kInlineBytes = 1024;
 
@@ -148,6 +151,12 @@ class BoardState {
   const std::uint64_t* rowMasks() const { return reinterpret_cast<const std::uint64_t*>(data_) + 1; }
   std::uint64_t* columnMasks() { return rowMasks() + rows_ + 1; }
   const std::uint64_t* columnMasks() const { return rowMasks() + rows_ + 1; }
+  // One bit per picture, 64 to a word: the pictures with exactly two tiles, then those with more.
+  int PictureWords() const { return (pictures_ + 63) / 64; }
+  std::uint64_t* twoLeft() { return reinterpret_cast<std::uint64_t*>(data_ + pictureMaskAt_); }
+  const std::uint64_t* twoLeft() const { return reinterpret_cast<const std::uint64_t*>(data_ + pictureMaskAt_); }
+  std::uint64_t* moreLeft() { return twoLeft() + PictureWords(); }
+  const std::uint64_t* moreLeft() const { return twoLeft() + PictureWords(); }
   Range* ranges() { return reinterpret_cast<Range*>(data_ + rangeAt_); }
   const Range* ranges() const { return reinterpret_cast<const Range*>(data_ + rangeAt_); }
   Spot* spots() { return reinterpret_cast<Spot*>(data_ + spotAt_); }
@@ -156,6 +165,8 @@ class BoardState {
   const std::int16_t* cells() const { return reinterpret_cast<const std::int16_t*>(data_ + cellAt_); }
 
   Spot& SpotOf(Point p);
+  // Files the picture under two tiles left, more, or neither, after its count changed.
+  void Recount(int picture);
   // Puts the picture on or takes it off cell p: the masks and the hash.
   void Occupy(Point p, int picture);
   void Vacate(Point p, int picture);
@@ -164,12 +175,11 @@ class BoardState {
   // Closes up one lane against its target end (x, y), stepping (dx, dy) for `length` cells.
   void SlideLane(int x, int y, int dx, int dy, int length);
   void SlideRule(int rule);
-  // Calls visit(pair) for every connectable pair in the order of the hint search, from picture
-  // `from` on and leaving out the pictures whose tile count `skip` names, until visit returns false
-  // (or, with `onePicture`, until a picture has had a pair). Returns the picture it stopped after,
-  // plus one.
-  template <class Visit, class Skip>
-  int ForEachMove(Visit visit, int from, Skip skip, bool onePicture) const;
+  // Calls visit(pair) for every connectable pair in the order of the hint search, over the pictures
+  // of kSet from picture `from` on, until visit returns false (or, with `onePicture`, until a
+  // picture has had a pair). Returns the picture it stopped after, plus one.
+  template <PictureSet kSet, class Visit>
+  int ForEachMove(Visit visit, int from, bool onePicture) const;
   // The cells of the tiles, in `order`.
   std::vector<Point> TilesInOrder(ShuffleOrder order) const;
   // One shuffle pass: the k-th tile, now on at[k], swaps cells with a random one; `at` follows them.
@@ -181,6 +191,7 @@ class BoardState {
   int tileCount_ = 0;
   std::uint64_t hash_ = 0;
   // Byte offsets of the block's parts (the masks start it) and its size.
+  std::uint32_t pictureMaskAt_ = 0;
   std::uint32_t rangeAt_ = 0;
   std::uint32_t spotAt_ = 0;
   std::uint32_t cellAt_ = 0;

@@ -247,12 +247,12 @@ bool BoardState::Connects(Point a, Point b) const {
   // no length. So the pair connects when some column both tiles reach along their rows is free
   // over the rows between them, or some row both reach along their columns is free over the
   // columns between. Which path the finder would draw does not matter here.
-  const bool sameRow = a.y == b.y;
-  const bool sameColumn = a.x == b.x;
-  const Mask rowA = RowMask(a.y) & ~(Bit(a.x) | (sameRow ? Bit(b.x) : 0));
-  const Mask rowB = RowMask(b.y) & ~(Bit(b.x) | (sameRow ? Bit(a.x) : 0));
-  const Mask colA = ColumnMask(a.x) & ~(Bit(a.y) | (sameColumn ? Bit(b.y) : 0));
-  const Mask colB = ColumnMask(b.x) & ~(Bit(b.y) | (sameColumn ? Bit(a.y) : 0));
+  // A tile's scans start beside it, so its own cell is never looked at; the other tile's cell is
+  // taken off where the two share a row or a column.
+  const Mask rowA = RowMask(a.y) & ~(a.y == b.y ? Bit(b.x) : 0);
+  const Mask rowB = RowMask(b.y) & ~(a.y == b.y ? Bit(a.x) : 0);
+  const Mask colA = ColumnMask(a.x) & ~(a.x == b.x ? Bit(b.y) : 0);
+  const Mask colB = ColumnMask(b.x) & ~(a.x == b.x ? Bit(a.y) : 0);
 
   // Turning on a column: [lo, hi] are the columns both reach along their rows. lo = 0 means no
   // cell stops either on the way left, so both reach the ring's column, as does hi = cols.
@@ -275,123 +275,148 @@ bool BoardState::Connects(Point a, Point b) const {
   return (Span(up, down) & ~blocked) != 0;
 }
 
-template <class Visit, class Skip>
-int BoardState::ForEachMove(Visit visit, int from, Skip skip, bool onePicture) const {
-  // Tiles with a free neighbour (the ring counts as free), row by row. Any path leaves a tile
-  // through a neighbour, so two tiles that are not neighbours connect only when both have one.
-  if (rows_ == 0) return pictures_;
+template <BoardState::PictureSet kSet, class Visit>
+int BoardState::ForEachMove(Visit visit, int from, bool onePicture) const {
+  if (rows_ == 0 || from >= pictures_) return pictures_;
   const Range* ranges = this->ranges();
   const Spot* spots = this->spots();
   const Mask* rows = rowMasks();
+  // Tiles with a free neighbour (the ring counts as free), row by row. Any path leaves a tile
+  // through a neighbour, so two tiles that are not neighbours connect only when both have one.
   Mask exposed[kMaxSide];
-  for (int y = 0; y < rows_; ++y) {
-    // Bits shifted in from beyond the row's ends are 0, as are the rows before and after the
-    // board: the ring is free.
-    exposed[y] = rows[y] & ~((rows[y] << 1) & (rows[y] >> 1) & rows[y - 1] & rows[y + 1]);
-  }
-  bool found = false;
-  for (int t = from; t < pictures_; ++t) {
-    if (found && onePicture) return t;
+  const auto expose = [&] {
+    for (int y = 0; y < rows_; ++y) {
+      // Bits shifted in from beyond the row's ends are 0, as are the rows before and after the
+      // board: the ring is free.
+      exposed[y] = rows[y] & ~((rows[y] << 1) & (rows[y] >> 1) & rows[y - 1] & rows[y + 1]);
+    }
+  };
+  // Visits the pairs of picture t; false when the search stops after it.
+  const auto search = [&](int t) {
     const Range r = ranges[t];
-    if (r.count < 2 || skip(r.count)) continue;
     const Spot* list = spots + r.begin;
     const auto isOpen = [&](int i) { return ((exposed[list[i].y] >> list[i].x) & 1) != 0; };
-    // A tile's two coordinate bytes as one number: a single load, and neighbours differ by 1 or 256.
+    // A tile's two coordinate bytes as one number: a single load, and neighbours differ by 1 or
+    // 256.
     static_assert(sizeof(Spot) == sizeof(std::uint16_t));
     const auto packed = [&](int i) {
       std::uint16_t both = 0;
       std::memcpy(&both, &list[i], sizeof both);
       return static_cast<int>(both);
     };
+    const auto connects = [&](int i, int j) {
+      return Connects(Point(list[i].x, list[i].y), Point(list[j].x, list[j].y));
+    };
+    bool found = false;
     // Hands a pair to `visit`; false stops the search.
     const auto take = [&](int i, int j) {
       found = true;
       return visit(TilePair{t, i, j});
     };
-    const auto connects = [&](int i, int j) {
-      return Connects(Point(list[i].x, list[i].y), Point(list[j].x, list[j].y));
-    };
-    if (r.count > kShortList) {
-      for (int i = 0; i + 1 < r.count; ++i) {
-        for (int j = i + 1; j < r.count; ++j) {
+    const int n = r.count;
+    if (kSet == PictureSet::Finishing || n == 2) {
+      // The last two tiles of a picture: neighbours, or both open and joined.
+      if ((Neighbours(packed(0), packed(1)) != 0 || (isOpen(0) && isOpen(1) && connects(0, 1))) && !take(0, 1)) {
+        return false;
+      }
+    } else if (n > kShortList) {
+      for (int i = 0; i + 1 < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
           if ((Neighbours(packed(i), packed(j)) != 0 || (isOpen(i) && isOpen(j) && connects(i, j))) &&
               !take(i, j)) {
-            return t + 1;
+            return false;
           }
         }
       }
-      continue;
-    }
-    // A short list (a game's four tiles) tries only its candidate pairs: both tiles open, from a
-    // table, or neighbours (a pair of open neighbours is a candidate either way).
-    const int n = r.count;
-    std::uint32_t open = 0;
-    std::uint32_t near = 0;
-    if (n == 4) {
-      // A game's four tiles, every test written out.
-      open = static_cast<std::uint32_t>(isOpen(0)) | static_cast<std::uint32_t>(isOpen(1)) << 1 |
-             static_cast<std::uint32_t>(isOpen(2)) << 2 | static_cast<std::uint32_t>(isOpen(3)) << 3;
-      std::uint64_t four = 0;
-      std::memcpy(&four, list, sizeof four);
-      near = NeighbourPairsOfFour(four);
     } else {
-      int places[kShortList];
-      for (int i = 0; i < n; ++i) {
-        open |= static_cast<std::uint32_t>(isOpen(i)) << i;
-        places[i] = packed(i);
+      // A short list (a game's four tiles) tries only its candidate pairs: both tiles open, from
+      // a table, or neighbours (a pair of open neighbours is a candidate either way).
+      std::uint32_t open = 0;
+      std::uint32_t near = 0;
+      if (n == 4) {
+        // A game's four tiles, every test written out.
+        open = static_cast<std::uint32_t>(isOpen(0)) | static_cast<std::uint32_t>(isOpen(1)) << 1 |
+               static_cast<std::uint32_t>(isOpen(2)) << 2 | static_cast<std::uint32_t>(isOpen(3)) << 3;
+        std::uint64_t four = 0;
+        std::memcpy(&four, list, sizeof four);
+        near = NeighbourPairsOfFour(four);
+      } else {
+        int places[kShortList];
+        for (int i = 0; i < n; ++i) {
+          open |= static_cast<std::uint32_t>(isOpen(i)) << i;
+          places[i] = packed(i);
+        }
+        near = NeighbourPairs(kPairTables[n], places);
       }
-      near = NeighbourPairs(kPairTables[n], places);
-    }
-    std::uint32_t candidates = kOpenPairs[n][open] | near;
-    const PairTable& table = kPairTables[n];
-    while (candidates != 0) {
-      const int k = std::countr_zero(candidates);
-      candidates &= candidates - 1;
-      const int i = table.first[k];
-      const int j = table.second[k];
-      if (((near >> k) & 1) != 0 || connects(i, j)) {
-        if (!take(i, j)) return t + 1;
+      std::uint32_t candidates = kOpenPairs[n][open] | near;
+      const PairTable& table = kPairTables[n];
+      while (candidates != 0) {
+        const int k = std::countr_zero(candidates);
+        candidates &= candidates - 1;
+        const int i = table.first[k];
+        const int j = table.second[k];
+        if ((((near >> k) & 1) != 0 || connects(i, j)) && !take(i, j)) return false;
       }
     }
+    return !(found && onePicture);
+  };
+  if constexpr (kSet == PictureSet::Every) {
+    expose();
+    for (int t = from; t < pictures_; ++t) {
+      if (ranges[t].count >= 2 && !search(t)) return t + 1;
+    }
+    return pictures_;
+  } else {
+    // A group may be a few pictures among many, or none: its pictures are walked by their bits,
+    // and the exposed tiles are worked out only once there is one.
+    const Mask* group = kSet == PictureSet::Finishing ? twoLeft() : moreLeft();
+    bool exposedKnown = false;
+    for (int word = from / 64, words = PictureWords(); word < words; ++word) {
+      Mask pending = group[word];
+      if (word == from / 64) pending &= ~Mask{0} << (from % 64);
+      while (pending != 0) {
+        const int t = word * 64 + std::countr_zero(pending);
+        pending &= pending - 1;
+        if (!exposedKnown) {
+          expose();
+          exposedKnown = true;
+        }
+        if (!search(t)) return t + 1;
+      }
+    }
+    return pictures_;
   }
-  return pictures_;
 }
-
-namespace {
-
-constexpr auto kEveryPicture = [](int) { return false; };
-
-}  // namespace
 
 std::optional<TilePair> BoardState::FindFirstMove() const {
   std::optional<TilePair> found;
-  ForEachMove(
+  ForEachMove<PictureSet::Every>(
       [&found](const TilePair& pair) {
         found = pair;
         return false;
       },
-      0, kEveryPicture, false);
+      0, false);
   return found;
 }
 
 void BoardState::ListMoves(std::vector<TilePair>& moves) const {
-  ForEachMove(
+  ForEachMove<PictureSet::Every>(
       [&moves](const TilePair& pair) {
         moves.push_back(pair);
         return true;
       },
-      0, kEveryPicture, false);
+      0, false);
 }
 
 int BoardState::ListMovesFrom(int picture, MoveGroup group, bool firstPictureOnly,
                               std::vector<TilePair>& moves) const {
-  const bool finishing = group == MoveGroup::Finishing;
-  return ForEachMove(
-      [&moves](const TilePair& pair) {
-        moves.push_back(pair);
-        return true;
-      },
-      std::max(picture, 0), [finishing](int count) { return (count == 2) != finishing; }, firstPictureOnly);
+  const auto append = [&moves](const TilePair& pair) {
+    moves.push_back(pair);
+    return true;
+  };
+  const int from = std::max(picture, 0);
+  return group == MoveGroup::Finishing ? ForEachMove<PictureSet::Finishing>(append, from, firstPictureOnly)
+                                       : ForEachMove<PictureSet::Others>(append, from, firstPictureOnly);
 }
 
 }  // namespace twinpath

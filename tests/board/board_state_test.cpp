@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -118,6 +119,44 @@ TEST(BoardStateTest, BoardsBuiltDifferentlyWithTheSameTilesAreEqual) {
 // A listing in parts gives the moves of ListMoves: the finishing pictures' first, then the others',
 // each in ListMoves' order, and a part that stops after its first picture with moves goes on where
 // it stopped.
+void ExpectPartsMakeTheWholeList(const BoardState& board, const std::string& name) {
+  std::vector<TilePair> whole;
+  board.ListMoves(whole);
+  std::vector<TilePair> expected;
+  for (const TilePair& m : whole) {
+    if (board.CountOf(m.picture) == 2) expected.push_back(m);
+  }
+  for (const TilePair& m : whole) {
+    if (board.CountOf(m.picture) != 2) expected.push_back(m);
+  }
+
+  std::vector<TilePair> parts;
+  EXPECT_EQ(board.ListMovesFrom(0, BoardState::MoveGroup::Finishing, false, parts), board.pictures()) << name;
+  const std::size_t finishing = parts.size();
+  const int next = board.ListMovesFrom(0, BoardState::MoveGroup::Others, true, parts);
+  if (parts.size() > finishing) {
+    // Only the first picture with moves, and the next call starts after it.
+    EXPECT_EQ(parts.back().picture, parts[finishing].picture) << name;
+    EXPECT_EQ(next, parts.back().picture + 1) << name;
+  } else {
+    EXPECT_EQ(next, board.pictures()) << name;
+  }
+  board.ListMovesFrom(next, BoardState::MoveGroup::Others, false, parts);
+  EXPECT_EQ(parts, expected) << name;
+
+  // Starting anywhere gives the tail of the group's moves.
+  for (const int from : {1, 63, 64, 65, board.pictures() - 1, board.pictures()}) {
+    std::vector<TilePair> tail;
+    board.ListMovesFrom(from, BoardState::MoveGroup::Finishing, false, tail);
+    board.ListMovesFrom(from, BoardState::MoveGroup::Others, false, tail);
+    std::vector<TilePair> expectedTail;
+    for (const TilePair& m : expected) {
+      if (m.picture >= from) expectedTail.push_back(m);
+    }
+    EXPECT_EQ(tail, expectedTail) << name << " from picture " << from;
+  }
+}
+
 TEST(BoardStateTest, MovesListedInPartsAreTheMovesOfTheWholeList) {
   SeededRandom random(3);
   std::mt19937 rng(5);
@@ -129,29 +168,22 @@ TEST(BoardStateTest, MovesListedInPartsAreTheMovesOfTheWholeList) {
       const int t = static_cast<int>(rng() % 30);
       if (board.CountOf(t) >= 2) board.RemovePair(TilePair{t, 0, 1});
     }
-    std::vector<TilePair> whole;
-    board.ListMoves(whole);
-    std::vector<TilePair> expected;
-    for (const TilePair& m : whole) {
-      if (board.CountOf(m.picture) == 2) expected.push_back(m);
+    ExpectPartsMakeTheWholeList(board, "dealt board " + std::to_string(n));
+  }
+  // More pictures than fit one 64-bit word, with one to six tiles each, and tiles taken off so that
+  // pictures move between the groups.
+  for (int n = 0; n < 40; ++n) {
+    constexpr int kPictures = 150;
+    std::vector<int> cells(30 * 20, BoardState::kEmpty);
+    for (int& cell : cells) {
+      if (rng() % 4 != 0) cell = static_cast<int>(rng() % kPictures);
     }
-    for (const TilePair& m : whole) {
-      if (board.CountOf(m.picture) != 2) expected.push_back(m);
+    BoardState board = BoardState::FromCells(30, 20, cells, kPictures);
+    for (int k = 0; k < 100; ++k) {
+      const int t = static_cast<int>(rng() % kPictures);
+      if (board.CountOf(t) > 0) board.RemoveTile(t, static_cast<int>(rng() % static_cast<unsigned>(board.CountOf(t))));
     }
-
-    std::vector<TilePair> parts;
-    EXPECT_EQ(board.ListMovesFrom(0, BoardState::MoveGroup::Finishing, false, parts), board.pictures());
-    const std::size_t finishing = parts.size();
-    const int next = board.ListMovesFrom(0, BoardState::MoveGroup::Others, true, parts);
-    if (parts.size() > finishing) {
-      // Only the first picture with moves, and the next call starts after it.
-      EXPECT_EQ(parts.back().picture, parts[finishing].picture);
-      EXPECT_EQ(next, parts.back().picture + 1);
-    } else {
-      EXPECT_EQ(next, board.pictures());
-    }
-    board.ListMovesFrom(next, BoardState::MoveGroup::Others, false, parts);
-    EXPECT_EQ(parts, expected) << "board " << n;
+    ExpectPartsMakeTheWholeList(board, "board of 150 pictures " + std::to_string(n));
   }
 }
 
