@@ -110,6 +110,16 @@ inline int BlockerBelow(Mask occupied, int at) {
   return 62 - std::countl_zero(((occupied & (Bit(at) - 1)) << 1) | 1);
 }
 
+// Where the free run down from `at` starts: one past the nearest occupied cell below `at`, or 0 when
+// there is none, and the run goes on into the ring.
+inline int RunStart(Mask occupied, int at) {
+  // Cell k is bit k + 1 of the mask shifted up by one, under a marker in bit 0 that stands for the
+  // ring; bits 0..at of it are the ring and the cells below `at`. 2 << 63 wraps to 0, so that all
+  // 64 bits are kept for at = 63.
+  // The marker goes in after the cut, where the compiler can see that the count never sees 0.
+  return 63 - std::countl_zero(((occupied << 1) & ((Mask{2} << at) - 1)) | 1);
+}
+
 // The farthest free cell from `at` towards higher indices, or `size` when the run reaches the ring.
 inline int ReachAbove(Mask occupied, int at, int size) {
   // Shifted in two steps so that at = 63 is defined; with no cell above, 64 steps pass the ring.
@@ -132,6 +142,46 @@ struct Runs {
   int right;
 };
 
+
+// Whether the tiles on a and b are joined by a path of at most three segments on a board of
+// width x height with these row and column masks.
+inline bool Joined(const Mask* rows, const Mask* columns, int width, int height, Point a, Point b) {
+  // Every path of at most three segments turns on one column (along a's row, down or up that
+  // column, along b's row) or on one row; a straight line or an L is such a path with a segment of
+  // no length. So the pair connects when some column both tiles reach along their rows is free
+  // over the rows between them, or some row both reach along their columns is free over the
+  // columns between. Which path the finder would draw does not matter here.
+  // A tile's scans start beside it, so its own cell is never looked at; the other tile's cell is
+  // taken off where the two share a row or a column.
+  // Shifting the 0 or 1 of the test, rather than choosing, keeps the compiler from a branch: on a
+  // full board most candidate pairs share the top or the bottom row, about as often as not.
+  const Mask sameRow = a.y == b.y;
+  const Mask sameColumn = a.x == b.x;
+  const Mask rowA = rows[a.y] & ~(sameRow << b.x);
+  const Mask rowB = rows[b.y] & ~(sameRow << a.x);
+
+  // Turning on a column: [lo, hi] are the columns both reach along their rows. lo = 0 means no
+  // cell stops either on the way left, so both reach the ring's column, as does hi = width.
+  const int lo = std::max(RunStart(rowA, a.x), RunStart(rowB, b.x));
+  const int hi = std::min(ReachAbove(rowA, a.x, width), ReachAbove(rowB, b.x, width));
+  if (lo <= hi) {
+    if (lo == 0 || hi == width) return true;
+    // The two tiles' own rows are free over [lo, hi]: both runs cover it.
+    Mask blocked = 0;
+    for (int y = std::min(a.y, b.y) + 1, last = std::max(a.y, b.y); y < last; ++y) blocked |= rows[y];
+    if ((Span(lo, hi) & ~blocked) != 0) return true;
+  }
+  // Turning on a row, the same way round.
+  const Mask colA = columns[a.x] & ~(sameColumn << b.y);
+  const Mask colB = columns[b.x] & ~(sameColumn << a.y);
+  const int up = std::max(RunStart(colA, a.y), RunStart(colB, b.y));
+  const int down = std::min(ReachAbove(colA, a.y, height), ReachAbove(colB, b.y, height));
+  if (up > down) return false;
+  if (up == 0 || down == height) return true;
+  Mask blocked = 0;
+  for (int x = std::min(a.x, b.x) + 1, last = std::max(a.x, b.x); x < last; ++x) blocked |= columns[x];
+  return (Span(up, down) & ~blocked) != 0;
+}
 }  // namespace
 
 // The masks of the rows and columns the two tiles stand in, with the tiles' own cells free.
@@ -145,12 +195,14 @@ struct BoardState::PairView {
   Mask colB;
 
   PairView(const BoardState& s, Point pa, Point pb) : board(s), a(pa), b(pb) {
-    const Mask targetsA = Bit(a.x) | (a.y == b.y ? Bit(b.x) : 0);
-    const Mask targetsB = Bit(b.x) | (a.y == b.y ? Bit(a.x) : 0);
+    const Mask sameRow = a.y == b.y;
+    const Mask sameColumn = a.x == b.x;
+    const Mask targetsA = Bit(a.x) | sameRow << b.x;
+    const Mask targetsB = Bit(b.x) | sameRow << a.x;
     rowA = s.RowMask(a.y) & ~targetsA;
     rowB = s.RowMask(b.y) & ~targetsB;
-    const Mask downA = Bit(a.y) | (a.x == b.x ? Bit(b.y) : 0);
-    const Mask downB = Bit(b.y) | (a.x == b.x ? Bit(a.y) : 0);
+    const Mask downA = Bit(a.y) | sameColumn << b.y;
+    const Mask downB = Bit(b.y) | sameColumn << a.y;
     colA = s.ColumnMask(a.x) & ~downA;
     colB = s.ColumnMask(b.x) & ~downB;
   }
@@ -241,39 +293,7 @@ struct BoardState::PairView {
 
 std::optional<Line> BoardState::FindLine(Point a, Point b) const { return PairView(*this, a, b).Find(); }
 
-bool BoardState::Connects(Point a, Point b) const {
-  // Every path of at most three segments turns on one column (along a's row, down or up that
-  // column, along b's row) or on one row; a straight line or an L is such a path with a segment of
-  // no length. So the pair connects when some column both tiles reach along their rows is free
-  // over the rows between them, or some row both reach along their columns is free over the
-  // columns between. Which path the finder would draw does not matter here.
-  // A tile's scans start beside it, so its own cell is never looked at; the other tile's cell is
-  // taken off where the two share a row or a column.
-  const Mask rowA = RowMask(a.y) & ~(a.y == b.y ? Bit(b.x) : 0);
-  const Mask rowB = RowMask(b.y) & ~(a.y == b.y ? Bit(a.x) : 0);
-  const Mask colA = ColumnMask(a.x) & ~(a.x == b.x ? Bit(b.y) : 0);
-  const Mask colB = ColumnMask(b.x) & ~(a.x == b.x ? Bit(a.y) : 0);
-
-  // Turning on a column: [lo, hi] are the columns both reach along their rows. lo = 0 means no
-  // cell stops either on the way left, so both reach the ring's column, as does hi = cols.
-  const int lo = std::max(BlockerBelow(rowA, a.x), BlockerBelow(rowB, b.x)) + 1;
-  const int hi = std::min(ReachAbove(rowA, a.x, cols_), ReachAbove(rowB, b.x, cols_));
-  if (lo <= hi) {
-    if (lo == 0 || hi == cols_) return true;
-    // The two tiles' own rows are free over [lo, hi]: both runs cover it.
-    Mask blocked = 0;
-    for (int y = std::min(a.y, b.y) + 1, last = std::max(a.y, b.y); y < last; ++y) blocked |= RowMask(y);
-    if ((Span(lo, hi) & ~blocked) != 0) return true;
-  }
-  // Turning on a row, the same way round.
-  const int up = std::max(BlockerBelow(colA, a.y), BlockerBelow(colB, b.y)) + 1;
-  const int down = std::min(ReachAbove(colA, a.y, rows_), ReachAbove(colB, b.y, rows_));
-  if (up > down) return false;
-  if (up == 0 || down == rows_) return true;
-  Mask blocked = 0;
-  for (int x = std::min(a.x, b.x) + 1, last = std::max(a.x, b.x); x < last; ++x) blocked |= ColumnMask(x);
-  return (Span(up, down) & ~blocked) != 0;
-}
+bool BoardState::Connects(Point a, Point b) const { return Joined(rowMasks(), columnMasks(), cols_, rows_, a, b); }
 
 template <BoardState::PictureSet kSet, class Visit>
 int BoardState::ForEachMove(Visit visit, int from, bool onePicture) const {
@@ -305,7 +325,15 @@ int BoardState::ForEachMove(Visit visit, int from, bool onePicture) const {
       return static_cast<int>(both);
     };
     const auto connects = [&](int i, int j) {
-      return Connects(Point(list[i].x, list[i].y), Point(list[j].x, list[j].y));
+      const Point a(list[i].x, list[i].y);
+      const Point b(list[j].x, list[j].y);
+      // The solver's listings take the pair test inline; the hint search calls it, which measured
+      // faster on boards it has not seen before.
+      if constexpr (kSet == PictureSet::Every) {
+        return Connects(a, b);
+      } else {
+        return Joined(rows, columnMasks(), cols_, rows_, a, b);
+      }
     };
     bool found = false;
     // Hands a pair to `visit`; false stops the search.
