@@ -9,6 +9,8 @@ namespace twinpath {
 namespace {
 
 constexpr std::size_t kDeadEndSlots = std::size_t{1} << 18;
+// A search starts on this many slots (128 KB) and grows the table as it fills a quarter of them.
+constexpr std::size_t kFirstDeadEndSlots = std::size_t{1} << 14;
 // The clock is read once per this many nodes.
 constexpr std::uint64_t kClockEvery = 256;
 // Nodes of the first round of the search; each restart gets twice as many.
@@ -16,30 +18,46 @@ constexpr std::uint64_t kFirstRestartNodes = 2000;
 
 }  // namespace
 
-Solver::Solver() : deadEnds_(kDeadEndSlots, 0) { filled_.reserve(kDeadEndSlots / 2); }
+Solver::Solver() : deadEnds_(kDeadEndSlots, 0), slots_(kFirstDeadEndSlots) { filled_.reserve(kDeadEndSlots / 2); }
 
 void Solver::ForgetDeadEnds() {
   // A short search fills few slots: clearing just those spares writing the whole table.
-  if (filled_.size() < kDeadEndSlots / 16) {
+  if (filled_.size() < slots_ / 16) {
     for (const std::uint32_t slot : filled_) deadEnds_[slot] = 0;
   } else {
-    std::fill(deadEnds_.begin(), deadEnds_.end(), 0);
+    std::fill_n(deadEnds_.begin(), slots_, 0);
   }
   filled_.clear();
+  slots_ = kFirstDeadEndSlots;
+}
+
+void Solver::GrowDeadEnds() {
+  std::vector<std::uint64_t> hashes;
+  hashes.reserve(filled_.size());
+  for (const std::uint32_t slot : filled_) {
+    hashes.push_back(deadEnds_[slot]);
+    deadEnds_[slot] = 0;
+  }
+  filled_.clear();
+  slots_ *= 4;
+  for (const std::uint64_t hash : hashes) Remember(hash);
 }
 
 bool Solver::Seen(std::uint64_t hash) const {
-  for (std::size_t slot = hash & (kDeadEndSlots - 1);; slot = (slot + 1) & (kDeadEndSlots - 1)) {
+  const std::size_t mask = slots_ - 1;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     if (deadEnds_[slot] == hash) return true;
     if (deadEnds_[slot] == 0) return false;
   }
 }
 
 void Solver::Remember(std::uint64_t hash) {
-  for (std::size_t slot = hash & (kDeadEndSlots - 1);; slot = (slot + 1) & (kDeadEndSlots - 1)) {
+  const std::size_t mask = slots_ - 1;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     if (deadEnds_[slot] == 0) {
       deadEnds_[slot] = hash;
       filled_.push_back(static_cast<std::uint32_t>(slot));
+      if (slots_ < kDeadEndSlots && filled_.size() > slots_ / 4) GrowDeadEnds();
       return;
     }
     if (deadEnds_[slot] == hash) return;
@@ -60,14 +78,20 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   const std::size_t depthLimit = static_cast<std::size_t>(board.tileCount() / 2) + 1;
   if (boards_.size() < depthLimit) boards_.resize(depthLimit);
   if (moves_.size() < depthLimit) moves_.resize(depthLimit);
-  std::vector<std::size_t> next(depthLimit, 0);
-  std::vector<std::uint64_t> hashes(depthLimit, 0);
+  if (next_.size() < depthLimit) {
+    next_.resize(depthLimit);
+    hashes_.resize(depthLimit);
+    listed_.resize(depthLimit);
+    from_.resize(depthLimit);
+  }
+  std::size_t* next = next_.data();
+  std::uint64_t* hashes = hashes_.data();
   // The first round tries the matches in their plain order and lists them only as far as it gets:
   // the finishing ones up to the first picture that has any, then the rest of them, then the same
   // for the others. A search that goes straight down never lists most of them. `listed` counts the
   // steps taken and `from` is the picture the next one starts at.
-  std::vector<int> listed(depthLimit, 0);
-  std::vector<int> from(depthLimit, 0);
+  int* listed = listed_.data();
+  int* from = from_.data();
   constexpr int kAllListed = 4;
   const auto ListMore = [&](std::size_t d) {
     const BoardState& at = boards_[d];
@@ -102,6 +126,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         entering = false;
         if (here.tileCount() == 0) {
           result.answer = SolveAnswer::Clearable;
+          result.moves.reserve(depth);
           for (std::size_t d = 0; d < depth; ++d) result.moves.push_back(moves_[d][next[d] - 1]);
           return result;
         }

@@ -44,11 +44,21 @@ class Solver {
   void Remember(std::uint64_t hash);
   // Empties the table of dead ends for a new board.
   void ForgetDeadEnds();
+  // Spreads the dead ends over four times the slots.
+  void GrowDeadEnds();
 
   std::vector<std::uint64_t> deadEnds_;  // open addressing, 0 = free
+  // The slots in use: a short search stays in a small part of the table that the cache holds.
+  std::size_t slots_ = 0;
   std::vector<std::uint32_t> filled_;    // the slots taken, in the order they were taken
   std::vector<BoardState> boards_;      // one per depth, reused
   std::vector<std::vector<TilePair>> moves_;
+  // Per depth: the next match to try, the board's hash, how far its matches are listed and the
+  // picture the listing goes on from.
+  std::vector<std::size_t> next_;
+  std::vector<std::uint64_t> hashes_;
+  std::vector<int> listed_;
+  std::vector<int> from_;
   ChildHash childHash_;
 };
 
