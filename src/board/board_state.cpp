@@ -1,6 +1,7 @@
 #include "board/board_state.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -159,6 +160,22 @@ int BoardState::IndexAt(Point p) const {
 BoardState::Spot& BoardState::SpotOf(Point p) {
   const Range r = ranges()[cells()[Index(p)]];
   Spot* s = spots() + r.begin;
+  if (r.count <= 4) {
+    // A game's lists: the four places compared at once as 16-bit lanes, without a branch on where
+    // the tile is. Eight bytes from any place in the lists stay inside the block (the cells follow
+    // them); lanes past the list's end come after the tile, which is in the list, so they never
+    // count. A lane that equals the tile's cell becomes zero; the lowest zero lane is found
+    // exactly, a borrow can only mark lanes above it.
+    static_assert(sizeof(Spot) == 2);
+    std::uint64_t four = 0;
+    std::memcpy(&four, s, sizeof four);
+    constexpr std::uint64_t kLanes = 0x0001000100010001ULL;
+    const std::uint64_t cell = static_cast<std::uint64_t>(static_cast<std::uint8_t>(p.x)) |
+                               static_cast<std::uint64_t>(static_cast<std::uint8_t>(p.y)) << 8;
+    const std::uint64_t x = four ^ (cell * kLanes);
+    const std::uint64_t zero = (x - kLanes) & ~x & (kLanes << 15);
+    return s[std::countr_zero(zero) / 16];
+  }
   while (s->x != p.x || s->y != p.y) ++s;
   return *s;
 }
