@@ -208,9 +208,10 @@ void BoardState::Vacate(Point p, int picture) {
 
 void BoardState::Recount(int picture) {
   const int count = ranges()[picture].count;
-  const std::uint64_t bit = std::uint64_t{1} << (picture % 64);
-  std::uint64_t& two = twoLeft()[picture / 64];
-  std::uint64_t& more = moreLeft()[picture / 64];
+  const unsigned at = static_cast<unsigned>(picture);
+  const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+  std::uint64_t& two = twoLeft()[at / 64];
+  std::uint64_t& more = moreLeft()[at / 64];
   two = (two & ~bit) | (count == 2 ? bit : 0);
   more = (more & ~bit) | (count > 2 ? bit : 0);
 }
@@ -254,7 +255,17 @@ void BoardState::RemoveTile(int picture, int index) {
   Range& r = ranges()[picture];
   Spot* list = spots() + r.begin;
   const Point p(list[index].x, list[index].y);
-  std::copy(list + index + 1, list + r.count, list + index);
+  if (r.capacity >= 4 && r.count <= 4) {
+    // A game's list closes up in one 64-bit word (its room holds four places): the places above
+    // the removed one move down a lane; the lane freed at the end is left as 0.
+    std::uint64_t four = 0;
+    std::memcpy(&four, list, sizeof four);
+    const int below = 16 * index;
+    four = (four & ((std::uint64_t{1} << below) - 1)) | ((four >> 16) & (~std::uint64_t{0} << below));
+    std::memcpy(static_cast<void*>(list), &four, sizeof four);
+  } else {
+    std::copy(list + index + 1, list + r.count, list + index);
+  }
   --r.count;
   Recount(picture);
   cells()[Index(p)] = static_cast<std::int16_t>(kEmpty);
