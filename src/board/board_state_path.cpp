@@ -142,7 +142,6 @@ struct Runs {
   int right;
 };
 
-
 // Whether the tiles on a and b are joined by a path of at most three segments on a board of
 // width x height with these row and column masks.
 inline bool Joined(const Mask* rows, const Mask* columns, int width, int height, Point a, Point b) {
@@ -182,6 +181,7 @@ inline bool Joined(const Mask* rows, const Mask* columns, int width, int height,
   for (int x = std::min(a.x, b.x) + 1, last = std::max(a.x, b.x); x < last; ++x) blocked |= columns[x];
   return (Span(up, down) & ~blocked) != 0;
 }
+
 }  // namespace
 
 // The masks of the rows and columns the two tiles stand in, with the tiles' own cells free.
