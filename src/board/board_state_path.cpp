@@ -301,6 +301,7 @@ int BoardState::ForEachMove(Visit visit, int from, bool onePicture) const {
   const Range* ranges = this->ranges();
   const Spot* spots = this->spots();
   const Mask* rows = rowMasks();
+  const Mask* columns = columnMasks();
   // Tiles with a free neighbour (the ring counts as free), row by row. Any path leaves a tile
   // through a neighbour, so two tiles that are not neighbours connect only when both have one.
   Mask exposed[kMaxSide];
@@ -325,15 +326,7 @@ int BoardState::ForEachMove(Visit visit, int from, bool onePicture) const {
       return static_cast<int>(both);
     };
     const auto connects = [&](int i, int j) {
-      const Point a(list[i].x, list[i].y);
-      const Point b(list[j].x, list[j].y);
-      // The solver's listings take the pair test inline; the hint search calls it, which measured
-      // faster on boards it has not seen before.
-      if constexpr (kSet == PictureSet::Every) {
-        return Connects(a, b);
-      } else {
-        return Joined(rows, columnMasks(), cols_, rows_, a, b);
-      }
+      return Joined(rows, columns, cols_, rows_, Point(list[i].x, list[i].y), Point(list[j].x, list[j].y));
     };
     bool found = false;
     // Hands a pair to `visit`; false stops the search.
