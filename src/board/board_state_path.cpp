@@ -103,13 +103,6 @@ constexpr Mask Bit(int i) { return Mask{1} << i; }
 // Bits lo..hi, 0 <= lo <= hi <= 63.
 constexpr Mask Span(int lo, int hi) { return (~Mask{0} << lo) & (~Mask{0} >> (63 - hi)); }
 
-// The nearest occupied cell of `occupied` below `at`, or -1 for none (the ring lies beyond).
-inline int BlockerBelow(Mask occupied, int at) {
-  // The cells below `at` are bits 0..62 at most, so they survive a shift up by one that makes
-  // room for a marker in bit 0: the count never sees 0 and needs no test for it.
-  return 62 - std::countl_zero(((occupied & (Bit(at) - 1)) << 1) | 1);
-}
-
 // Where the free run down from `at` starts: one past the nearest occupied cell below `at`, or 0 when
 // there is none, and the run goes on into the ring.
 inline int RunStart(Mask occupied, int at) {
@@ -129,8 +122,9 @@ inline int ReachAbove(Mask occupied, int at, int size) {
 // The farthest cell reachable from `at` towards lower indices through the free cells of `occupied`;
 // one past the end (-1) is the free ring.
 inline int ReachBelow(Mask occupied, int at) {
-  const int blocker = BlockerBelow(occupied, at);
-  return blocker + static_cast<int>(blocker >= 0);
+  // A run that starts at 0 with no cell below it reaches on into the ring.
+  const int start = RunStart(occupied, at);
+  return start - static_cast<int>(start == 0);
 }
 
 // Free runs of one tile: the farthest row up and down its column, the farthest column left and
