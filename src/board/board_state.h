@@ -134,8 +134,8 @@ class BoardState {
 
   // Everything lives in one block: the row and column masks, which pictures have two tiles left and
   // which more, the pictures' ranges, their lists and the cells, in the order a move search reads
-  // them. A game's board fits in the object itself, so
-  // a copy is one memcpy and a search over many boards walks memory in order.
+  // them. A game's board fits in the object itself, so a copy is one memcpy and a search over many
+  // boards walks memory in order.
   static constexpr std::size_t kInlineBytes = 1024;
 
   int Index(Point p) const { return p.y * cols_ + p.x; }
