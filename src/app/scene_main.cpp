@@ -223,7 +223,7 @@ class SceneBuilder {
     GameObject& resume = AddPill("ContinueButton", root, {0.0f, -190.0f}, kPillSize, "Continue", "icon/continue",
                                  ButtonStyle::Secondary, [menu] { menu->ContinueSavedGame(); });
     kit_.Text("MenuKeys", root, {-300.0f, -318.0f}, {640.0f, 30.0f},
-              "Keys: arrows + Enter, Tab, H hint, S shuffle, A auto, P pause", 18.0f, palette::kSoftText);
+              "Keys: arrows + Enter, Tab, H hint, S shuffle, A auto, Z undo, P pause", 18.0f, palette::kSoftText);
     AddRound(ScenePath("MainMenu", "RateButton"), root, {468.0f, -296.0f}, 72.0f, "icon/rate", "",
              [menu] { menu->ShowPopupRate(); });
     menu_->mainMenu = &root;
@@ -294,6 +294,9 @@ class SceneBuilder {
     menu_->textShuffleCount = &AddBadge("ShuffleBadge", "ShuffleCount", shuffle);
     AddRound("AutoButton", root, {kColumnX, -120.0f}, kRoundSide, "icon/auto", "Auto",
              [menu] { menu->AutoMatchButton(); });
+    GameObject& undo = AddRound("UndoButton", root, {kColumnX, -264.0f}, kRoundSide, "icon/undo", "Undo",
+                                [menu] { menu->UndoButton(); });
+    menu_->textUndoCount = &AddBadge("UndoBadge", "UndoCount", undo);
 
     BuildBoard(root);
   }
@@ -486,7 +489,8 @@ class SceneBuilder {
       return object != nullptr ? object->ref() : ObjectRef{};
     };
     keys.shortcuts = {{Key::H, named("HintButton")},   {Key::S, named("ShuffleButton")},
-                      {Key::A, named("AutoButton")},   {Key::P, named("PauseButton")},
+                      {Key::A, named("AutoButton")},   {Key::Z, named("UndoButton")},
+                      {Key::P, named("PauseButton")},
                       {Key::P, named("ResumeButton")}};
   }
 

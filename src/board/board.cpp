@@ -79,6 +79,7 @@ void Board::ClearAll() {
   hint1 = nullptr;
   hint2 = nullptr;
   ++boardGeneration_;
+  pendingSteps_ = 0;
 }
 
 void Board::DestroyAllRemain() {

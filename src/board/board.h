@@ -116,6 +116,13 @@ class Board : public Component {
   void OnMatch(Box& b1, Box& b2, const Line& line);
   // Counts ClearAll calls: delayed steps scheduled for one board do nothing on a later one.
   std::uint64_t boardGeneration() const { return boardGeneration_; }
+  // A match's level-end or after-match step is still to run: the board has not settled.
+  bool MatchStepsPending() const { return pendingSteps_ > 0; }
+
+  // Taking a match back. Lays the tiles out as `before` holds them (same size and pictures as the
+  // board now; refused with one error-log line otherwise), re-creating the matched ones, and finds
+  // the hint pair again. Nothing is saved here.
+  bool RestoreState(const BoardState& before);
 
   // Connection line display.
   void DrawLine(Point p1, Point p2, const Line& line);
@@ -131,7 +138,10 @@ class Board : public Component {
   void AfterMatchStep(std::uint64_t generation);
   void LevelEndStep(std::uint64_t generation);
   void RebuildTypeLists();
+  // Runs a match's delayed step unless a new board came in between.
+  bool StepStillDue(std::uint64_t generation);
   std::uint64_t boardGeneration_ = 0;
+  int pendingSteps_ = 0;
   std::unique_ptr<Solver> solver_;
 };
 

@@ -57,6 +57,7 @@ void Board::DeselectBoxes() {
 }
 
 void Board::OnMatch(Box& b1, Box& b2, const Line& line) {
+  if (gameController != nullptr) gameController->BeforeMatch();
   DrawLine(b1.pos, b2.pos, line);
   DeleteBox(b1);
   DeleteBox(b2);
@@ -79,6 +80,7 @@ void Board::OnMatch(Box& b1, Box& b2, const Line& line) {
   if (gameController != nullptr) gameController->OnMatchSuccess();
 
   const std::uint64_t generation = boardGeneration_;
+  ++pendingSteps_;
   if (remainingBoxes.empty()) {
     tweens.DelayedCall(kAfterMatchSeconds, [self, generation] {
       if (self) self->LevelEndStep(generation);
@@ -90,14 +92,20 @@ void Board::OnMatch(Box& b1, Box& b2, const Line& line) {
   }
 }
 
+bool Board::StepStillDue(std::uint64_t generation) {
+  // A new deal, a reload or leaving the game came in between: the board this match was on is gone.
+  if (generation != boardGeneration_) return false;
+  --pendingSteps_;
+  return gameController != nullptr;
+}
+
 void Board::LevelEndStep(std::uint64_t generation) {
-  // A new deal, a reload or leaving the game came in between: the level this match ended is gone.
-  if (generation != boardGeneration_ || gameController == nullptr) return;
+  if (!StepStillDue(generation)) return;
   gameController->OnLevelEnd();
 }
 
 void Board::AfterMatchStep(std::uint64_t generation) {
-  if (generation != boardGeneration_ || gameController == nullptr) return;
+  if (!StepStillDue(generation)) return;
   // A later match emptied the board first; its own level-end step ends the level.
   if (remainingBoxes.empty()) return;
 

@@ -12,6 +12,9 @@ class GameFlow {
   virtual int ShuffleCount() const = 0;
   // Takes one shuffle for an automatic shuffle (the count may go below zero).
   virtual void SpendShuffle() = 0;
+  // A match is about to take its pair off the board: the board as it stands is the one an undo
+  // would bring back.
+  virtual void BeforeMatch() {}
   virtual void OnMatchSuccess() = 0;
   virtual void OnLevelEnd() = 0;
   virtual void OnNoShuffle() = 0;

@@ -56,6 +56,7 @@ void MenuController::UpdateUI() {
   if (gameController == nullptr) return;
   SetText(textHintCount, std::to_string(gameController->hintCount));
   SetText(textShuffleCount, std::to_string(gameController->shuffleCount));
+  SetText(textUndoCount, std::to_string(gameController->undo.undosLeft()));
   SetText(textScore, std::to_string(gameController->score));
   if (timeBar != nullptr) timeBar->fillAmount = gameController->timeCount / GameController::TIME_EACH_LEVEL;
 }
@@ -218,6 +219,8 @@ void MenuController::ShuffleButton() {
 }
 
 void MenuController::AutoMatchButton() { gameController->AutoMatch(); }
+
+void MenuController::UndoButton() { gameController->UndoMatch(); }
 
 void MenuController::RestartButton() {
   if (RefusedWhileLeaving("Restart")) return;

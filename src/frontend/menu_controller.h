@@ -45,6 +45,7 @@ class MenuController : public Component, public GameScreens {
   GameObject* buttonWatchVideo = nullptr;
   Label* textHintCount = nullptr;
   Label* textShuffleCount = nullptr;
+  Label* textUndoCount = nullptr;
   Label* textScore = nullptr;
   Label* textLevel = nullptr;
   GameObject* timeBarBorder = nullptr;
@@ -82,6 +83,7 @@ class MenuController : public Component, public GameScreens {
   void HintButton();
   void ShuffleButton();
   void AutoMatchButton();
+  void UndoButton();
   void RestartButton();
   void NextLevelButton();
   void MainMenuButton();

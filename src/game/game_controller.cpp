@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "ads/ad_manager.h"
 #include "board/board.h"
@@ -48,6 +50,7 @@ void GameController::BeginLevel(int lvl, bool timer) {
   isPlaying = true;
   ending_ = Ending::None;
   isTimerMode = timer;
+  undo.StartLevel();
   menu->UpdateLevel();
   gameBoard->Initialize(kRows, kColumns, kPictures);
   ShowBoard(true);
@@ -109,6 +112,8 @@ bool GameController::LoadFromGameStateData(const GameStateData& data) {
   if (data.loadNextLevel) {
     NextLevel();
   } else {
+    // The undo history is not saved: a continued level starts with nothing to undo.
+    undo.StartLevel();
     // The layout passed the same check in Validate, so the rebuild is not refused.
     gameBoard->InitializeLoadedGame(data.rowCount, data.collumCount, data.boardData);
     menu->UpdateLevel();
@@ -155,6 +160,8 @@ void GameController::Update() {
 bool GameController::BoardCleared() const { return gameBoard != nullptr && gameBoard->remainingBoxes.empty(); }
 
 // ---- Events from the board ----
+
+void GameController::BeforeMatch() { undo.Record(gameBoard->state, score, !gameBoard->MatchStepsPending()); }
 
 void GameController::OnMatchSuccess() { score = AddClamped(score, 10); }
 
@@ -247,10 +254,33 @@ void GameController::ShowHint() {
 void GameController::ShuffleBoard() {
   if (shuffleCount <= 0) return;
   shuffleCount -= 1;
+  undo.Forget();
   gameBoard->ShuffleBoxes();
 }
 
 void GameController::AutoMatch() { gameBoard->CheckMatch(gameBoard->hint1.get(), gameBoard->hint2.get()); }
+
+void GameController::UndoMatch() {
+  const char* refusal = nullptr;
+  if (!isPlaying) {
+    refusal = "the game is not being played";
+  } else if (undo.undosLeft() <= 0) {
+    refusal = "no undo is left in this level";
+  } else if (undo.empty()) {
+    refusal = "there is no match to take back since the level started or the last shuffle";
+  } else if (gameBoard->MatchStepsPending()) {
+    refusal = "the last match has not settled yet";
+  }
+  if (refusal != nullptr) {
+    services.log->Debug(std::string("Undo is ignored: ") + refusal);
+    return;
+  }
+  std::optional<UndoHistory::Step> step = undo.TakeLast();
+  if (!gameBoard->RestoreState(step->board)) return;
+  score = step->score;
+  undo.SpendUndo();
+  SaveGameState();
+}
 
 bool GameController::PauseGame() {
   isPlaying = !isPlaying;
@@ -258,7 +288,10 @@ bool GameController::PauseGame() {
   return isPlaying;
 }
 
-void GameController::SpendShuffle() { shuffleCount = AddClamped(shuffleCount, -1); }
+void GameController::SpendShuffle() {
+  shuffleCount = AddClamped(shuffleCount, -1);
+  undo.Forget();
+}
 
 void GameController::VideoRescue() {
   if (shuffleCount <= 0) shuffleCount = 1;

@@ -4,6 +4,7 @@
 
 #include "board/game_flow.h"
 #include "game/game_state_data.h"
+#include "game/undo_history.h"
 #include "platform/component.h"
 #include "platform/platform.h"
 
@@ -35,6 +36,8 @@ class GameController : public Component, public GameFlow {
   int level = 0;
   int hintCount = 0;
   int shuffleCount = 0;
+  // The matches of this level that Undo can take back, and the undos left.
+  UndoHistory undo;
 
   // Starting games and levels.
   void NewGame();
@@ -51,6 +54,7 @@ class GameController : public Component, public GameFlow {
   void Update() override;
 
   // Events from the board.
+  void BeforeMatch() override;
   void OnMatchSuccess() override;
   void OnLevelEnd() override;
   void OnNoShuffle() override;
@@ -64,6 +68,9 @@ class GameController : public Component, public GameFlow {
   void ShowHint();
   void ShuffleBoard();
   void AutoMatch();
+  // Takes the last match back: its board (the slide included) and its points. Refused with one log
+  // line while not playing, with no undo left, with nothing to undo, or before the match has settled.
+  void UndoMatch();
   bool PauseGame();
   void VideoRescue();
 

@@ -4,7 +4,7 @@ namespace twinpath {
 
 // Escape is also the phone's back key. The others drive keyboard play: arrows move the tile cursor and
 // the menu focus, Enter or Space taps, Tab moves the focus, H hint, S shuffle, A auto-match, P pause.
-enum class Key { Escape, Left, Right, Up, Down, Enter, Space, Tab, H, S, A, P };
+enum class Key { Escape, Left, Right, Up, Down, Enter, Space, Tab, H, S, A, P, Z };
 
 // Per-frame input state, refreshed by the platform before each frame.
 class Input {

@@ -123,6 +123,8 @@ TEST_F(KeyboardPlayTest, PauseRestartMainMenuAndContinueFromTheKeyboard) {
   Press(Key::Tab, 3);
   EXPECT_EQ(Focused(), "AutoButton");
   Press(Key::Tab);
+  EXPECT_EQ(Focused(), "UndoButton");
+  Press(Key::Tab);
   EXPECT_EQ(Focused(), "<board>") << "and after the last back to the board";
   Press(Key::Tab, 2);
   EXPECT_EQ(Focused(), "HintButton");

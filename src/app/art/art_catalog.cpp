@@ -74,7 +74,8 @@ std::vector<SpriteSpec> MakeCatalogue() {
   add("ui/white", 4, 4);
   add("ui/cursor", 84, 84);
   for (const char* icon : {"pause", "hint", "shuffle", "auto", "settings", "sound", "music", "rate", "play", "timer",
-                           "continue", "close", "home", "restart", "video", "next"}) {
+                           "continue", "close", "home", "restart", "video", "next", "undo", "stats", "daily",
+                           "copy"}) {
     add(std::string("icon/") + icon, 48, 48);
   }
   for (const char* deco : {"sparkle", "leaf", "star"}) add(std::string("deco/") + deco, 64, 64);

@@ -29,7 +29,7 @@ bool IsWithin(const GameObject* object, const GameObject& root) {
 }
 
 constexpr Key kKeyboardKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Enter, Key::Space,
-                                 Key::Tab,  Key::H,     Key::S,  Key::A,    Key::P};
+                                 Key::Tab,  Key::H,     Key::S,  Key::A,    Key::P,     Key::Z};
 
 }  // namespace
 

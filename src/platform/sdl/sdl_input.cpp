@@ -24,6 +24,7 @@ std::optional<Key> GameKey(SDL_Keycode code) {
     case SDLK_s: return Key::S;
     case SDLK_a: return Key::A;
     case SDLK_p: return Key::P;
+    case SDLK_z: return Key::Z;
     default: return std::nullopt;
   }
 }
