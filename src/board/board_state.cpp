@@ -46,7 +46,7 @@ void BoardState::Reserve(std::size_t bytes) {
     return;
   }
   if (heapSize_ < bytes) {
-    heap_ = std::make_unique_for_overwrite<std::byte[]>(bytes);
+    heap_.reset(new std::byte[bytes]);  // left uninitialised: Clear() or a copy fills it
     heapSize_ = bytes;
   }
   data_ = heap_.get();

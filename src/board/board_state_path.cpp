@@ -333,7 +333,7 @@ int BoardState::ForEachMove(Visit visit, int from, bool onePicture) const {
       // The last two tiles of a picture: neighbours, or both open and joined.
       // Both open-tile tests are made, so that one branch decides whether the pair is a candidate.
       const bool near = Neighbours(packed(0), packed(1)) != 0;
-      if ((near | (isOpen(0) & isOpen(1))) && (near || connects(0, 1)) && !take(0, 1)) return false;
+      if ((near | (static_cast<int>(isOpen(0)) & static_cast<int>(isOpen(1)))) && (near || connects(0, 1)) && !take(0, 1)) return false;
     } else if (n > kShortList) {
       for (int i = 0; i + 1 < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
