@@ -3,6 +3,8 @@
 #   make test       build and run the tests
 #   make sanitize   the tests under AddressSanitizer + UBSan (build-asan)
 #   make bench      Release build (build-release), every benchmark and the window's whole-process figures
+#   make web        the browser's game in build-web/ (index.html, wasm, atlases; emscripten, no downloads)
+#   make serve      serves build-web/ on 127.0.0.1 (PORT=8000; open http://127.0.0.1:8000/)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE ?= cmake
@@ -14,7 +16,7 @@ ASAN_BUILD := build-asan
 RELEASE_BUILD := build-release
 BENCHES := $(basename $(notdir $(wildcard bench/*_bench.cpp)))
 
-.PHONY: all deps play test sanitize bench clean
+.PHONY: all deps play test sanitize bench clean web serve
 
 all: test
 
@@ -46,7 +48,19 @@ bench: deps
 	@echo "== window_bench"; ./bench/window_bench.sh ./$(RELEASE_BUILD)/twinpath
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(WEB_BUILD)
+
+WEB_BUILD := build-web
+PORT ?= 8000
+
+web: deps
+	$(CMAKE) -S . -B $(BUILD)
+	$(CMAKE) --build $(BUILD) -j$(JOBS) --target twinpath-atlas
+	JOBS=$(JOBS) ./cmake/web/build-web.sh ./$(BUILD)/twinpath-atlas $(WEB_BUILD)
+
+serve: web
+	@echo "twinpath: http://127.0.0.1:$(PORT)/ (Ctrl+C stops)"
+	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
 
 # Fuzzing (clang + libFuzzer, build-fuzz): each target runs FUZZ_SECONDS from the seeds in
 # fuzz/corpus/<target>; what it finds new is kept in build-fuzz/corpus/<target>.

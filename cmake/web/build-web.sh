@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the browser's twinpath into OUT_DIR (index.html, its wasm and JavaScript, the art atlases, the
+# font, the manifest, icons and the service worker) and twinpath-autoplay.js for node.
+#   cmake/web/build-web.sh ATLAS_TOOL OUT_DIR
+# ATLAS_TOOL is the native twinpath-atlas binary: it draws the window's pictures onto the page's
+# atlases. Needs Debian's emscripten and node-acorn (scripts/install-deps.sh); downloads nothing.
+set -euo pipefail
+
+atlas_tool=$1
+out=$2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+command -v emcmake >/dev/null || { echo "build-web: emscripten is missing (apt-get install emscripten)" >&2; exit 1; }
+# Debian's emcc runs acorn from node at -O2, found through NODE_PATH.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+# emcc keeps its built system libraries in a cache; a user who cannot write Debian's gets one here.
+if [[ -z ${EM_CACHE:-} && ! -w /usr/share/emscripten/cache ]]; then export EM_CACHE="$out/emcache"; fi
+# Only nlohmann's headers come from the host (its libc headers must not shadow emscripten's).
+mkdir -p "$out/include"
+ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
+
+emcmake cmake -S "$root/cmake/web" -B "$out/cmake" -DTWINPATH_JSON_INCLUDE="$out/include" >"$out/configure.log" \
+  || { cat "$out/configure.log"; exit 1; }
+cmake --build "$out/cmake" -j"${JOBS:-8}"
+cp "$out/cmake/twinpath-autoplay.js" "$out/cmake/twinpath-autoplay.wasm" "$out/"
+if [[ -x $atlas_tool && -f $out/cmake/twinpath.js ]]; then
+  "$atlas_tool" "$out/atlas"
+fi

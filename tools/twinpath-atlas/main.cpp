@@ -1,0 +1,188 @@
+// Draws the window's pictures onto PNG atlases for the web page, from the same sources the window
+// uses (the emoji font through SDL_ttf, the game's SVG files through SDL_image), so the page looks like
+// the window and never ships the emoji font.
+//   twinpath-atlas OUT_DIR [--scale S] [--assets DIR]
+// Writes OUT_DIR/atlas-N.png, OUT_DIR/atlas.json (where each picture lies, its nine-slice insets,
+// and its one colour when it is plain) and the page's icons OUT_DIR/icon-192.png, icon-512.png.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/art/art_catalog.h"
+#include "platform/sdl/sdl_assets.h"
+#include "platform/stream_log.h"
+
+namespace twinpath {
+namespace {
+
+// Two pixels per canvas unit: crisp on a phone's screen, whose canvas rarely needs more.
+constexpr float kDefaultScale = 2.0f;
+constexpr int kSheetWidth = 1024;
+constexpr int kGap = 2;  // filtering never reads a neighbour
+
+struct Picture {
+  std::string name;
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xRRGGBBAA
+  SliceBorder slice;
+  int sheet = 0, x = 0, y = 0;
+};
+
+// The sprite's own pixels, cut from its sheet when it has one.
+std::vector<std::uint32_t> PixelsOf(const Sprite& sprite) {
+  if (sprite.sheet == nullptr) return sprite.pixels;
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height));
+  const Sprite& sheet = *sprite.sheet;
+  for (int y = 0; y < sprite.height; ++y) {
+    for (int x = 0; x < sprite.width; ++x) {
+      out[static_cast<std::size_t>(y * sprite.width + x)] =
+          sheet.pixels[static_cast<std::size_t>((sprite.region.y + y) * sheet.width + sprite.region.x + x)];
+    }
+  }
+  return out;
+}
+
+bool SavePng(const std::vector<std::uint32_t>& pixels, int width, int height, const std::filesystem::path& file) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+  if (surface == nullptr) return false;
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch));
+  }
+  const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+// Shelves, tallest pictures first, on sheets kSheetWidth wide; returns each sheet's height.
+std::vector<int> Pack(std::vector<Picture>& pictures) {
+  std::vector<Picture*> order;
+  for (Picture& p : pictures) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(), [](const Picture* a, const Picture* b) { return a->height > b->height; });
+  std::vector<int> heights{kGap};
+  int x = kGap, shelfTop = kGap, shelfHeight = 0;
+  for (Picture* p : order) {
+    if (x + p->width + kGap > kSheetWidth) {
+      shelfTop += shelfHeight + kGap;
+      x = kGap;
+      shelfHeight = 0;
+    }
+    p->sheet = 0;
+    p->x = x;
+    p->y = shelfTop;
+    x += p->width + kGap;
+    shelfHeight = std::max(shelfHeight, p->height);
+    heights[0] = shelfTop + shelfHeight + kGap;
+  }
+  return heights;
+}
+
+int Run(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: twinpath-atlas OUT_DIR [--scale S] [--assets DIR]\n";
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  float scale = kDefaultScale;
+  std::filesystem::path assetsDir = TWINPATH_ASSETS_DIR;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--scale") {
+      scale = std::stof(argv[i + 1]);
+    } else if (option == "--assets") {
+      assetsDir = argv[i + 1];
+    } else {
+      std::cerr << "twinpath-atlas: unknown option " << option << '\n';
+      return 2;
+    }
+  }
+  std::filesystem::create_directories(out);
+  StreamLog log(std::cerr, std::cerr, false);
+  int errors = 0;
+  struct CountingLog : Log {
+    Log& inner;
+    int& errors;
+    CountingLog(Log& l, int& e) : inner(l), errors(e) {}
+    void Debug(std::string_view m) override { inner.Debug(m); }
+    void Error(std::string_view m) override {
+      ++errors;
+      inner.Error(m);
+    }
+  } counting(log, errors);
+
+  const std::vector<SpriteSpec>& catalogue = ArtCatalogue();
+  ArtSources sources{.assetsDir = assetsDir, .glyphs = TileGlyphs(), .largeGlyphs = LargeTileGlyphs()};
+  SdlAssets assets(catalogue, sources, scale, counting);
+  std::vector<Picture> pictures;
+  for (const SpriteSpec& spec : catalogue) {
+    const SpriteRef sprite = assets.GetSprite(spec.name);
+    pictures.push_back({spec.name, sprite->width, sprite->height, PixelsOf(*sprite), sprite->slice});
+  }
+  if (errors > 0) {
+    std::cerr << "twinpath-atlas: " << errors << " pictures could not be made\n";
+    return 1;
+  }
+  const std::vector<int> heights = Pack(pictures);
+
+  nlohmann::json index;
+  index["pixelsPerUnit"] = scale;
+  index["sheets"] = nlohmann::json::array();
+  std::vector<std::vector<std::uint32_t>> sheets;
+  for (std::size_t s = 0; s < heights.size(); ++s) {
+    sheets.emplace_back(static_cast<std::size_t>(kSheetWidth) * static_cast<std::size_t>(heights[s]), 0u);
+    index["sheets"].push_back("atlas-" + std::to_string(s) + ".png");
+  }
+  nlohmann::json entries = nlohmann::json::object();
+  for (const Picture& p : pictures) {
+    std::vector<std::uint32_t>& sheet = sheets[static_cast<std::size_t>(p.sheet)];
+    for (int y = 0; y < p.height; ++y) {
+      std::copy_n(p.pixels.begin() + static_cast<std::ptrdiff_t>(y) * p.width, p.width,
+                  sheet.begin() + static_cast<std::ptrdiff_t>(p.y + y) * kSheetWidth + p.x);
+    }
+    nlohmann::json entry = {{"sheet", p.sheet}, {"x", p.x}, {"y", p.y}, {"w", p.width}, {"h", p.height}};
+    if (p.slice.any()) entry["slice"] = {p.slice.left, p.slice.right, p.slice.top, p.slice.bottom};
+    // A glyph's pictures are cut from the page's sheet; the others are handed to the game as pixels too.
+    entry["glyph"] = sources.glyphs.contains(p.name);
+    entries[p.name] = entry;
+  }
+  index["sprites"] = entries;
+  for (std::size_t s = 0; s < sheets.size(); ++s) {
+    const std::filesystem::path file = out / index["sheets"][s].get<std::string>();
+    if (!SavePng(sheets[s], kSheetWidth, heights[s], file)) {
+      std::cerr << "twinpath-atlas: cannot write " << file << ": " << SDL_GetError() << '\n';
+      return 1;
+    }
+  }
+  std::ofstream(out / "atlas.json") << index.dump() << '\n';
+
+  // The page's icons, from the window's icon picture.
+  for (int side : {192, 512}) {
+    ArtSources iconSource;
+    iconSource.assetsDir = assetsDir;
+    SdlAssets iconAssets({SpriteSpec{"app/icon", side, side, {}}}, iconSource, 1.0f, counting);
+    const SpriteRef icon = iconAssets.GetSprite("app/icon");
+    const std::filesystem::path file = out / ("icon-" + std::to_string(side) + ".png");
+    if (errors > 0 || !SavePng(icon->pixels, icon->width, icon->height, file)) {
+      std::cerr << "twinpath-atlas: cannot make " << file << '\n';
+      return 1;
+    }
+  }
+  std::cout << "twinpath-atlas: " << pictures.size() << " pictures on " << sheets.size() << " sheet(s) in "
+            << out.string() << '\n';
+  return 0;
+}
+
+}  // namespace
+}  // namespace twinpath
+
+int main(int argc, char** argv) { return twinpath::Run(argc, argv); }
