@@ -25,6 +25,7 @@
 #include "frontend/feedback/time_bar_colour.h"
 #include "frontend/keyboard/keyboard_play.h"
 #include "frontend/menu_controller.h"
+#include "frontend/motion/tile_motion.h"
 #include "frontend/sound/custom_toggle.h"
 #include "frontend/sound/game_audio_setting.h"
 #include "game/game_controller.h"
@@ -364,6 +365,12 @@ class SceneBuilder {
     tileLooks_->tiles = tiles.ref();
     tileLooks_->selectedLook = art.frameSelected;
     tileLooks_->hintLook = art.frameHint;
+    tileLooks_->placeOf = [](const GameObject& tile) -> long long {
+      const Box* box = tile.GetComponent<Box>();
+      if (box == nullptr || box->isDestroyed || box->isCleared) return -1;
+      return box->sortOrder;
+    };
+    boardObject.AddComponent<TileMotion>().board = &board;
   }
 
   // A hidden full-screen dim that takes every tap, with a white card "Panel" (the card's last child of

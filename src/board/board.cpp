@@ -164,6 +164,7 @@ void Board::UpdateBoxesPosition() {
   for (const Ref<Box>& ref : remainingBoxes) {
     if (ref) ref->gameObject().SetAsLastSibling();
   }
+  if (watcher != nullptr) watcher->LaidOut();
 }
 
 void Board::DeleteBox(Box& box) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/board_state.h"
+#include "board/board_watcher.h"
 #include "board/box.h"
 #include "board/game_flow.h"
 #include "board/point.h"
@@ -38,6 +39,8 @@ class Board : public Component {
   // The services the board draws and logs with; none means the current platform's.
   Random* randomSource = nullptr;
   Log* logSink = nullptr;
+  // Told about layouts, shuffles and refused pairs; none: nobody draws them.
+  BoardWatcher* watcher = nullptr;
   // Player aids, both off by default. Smart hints: the hint pair is one after which the level can
   // still be cleared without a shuffle, whenever the solver proves one within kSmartHintSeconds.
   // Fair deals: each deal and each shuffle is drawn again until the solver proves the board

@@ -87,6 +87,7 @@ void Board::ShuffleBoxes() {
     }
   }
   if (!proved) ApplySmartHint();
+  if (watcher != nullptr) watcher->Shuffling();
   UpdateBoxesPosition();
 }
 

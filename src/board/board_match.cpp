@@ -31,6 +31,8 @@ void Board::BoxSelect(Box& box) {
     selectedBox = box;
     box.OnSelected();
     AudioController::PlaySFX("sfx_sel1");
+    // A matched tile still shrinking away was no choice the player could see.
+    if (watcher != nullptr && IsOnBoard(selected)) watcher->Refused(box, /*samePicture=*/false);
   }
 }
 
@@ -48,6 +50,7 @@ void Board::CheckMatch(Box* b1, Box* b2) {
   } else {
     DeselectBoxes();
     AudioController::PlaySFX("sfx_fail");
+    if (watcher != nullptr) watcher->Refused(*b2, /*samePicture=*/true);
   }
 }
 

@@ -37,12 +37,15 @@ const SoundClip& Sound(const std::string& name) {
   return found->second;
 }
 
-TEST(GameSounds, TheSixNamedSoundsEachOnItsBus) {
+TEST(GameSounds, EveryNamedSoundOnItsBus) {
   std::map<std::string, std::string> buses;
   for (const SoundClip& clip : SynthesizeGameSounds()) buses[clip.name] = clip.bus;
   const std::map<std::string, std::string> expected = {{"sfx_sel1", "SFX"}, {"sfx_sel2", "SFX"},
                                                        {"sfx_fail", "SFX"}, {"sfx_win", "SFX"},
-                                                       {"sfx_lose", "SFX"}, {"bgm_loop", "BGM"}};
+                                                       {"sfx_lose", "SFX"}, {"sfx_miss", "SFX"},
+                                                       {"sfx_slide", "SFX"}, {"sfx_banner", "SFX"},
+                                                       {"sfx_clear", "SFX"}, {"sfx_victory", "SFX"},
+                                                       {"bgm_loop", "BGM"}};
   EXPECT_EQ(buses, expected);
   EXPECT_EQ(SynthesizeGameSounds().size(), expected.size());
 }
@@ -88,7 +91,9 @@ TEST_P(SoundEffect, StartsAndEndsAtRestWithoutClicksOrOffset) {
 INSTANTIATE_TEST_SUITE_P(Effects, SoundEffect,
                          ::testing::Values(EffectCase{"sfx_sel1", 0.030, 0.060}, EffectCase{"sfx_sel2", 0.150, 0.260},
                                            EffectCase{"sfx_fail", 0.150, 0.400}, EffectCase{"sfx_win", 0.400, 1.200},
-                                           EffectCase{"sfx_lose", 0.400, 1.500}),
+                                           EffectCase{"sfx_lose", 0.400, 1.500}, EffectCase{"sfx_miss", 0.080, 0.200},
+                                           EffectCase{"sfx_slide", 0.100, 0.250}, EffectCase{"sfx_banner", 0.300, 0.800},
+                                           EffectCase{"sfx_clear", 0.400, 1.000}, EffectCase{"sfx_victory", 1.000, 2.000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 double Semitones(double from, double to) { return 12.0 * std::log2(to / from); }

@@ -12,7 +12,10 @@ inline constexpr double kEffectPeakDbfs = -12.0;
 inline constexpr double kMusicPeakDbfs = -20.0;
 
 // Every sound the game plays, made by our own code: the five effects on "SFX" ("sfx_sel1", "sfx_sel2",
-// "sfx_fail", "sfx_win", "sfx_lose") and the music loop "bgm_loop" on "BGM". Same output on every call.
+// "sfx_fail", "sfx_win", "sfx_lose"), the effects of the game's motion on "SFX" too ("sfx_miss" for a
+// tap on another picture, "sfx_slide" for tiles gliding, "sfx_banner" for the level's rule,
+// "sfx_clear" for an emptied board, "sfx_victory" after the last level) and the music loop "bgm_loop"
+// on "BGM". Same output on every call.
 std::vector<SoundClip> SynthesizeGameSounds();
 
 std::vector<SoundClip> SynthesizeSoundEffects();

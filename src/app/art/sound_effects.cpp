@@ -95,6 +95,61 @@ SoundClip LoseFall() {
   });
 }
 
+// A soft low "bop" falling a fourth: not a pair, said kindly and quieter than the thud of a pair
+// that does not join.
+SoundClip MissBop() {
+  Mixdown mix(kSoundSampleRate, 0.140, false);
+  Note bop{.duration = 0.130, .frequency = MidiFrequency(62), .endFrequency = MidiFrequency(57), .attack = 0.006,
+           .release = 0.06};
+  bop.partials = {{1.0, 1.0, 0.06, true}, {2.0, 0.25, 0.03, false}};
+  mix.Add(bop);
+  return Finish(mix, "sfx_miss");
+}
+
+// Tiles gliding to their cells: a quick soft sweep down, like wood sliding on felt.
+SoundClip SlideSweep() {
+  Mixdown mix(kSoundSampleRate, 0.160, false);
+  Note sweep{.duration = 0.150, .frequency = 520.0, .endFrequency = 260.0, .gain = 1.0, .attack = 0.02,
+             .release = 0.09};
+  sweep.partials = {{1.0, 1.0, 0.08, true}, {1.5, 0.3, 0.05, false}};
+  mix.Add(sweep);
+  return Finish(mix, "sfx_slide");
+}
+
+// The level's rule comes in: two soft bells a fifth apart, a call to look.
+SoundClip BannerCall() {
+  return Figure("sfx_banner", {67, 74}, 0.11, 0.45, [](bool last) {
+    Note note{.duration = 0.22, .gain = last ? 1.0 : 0.8, .attack = 0.004, .release = last ? 0.2 : 0.08};
+    note.partials = Bell(last ? 0.2 : 0.1);
+    return note;
+  });
+}
+
+// The board is empty: a quick run of high bells rising over two octaves, a shimmer over the win.
+SoundClip ClearShimmer() {
+  return Figure("sfx_clear", {76, 79, 84, 88, 91, 96}, 0.045, 0.5, [](bool last) {
+    Note note{.duration = 0.16, .gain = last ? 0.9 : 0.6, .attack = 0.003, .release = last ? 0.3 : 0.08};
+    note.partials = Bell(last ? 0.25 : 0.07);
+    return note;
+  });
+}
+
+// The last level cleared: a fanfare, three rising chords and a long bright one on top.
+SoundClip VictoryFanfare() {
+  Mixdown mix(kSoundSampleRate, 1.6, false);
+  const int chords[4][3] = {{60, 64, 67}, {65, 69, 72}, {67, 71, 74}, {72, 76, 79}};
+  for (int c = 0; c < 4; ++c) {
+    const bool last = c == 3;
+    for (int midi : chords[c]) {
+      Note note{.start = 0.16 * c, .duration = last ? 1.1 : 0.2, .frequency = MidiFrequency(midi),
+                .gain = last ? 0.5 : 0.4, .attack = 0.006, .release = last ? 0.5 : 0.08};
+      note.partials = Bell(last ? 0.5 : 0.15);
+      mix.Add(note);
+    }
+  }
+  return Finish(mix, "sfx_victory");
+}
+
 }  // namespace
 
 std::vector<SoundClip> SynthesizeSoundEffects() {
@@ -104,6 +159,11 @@ std::vector<SoundClip> SynthesizeSoundEffects() {
   clips.push_back(FailThud());
   clips.push_back(WinArpeggio());
   clips.push_back(LoseFall());
+  clips.push_back(MissBop());
+  clips.push_back(SlideSweep());
+  clips.push_back(BannerCall());
+  clips.push_back(ClearShimmer());
+  clips.push_back(VictoryFanfare());
   return clips;
 }
 

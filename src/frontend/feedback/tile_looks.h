@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/component.h"
@@ -8,8 +9,10 @@
 
 namespace twinpath {
 
+class GameObject;
+
 // Brings the tiles' looks to life: a selected tile is lifted a few units over its neighbours, a hinted
-// one glows slowly.
+// one glows slowly, and both are drawn over their neighbours while they look so.
 // Watches every tile under `tiles` (each a tile object whose children are its layers, placed at its
 // centre) and reads the look from the sprite its layers show. The glow rests while a popup shows.
 class TileLooks : public Component {
@@ -22,13 +25,19 @@ class TileLooks : public Component {
   SpriteRef hintLook;
   float lift = 5.0f;
   std::vector<ObjectRef> popups;
+  // A tile's place in the board's drawing order (lower first); the order a tile goes back to when it
+  // is let go. None: a let-go tile stays where it is.
+  std::function<long long(const GameObject&)> placeOf;
 
   void Update() override;
   // Brightness of a hinted tile `seconds` into its glow.
   static float GlowAt(float seconds);
 
  private:
+  void Raise(GameObject& container, const std::vector<ObjectRef>& raised);
+
   float glowSeconds_ = 0.0f;
+  std::vector<ObjectRef> raised_;
 };
 
 }  // namespace twinpath

@@ -237,6 +237,24 @@ TEST_F(TileLooksTest, ASelectedTileIsLiftedWithItsPictureAndSettlesWhenLetGo) {
   EXPECT_EQ(picture.gameObject().anchoredPosition.y, 0.0f);
 }
 
+TEST_F(TileLooksTest, ALetGoTileGoesBackToItsPlaceAndAHintedOneIsDrawnOnTop) {
+  GameObject& neighbour = engine.CreateObject("Neighbour", &tiles);
+  looks.placeOf = [&](const GameObject& t) -> long long { return &t == &tile ? 0 : 1; };
+  frame.sprite = selected;
+  engine.Frame(kStep);
+  ASSERT_EQ(tiles.children().back(), &tile);
+  frame.sprite = normal;
+  engine.Frame(kStep);
+  EXPECT_EQ(tiles.children().back(), &neighbour) << "back under the tile that comes after it";
+  frame.sprite = hint;
+  engine.Frame(kStep);
+  EXPECT_EQ(tiles.children().back(), &tile) << "the hint's brackets reach over the neighbour";
+  looks.placeOf = [](const GameObject&) -> long long { return -1; };
+  frame.sprite = selected;
+  engine.Frame(kStep);
+  EXPECT_EQ(tiles.children().back(), &tile) << "nothing was raised or let go since";
+}
+
 TEST_F(TileLooksTest, AHintedTileGlowsSlowlyRestsUnderAPopupAndClearsWhenTheHintGoes) {
   frame.sprite = hint;
   float dimmest = 1.0f;

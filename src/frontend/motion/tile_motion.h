@@ -1,0 +1,69 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "board/board_watcher.h"
+#include "platform/component.h"
+#include "platform/geometry.h"
+#include "platform/object_ref.h"
+#include "platform/tween.h"
+
+namespace twinpath {
+
+class Board;
+class Box;
+
+// The tiles' pictures catch up with the rules: after a layout each tile glides from where it was
+// drawn to its new cell (a slide eases out quickly, a shuffle flies in a small arc), and a tile that
+// made no pair gives a short shake. The model has moved already; only the tile's rectangle, which is
+// what is drawn and what a tap hits, is on its way. Sits anywhere in the scene; watches `board`.
+class TileMotion : public Component, public BoardWatcher {
+ public:
+  static constexpr float kSlideSeconds = 0.15f;
+  static constexpr float kFlightSeconds = 0.42f;
+  static constexpr float kFlightArc = 26.0f;  // how high a flying tile rises halfway, canvas units
+  static constexpr float kShakeSeconds = 0.3f;
+  static constexpr float kShakeWidth = 7.0f;  // the shake's first swing, canvas units
+
+  Board* board = nullptr;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void LaidOut() override;
+  void Shuffling() override { shuffling_ = true; }
+  void Refused(Box& second, bool samePicture) override;
+
+  // Whether the tile's picture is still on its way to its cell or shaking.
+  bool Moving(const Box& box) const;
+  // How far the tile is drawn from its cell now.
+  Vec2 OffsetOf(const Box& box) const;
+
+  // Progress 0..1 to how far along the way: the slide's cubic ease-out and the flight's ease-in-out.
+  static float SlideEase(float t);
+  static float FlightEase(float t);
+  // The shake's sideways offset `seconds` into it: swings that die away, ending on 0.
+  static float ShakeAt(float seconds);
+
+ private:
+  struct Motion {
+    ObjectRef tile;
+    Vec2 home;        // the cell's anchored position
+    Vec2 from;        // where the way started, relative to home
+    float progress = 1.0f;
+    bool flight = false;
+    float shake = 0.0f;  // sideways
+    Tween::Id glide = 0;
+    Tween::Id shaking = 0;
+  };
+
+  void Apply(Motion& motion) const;
+  Vec2 Way(const Motion& motion) const;
+  Motion* Find(const Box& box);
+  const Motion* Find(const Box& box) const;
+
+  std::unordered_map<const Box*, Motion> motions_;
+  bool shuffling_ = false;
+};
+
+}  // namespace twinpath
