@@ -85,6 +85,11 @@ bool AdManager::IsVideoAvailable() {
   return adapter != nullptr && adapter->IsVideoAvailable();
 }
 
+bool AdManager::CoversScreen() {
+  const GoogleAdsManager* adapter = Adapter(ads);
+  return adapter != nullptr && adapter->IsFullScreenAdShowing();
+}
+
 void AdManager::ShowVideoReward(RewardCallback onComplete) {
   GoogleAdsManager* adapter = Adapter(ads);
   if (adapter == nullptr) return;

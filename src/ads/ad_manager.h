@@ -34,6 +34,8 @@ class AdManager : public Component {
   static void ShowInterstitial();
   static void RequestVideoReward();
   static bool IsVideoAvailable();
+  // An interstitial or the rewarded video covers the window (play beneath it is covered).
+  static bool CoversScreen();
   static void ShowVideoReward(RewardCallback onComplete);
   static void LogScreen(std::string_view s);
   static void LogEvent(std::string_view category, std::string_view action, std::int64_t value);

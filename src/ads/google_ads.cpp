@@ -120,12 +120,16 @@ void GoogleAds::Banner_OnAdOpening() { isbannerOnShow = true; }
 
 void GoogleAds::Interstitial_OnAdLoaded() { isInterstitialLoaded = true; }
 
-void GoogleAds::Interstitial_OnAdOpening() { OnInterstitialOpening.Raise(); }
+void GoogleAds::Interstitial_OnAdOpening() {
+  interstitialShowing = true;
+  OnInterstitialOpening.Raise();
+}
 
 void GoogleAds::Interstitial_OnAdFailedToLoad() { OnInterstitialAdFailedToLoad.Raise(); }
 
 void GoogleAds::Interstitial_OnAdClosed() {
   isInterstitialLoaded = false;
+  interstitialShowing = false;
   OnInterstitialClosed.Raise();
 }
 
@@ -136,7 +140,10 @@ void GoogleAds::HandleRewardBasedVideoFailedToLoad() {
   VideoFailedToLoad.Raise();
 }
 
-void GoogleAds::HandleRewardBasedVideoOpened() { VideoOpened.Raise(); }
+void GoogleAds::HandleRewardBasedVideoOpened() {
+  videoShowing = true;
+  VideoOpened.Raise();
+}
 
 void GoogleAds::HandleRewardBasedVideoStarted() { VideoStarted.Raise(); }
 
@@ -144,7 +151,10 @@ void GoogleAds::HandleRewardBasedVideoRewarded(const AdReward& reward) {
   VideoRewarded.Raise(reward.type, RewardAmountAsFloat(reward.amount));
 }
 
-void GoogleAds::HandleRewardBasedVideoClosed() { isVideoLoaded = false; }
+void GoogleAds::HandleRewardBasedVideoClosed() {
+  isVideoLoaded = false;
+  videoShowing = false;
+}
 
 void GoogleAds::HandleRewardBasedVideoLeftApplication() {}
 

@@ -61,6 +61,8 @@ class GoogleAds : public std::enable_shared_from_this<GoogleAds> {
   bool IsBannerOnShow() const { return isbannerOnShow; }
   bool IsShowOnLoaded() const { return isShowOnLoaded; }
   bool IsInterstitialLoaded() const { return isInterstitialLoaded; }
+  // An interstitial or the rewarded video covers the window, from its opening to its close.
+  bool IsFullScreenAdShowing() const { return interstitialShowing || videoShowing; }
 
  private:
   AdRequest BuildRequest() const;
@@ -76,6 +78,8 @@ class GoogleAds : public std::enable_shared_from_this<GoogleAds> {
   bool isbannerOnShow = false;
   bool isShowOnLoaded = false;
   bool isInterstitialLoaded = false;
+  bool interstitialShowing = false;
+  bool videoShowing = false;
 };
 
 // The service's double-precision reward amount as the game's single-precision one. Amounts beyond the

@@ -51,6 +51,8 @@ void GoogleAdsManager::ShowVideoReward() {
 
 bool GoogleAdsManager::IsVideoAvailable() const { return googleads && googleads->isVideoLoaded; }
 
+bool GoogleAdsManager::IsFullScreenAdShowing() const { return googleads && googleads->IsFullScreenAdShowing(); }
+
 void GoogleAdsManager::VideoRewardCompleted(const std::string& type, float amount) {
   OnVideoRewarded.Raise(type, amount);
   OnVideoRewarded.Clear();

@@ -38,6 +38,7 @@ class GoogleAdsManager : public Component {
   void RequestVideoReward();
   void ShowVideoReward();
   bool IsVideoAvailable() const;
+  bool IsFullScreenAdShowing() const;
 
   void VideoRewardCompleted(const std::string& type, float amount);
   void Interstitial_OnAdClosed();

@@ -238,7 +238,10 @@ bool AutoPlayer::CloseInterstitial() {
 bool AutoPlayer::WatchRescueVideo(const GameController& controller) {
   ClickNamed("WatchVideoButton");
   const double until = simulated_ + kLongestVideoSeconds;
-  while (!controller.isPlaying && Shown("HouseAd/Video") && simulated_ < until) Frame();
+  // The reward ends the dead end; play goes on once the video's card is closed.
+  while (controller.ending() == GameController::Ending::NoShuffle && Shown("HouseAd/Video") && simulated_ < until) {
+    Frame();
+  }
   if (Shown("HouseAd/Video")) ClickNamed("HouseAd/VideoClose");
   Frame();
   return controller.isPlaying;

@@ -78,8 +78,8 @@ void Board::ClearAll() {
   selectedBox = nullptr;
   hint1 = nullptr;
   hint2 = nullptr;
+  pendingSteps_.clear();  // the steps of this board's matches have nothing left to act on
   ++boardGeneration_;
-  pendingSteps_ = 0;
 }
 
 void Board::DestroyAllRemain() {

@@ -117,10 +117,13 @@ class Board : public Component {
   void CheckMatch(Box* b1, Box* b2);
   void DeselectBoxes();
   void OnMatch(Box& b1, Box& b2, const Line& line);
+  // Runs now the after-match and level-end steps still due from earlier matches, in their order: the
+  // game is saved, or left, only once the slide and the dead-end check of its last match are done.
+  void FinishPendingSteps();
   // Counts ClearAll calls: delayed steps scheduled for one board do nothing on a later one.
   std::uint64_t boardGeneration() const { return boardGeneration_; }
   // A match's level-end or after-match step is still to run: the board has not settled.
-  bool MatchStepsPending() const { return pendingSteps_ > 0; }
+  bool MatchStepsPending() const { return !pendingSteps_.empty(); }
 
   // Taking a match back. Lays the tiles out as `before` holds them (same size and pictures as the
   // board now; refused with one error-log line otherwise), re-creating the matched ones, and finds
@@ -140,11 +143,20 @@ class Board : public Component {
   int RuleLevel() const;
   void AfterMatchStep(std::uint64_t generation);
   void LevelEndStep(std::uint64_t generation);
+  // A match's after-match or level-end step, due 0.2 s after it; runs once, when due or when finished
+  // early, whichever comes first.
+  struct PendingStep {
+    std::uint64_t id = 0;
+    bool levelEnd = false;
+    std::uint64_t generation = 0;
+  };
+  void RunPendingStep(std::uint64_t id);
+  std::vector<PendingStep> pendingSteps_;
+  std::uint64_t nextStepId_ = 0;
   void RebuildTypeLists();
   // Runs a match's delayed step unless a new board came in between.
   bool StepStillDue(std::uint64_t generation);
   std::uint64_t boardGeneration_ = 0;
-  int pendingSteps_ = 0;
   std::unique_ptr<Solver> solver_;
 };
 

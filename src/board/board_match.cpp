@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/board.h"
 #include "board/level_logic.h"
 #include "board/move_calculator.h"
@@ -82,24 +84,33 @@ void Board::OnMatch(Box& b1, Box& b2, const Line& line) {
 
   if (gameController != nullptr) gameController->OnMatchSuccess();
 
-  const std::uint64_t generation = boardGeneration_;
-  ++pendingSteps_;
-  if (remainingBoxes.empty()) {
-    tweens.DelayedCall(kAfterMatchSeconds, [self, generation] {
-      if (self) self->LevelEndStep(generation);
-    });
+  const std::uint64_t id = ++nextStepId_;
+  pendingSteps_.push_back({id, remainingBoxes.empty(), boardGeneration_});
+  tweens.DelayedCall(kAfterMatchSeconds, [self, id] {
+    if (self) self->RunPendingStep(id);
+  });
+}
+
+void Board::RunPendingStep(std::uint64_t id) {
+  const auto it = std::find_if(pendingSteps_.begin(), pendingSteps_.end(),
+                               [id](const PendingStep& step) { return step.id == id; });
+  if (it == pendingSteps_.end()) return;  // finished early
+  const PendingStep step = *it;
+  pendingSteps_.erase(it);
+  if (step.levelEnd) {
+    LevelEndStep(step.generation);
   } else {
-    tweens.DelayedCall(kAfterMatchSeconds, [self, generation] {
-      if (self) self->AfterMatchStep(generation);
-    });
+    AfterMatchStep(step.generation);
   }
+}
+
+void Board::FinishPendingSteps() {
+  while (!pendingSteps_.empty()) RunPendingStep(pendingSteps_.front().id);
 }
 
 bool Board::StepStillDue(std::uint64_t generation) {
   // A new deal, a reload or leaving the game came in between: the board this match was on is gone.
-  if (generation != boardGeneration_) return false;
-  --pendingSteps_;
-  return gameController != nullptr;
+  return generation == boardGeneration_ && gameController != nullptr;
 }
 
 void Board::LevelEndStep(std::uint64_t generation) {

@@ -73,10 +73,9 @@ void MenuController::UpdatePopupScore(int score, int highScore) {
 
 void MenuController::ShowMainMenu() {
   gameState = MAIN_MENU;
-  leaving_ = false;
   HideAll();
   SetShown(mainMenu, true);
-  if (gameController != nullptr) gameController->isPlaying = false;
+  if (gameController != nullptr) gameController->ShowingMainMenu();
   SetShown(continueButton, LoadableSavedGame().has_value());
   AdManager::HideBanner();
 }
@@ -92,7 +91,7 @@ std::optional<GameStateData> MenuController::LoadableSavedGame() {
 }
 
 bool MenuController::RefusedWhileLeaving(const char* action) {
-  if (!leaving_) return false;
+  if (gameController == nullptr || !gameController->CoveredBy(Cover::Leaving)) return false;
   services.log->Debug(std::string(action) + " is ignored: the game is on its way to the main menu");
   return true;
 }
@@ -118,21 +117,25 @@ void MenuController::ShowGameUI() {
 }
 
 void MenuController::ShowComplete() {
+  HideAllPopup();  // one popup at a time: an ending takes the pause popup's place
   SetShown(popupComplete, true);
   AdManager::ShowBanner();
 }
 
 void MenuController::ShowWin() {
+  HideAllPopup();
   SetShown(popupWin, true);
   AdManager::ShowBanner();
 }
 
 void MenuController::ShowTimedOutPopup() {
+  HideAllPopup();
   SetShown(popupTimedOut, true);
   AdManager::ShowBanner();
 }
 
 void MenuController::ShowNoShufflePopup() {
+  HideAllPopup();
   SetShown(popupNoShuffle, true);
   SetShown(buttonWatchVideo, AdManager::IsVideoAvailable());
   AdManager::ShowBanner();
@@ -201,12 +204,13 @@ void MenuController::ContinueSavedGame() {
 
 void MenuController::PauseButton() {
   if (RefusedWhileLeaving("Pause") || gameController->EndingAlreadyShown("Pause")) return;
-  const bool playing = gameController->PauseGame();
-  SetShown(popupPause, !playing);
-  if (playing) {
-    AdManager::HideBanner();
-  } else {
+  gameController->PauseGame();
+  const bool paused = gameController->Paused();
+  SetShown(popupPause, paused);
+  if (paused) {
     AdManager::ShowBanner();
+  } else {
+    AdManager::HideBanner();
   }
 }
 
@@ -237,7 +241,7 @@ void MenuController::NextLevelButton() {
 }
 
 void MenuController::LeaveGame(bool save) {
-  leaving_ = true;
+  gameController->SetCovered(Cover::Leaving, true);
   // Saved before the board is cleared, so that the record holds the board in progress.
   if (save) gameController->SaveOnLeaving();
   if (gameController->gameBoard != nullptr) gameController->gameBoard->ClearAll();

@@ -111,8 +111,6 @@ class MenuController : public Component, public GameScreens {
   // The stored saved game when it would load (parsed and checked), else nothing; a refused record
   // is logged and its text left in place.
   std::optional<GameStateData> LoadableSavedGame();
-
-  bool leaving_ = false;
 };
 
 }  // namespace twinpath

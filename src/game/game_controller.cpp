@@ -47,8 +47,8 @@ void GameController::StartGameTimer(int lvl) {
 
 void GameController::BeginLevel(int lvl, bool timer) {
   level = lvl;
-  isPlaying = true;
-  ending_ = Ending::None;
+  SetEnding(Ending::None);
+  for (Cover lifted : {Cover::Menu, Cover::Pause, Cover::Leaving}) SetCovered(lifted, false);
   isTimerMode = timer;
   undo.StartLevel();
   menu->UpdateLevel();
@@ -107,8 +107,8 @@ bool GameController::LoadFromGameStateData(const GameStateData& data) {
   hintCount = data.hintcount;
   timeCount = data.timeRemain;
   isTimerMode = data.isTimer;
-  isPlaying = true;
-  ending_ = Ending::None;
+  SetEnding(Ending::None);
+  for (Cover lifted : {Cover::Menu, Cover::Pause, Cover::Leaving}) SetCovered(lifted, false);
   if (data.loadNextLevel) {
     NextLevel();
   } else {
@@ -133,6 +133,8 @@ void GameController::ResetGame() {
 // ---- Per frame ----
 
 void GameController::Update() {
+  // A full-window ad covers play whatever screen is under it.
+  if (const bool ad = AdManager::CoversScreen(); ad != CoveredBy(Cover::Ad)) SetCovered(Cover::Ad, ad);
   // The back key first, so that a pause it makes already stops this frame's countdown.
   if (services.input->KeyReleasedThisFrame(Key::Escape)) {
     if (menu->IsInGame()) {
@@ -148,13 +150,52 @@ void GameController::Update() {
     }
   }
   if (isPlaying && isTimerMode) {
-    timeCount -= services.input->FrameDuration();
+    timeCount -= PlayedThisFrame();
     if (timeCount <= 0.0f) {
       timeCount = 0.0f;
       // The last pair was matched in time: the level is complete, and its step ends it.
       if (!BoardCleared()) OnTimedOut();
     }
   }
+}
+
+double GameController::Now() const { return services.clock != nullptr ? services.clock->MonotonicSeconds() : 0.0; }
+
+float GameController::PlayedThisFrame() const {
+  const float frame = services.input->FrameDuration();
+  const double since = Now() - playableSince_;
+  // Within a millisecond the whole frame was playable (the clocks round differently).
+  if (since >= static_cast<double>(frame) - 1e-3) return frame;
+  return since > 0.0 ? static_cast<float>(since) : 0.0f;
+}
+
+void GameController::SetCovered(Cover by, bool covered) {
+  cover_.Set(by, covered);
+  const bool wasPlaying = isPlaying;
+  isPlaying = !cover_.Any();
+  if (isPlaying && !wasPlaying) playableSince_ = Now();
+}
+
+void GameController::ShowingMainMenu() {
+  SetCovered(Cover::Menu, true);
+  for (Cover lifted : {Cover::Pause, Cover::Leaving}) SetCovered(lifted, false);
+}
+
+void GameController::SetEnding(Ending ending) {
+  ending_ = ending;
+  SetCovered(Cover::Ending, ending != Ending::None);
+  // The ending's popup takes the place of the pause popup: one popup at a time.
+  if (ending != Ending::None) SetCovered(Cover::Pause, false);
+}
+
+void GameController::OnApplicationFocus(bool focused) {
+  SetCovered(Cover::Away, !focused);
+  if (focused || gameBoard == nullptr || CoveredBy(Cover::Menu) || CoveredBy(Cover::Leaving)) return;
+  // Saved as it stands, time left included: the window may be closing, and the steps still pending
+  // from the last match (its slide, the dead-end check) run first.
+  FinishPendingSteps();
+  if (ending_ == Ending::None && !Paused() && menu->IsInGame()) menu->PauseButton();
+  SaveGameState();
 }
 
 bool GameController::BoardCleared() const { return gameBoard != nullptr && gameBoard->remainingBoxes.empty(); }
@@ -181,16 +222,16 @@ void GameController::OnLevelEnd() {
 void GameController::OnCompletedLevel() {
   AudioController::PlaySFX("sfx_win");
   AdManager::ShowInterstitial();
-  isPlaying = false;
-  ending_ = Ending::LevelComplete;
+  SetEnding(Ending::LevelComplete);
+  ShowBoard(true);
   menu->UpdatePopupScore(score, 0);
   menu->ShowComplete();
 }
 
 void GameController::OnVictory() {
   AudioController::PlaySFX("sfx_win");
-  isPlaying = false;
-  ending_ = Ending::Victory;
+  SetEnding(Ending::Victory);
+  ShowBoard(true);
   const int previousHighScore = HighScoreStep();
   menu->UpdatePopupScore(score, previousHighScore);
   menu->ShowWin();
@@ -211,8 +252,8 @@ void GameController::EndLostGame(Ending ending, void (GameScreens::*showPopup)()
   DeleteGameState();
   AudioController::PlaySFX("sfx_lose");
   AdManager::ShowInterstitial();
-  isPlaying = false;
-  ending_ = ending;
+  SetEnding(ending);
+  ShowBoard(true);
   const int previousHighScore = HighScoreStep();
   menu->UpdatePopupScore(score, previousHighScore);
   (menu->*showPopup)();
@@ -283,8 +324,9 @@ void GameController::UndoMatch() {
 }
 
 bool GameController::PauseGame() {
-  isPlaying = !isPlaying;
-  ShowBoard(isPlaying);
+  const bool pause = !Paused();
+  SetCovered(Cover::Pause, pause);
+  ShowBoard(!pause);
   return isPlaying;
 }
 
@@ -296,9 +338,8 @@ void GameController::SpendShuffle() {
 void GameController::VideoRescue() {
   if (shuffleCount <= 0) shuffleCount = 1;
   ShuffleBoard();
-  isPlaying = true;
-  ending_ = Ending::None;
-  // A pause may have hidden the board before the dead end showed its popup over the pause popup.
+  // Play goes on once nothing else covers it: a video's card still up keeps the clock stopped.
+  SetEnding(Ending::None);
   ShowBoard(true);
 }
 
@@ -310,8 +351,13 @@ void GameController::SaveGameState() {
 }
 
 void GameController::SaveOnLeaving() {
+  FinishPendingSteps();
   if (ending_ == Ending::TimedOut || ending_ == Ending::NoShuffle) return;
   StoreGameState();
+}
+
+void GameController::FinishPendingSteps() {
+  if (gameBoard != nullptr) gameBoard->FinishPendingSteps();
 }
 
 void GameController::StoreGameState() {
@@ -343,6 +389,8 @@ void GameController::StoreGameState() {
 
 void GameController::DeleteGameState() { services.prefs->SetString(kSavedGameKey, ""); }
 
-void GameController::ShowBoard(bool shown) { gameBoard->gameObject().SetActive(shown); }
+void GameController::ShowBoard(bool shown) {
+  if (gameBoard != nullptr) gameBoard->gameObject().SetActive(shown);
+}
 
 }  // namespace twinpath

@@ -4,6 +4,7 @@
 
 #include "board/game_flow.h"
 #include "game/game_state_data.h"
+#include "game/play_cover.h"
 #include "game/undo_history.h"
 #include "platform/component.h"
 #include "platform/platform.h"
@@ -29,6 +30,7 @@ class GameController : public Component, public GameFlow {
   GameScreens* menu = nullptr;
   Services services;
 
+  // The player can play: nothing covers play (see Cover). Rewritten whenever a cover is set or lifted.
   bool isPlaying = false;
   bool isTimerMode = false;
   int score = 0;
@@ -52,6 +54,17 @@ class GameController : public Component, public GameFlow {
 
   // Per frame: the back key, then the countdown.
   void Update() override;
+  // Losing focus (or the window minimised or closing) pauses a game in play and saves it as it stands,
+  // as a phone does in the background.
+  void OnApplicationFocus(bool focused) override;
+
+  // What covers play. The clock runs and the board takes taps only while nothing does.
+  void SetCovered(Cover by, bool covered);
+  bool CoveredBy(Cover by) const { return cover_.Has(by); }
+  const PlayCover& cover() const { return cover_; }
+  bool Paused() const { return cover_.Has(Cover::Pause); }
+  // The main menu is up: no game in play, nothing of the last one pending.
+  void ShowingMainMenu();
 
   // Events from the board.
   void BeforeMatch() override;
@@ -79,8 +92,8 @@ class GameController : public Component, public GameFlow {
   // overwrite a finished level.
   void SaveGameState() override;
   void DeleteGameState();
-  // Main Menu leaves the game: the board as it is (before it is cleared), or after a completed level
-  // the level to come. A lost game leaves nothing to continue.
+  // Main Menu leaves the game: the board as it is once the last match's pending steps have run (before
+  // it is cleared), or after a completed level the level to come. A lost game leaves nothing to continue.
   void SaveOnLeaving();
 
   Ending ending() const { return ending_; }
@@ -101,6 +114,15 @@ class GameController : public Component, public GameFlow {
   // Score 0, a full level's time, the starting hints and shuffles.
   void ResetForNewGame();
   Ending ending_ = Ending::None;
+  void SetEnding(Ending ending);
+  // Runs the board's steps still pending from the last match (slide, dead-end check, level end) now.
+  void FinishPendingSteps();
+  // The seconds of the last frame the player could play: a frame that began while play was covered
+  // counts only from the moment it was lifted.
+  float PlayedThisFrame() const;
+  double Now() const;
+  PlayCover cover_;
+  double playableSince_ = 0.0;
   void EndLostGame(Ending ending, void (GameScreens::*showPopup)());
   void StoreGameState();
   // The tiles are all matched: the level-end step is on its way.

@@ -95,13 +95,15 @@ TEST_F(HouseAdScene, AStuckGameIsRescuedByTheRewardedVideoAndPlayGoesOn) {
   hp.RunFor(4.5f);
   EXPECT_FALSE(game->isPlaying) << "no reward before the countdown ends";
   hp.RunFor(0.6f);
-  // Three shuffles given, one spent at once on the stuck board.
+  // Three shuffles given, one spent at once on the stuck board; the video's card still covers play.
   EXPECT_EQ(game->shuffleCount, 2);
-  EXPECT_TRUE(game->isPlaying);
+  EXPECT_FALSE(game->isPlaying);
   EXPECT_FALSE(Shown("PopupNoShuffle"));
   EXPECT_FALSE(Shown("HouseAd/Banner"));
   ASSERT_TRUE(Click("HouseAd/VideoClose"));
   EXPECT_FALSE(Shown("HouseAd/Video"));
+  hp.RunFrame();
+  EXPECT_TRUE(game->isPlaying);
 
   TapHintPair();
   hp.RunFor(0.5f);

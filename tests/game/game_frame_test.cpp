@@ -25,6 +25,24 @@ TEST_F(GameFixture, TimerModeCountsDownByTheFrameDurationAndStopsWhilePaused) {
   EXPECT_EQ(game->timeCount, 298.75f);
 }
 
+// A window's loop sleeps between frames while nothing moves (a quarter of a second while paused), and
+// the first frame after the resume spans that sleep: only the part after the resume is play.
+TEST_F(GameFixture, AFrameThatBeganWhilePausedCountsOnlyTheTimeSinceTheResume) {
+  game->NewGameTimer();
+  RunFrames(1, kQuarter);
+  ASSERT_EQ(game->timeCount, 299.75f);
+  game->PauseGame();
+  RunFrames(3, kQuarter);
+  hp.clock().Advance(0.1875);  // the loop is asleep when the player resumes
+  game->PauseGame();
+  hp.clock().Advance(0.0625);
+  hp.input().frameDuration = kQuarter;  // the frame spans the whole sleep
+  engine().Frame(kQuarter);
+  EXPECT_FLOAT_EQ(game->timeCount, 299.6875f);
+  RunFrames(1, kQuarter);
+  EXPECT_FLOAT_EQ(game->timeCount, 299.4375f);
+}
+
 TEST_F(GameFixture, NormalModeNeverCountsDown) {
   game->NewGame();
   RunFrames(40, kQuarter);
@@ -89,7 +107,10 @@ TEST_F(GameFixture, BackKeyInGameTogglesThePauseBeforeTheCountdown) {
   EXPECT_EQ(screens.Count("PauseButton"), 2);
   EXPECT_TRUE(game->isPlaying);
   EXPECT_TRUE(BoardShown());
-  EXPECT_EQ(game->timeCount, 299.5f);  // resumed, and this frame counts
+  // Resumed; the frame the key ended counts none of the time the game lay paused, the next one counts.
+  EXPECT_EQ(game->timeCount, 300.0f);
+  RunFrames(1, 0.5f);
+  EXPECT_EQ(game->timeCount, 299.5f);
 
   EXPECT_EQ(hp.os().sentToBackground, 0);
   EXPECT_FALSE(hp.os().quitRequested);

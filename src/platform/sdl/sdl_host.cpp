@@ -226,14 +226,24 @@ bool SdlHost::Handle(const SDL_Event& event, Engine& engine) {
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          engine.NotifyFocus(true);
+          ReportFocus(engine, true);
           return true;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          engine.NotifyFocus(false);
+          ReportFocus(engine, false);
+          return true;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          minimised_ = true;
+          ReportFocus(engine, false);
+          return true;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          minimised_ = false;
+          forceRedraw_ = true;
           return true;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED:
           forceRedraw_ = true;
           return true;
         default:
@@ -278,6 +288,12 @@ bool SdlHost::Handle(const SDL_Event& event, Engine& engine) {
   }
 }
 
+void SdlHost::ReportFocus(Engine& engine, bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  engine.NotifyFocus(focused);
+}
+
 void SdlHost::SaveScreenshot() {
   screenshotRequested_ = false;
   if (options_.screenshotDir.empty()) {
@@ -308,6 +324,14 @@ int SdlHost::Run(Engine& engine) {
   std::uint64_t index = 0;
   bool hadInput = true;
   while (!quit_) {
+    // Minimised, nothing is seen and nothing may run: the loop waits for the window to come back, and
+    // the frame after counts none of the wait.
+    if (minimised_) {
+      SDL_Event event;
+      if (SDL_WaitEvent(&event) != 0) Handle(event, engine);
+      last = SteadyClock::now();
+      continue;
+    }
     const auto frameStart = SteadyClock::now();
     const float dt = std::min(kLongestFrame, std::chrono::duration<float>(frameStart - last).count());
     last = frameStart;
@@ -355,6 +379,8 @@ int SdlHost::Run(Engine& engine) {
       }
     }
   }
+  // Closing or quitting: the game hears of it as of a lost focus, and saves as it stands.
+  ReportFocus(engine, false);
   return 0;
 }
 

@@ -87,6 +87,9 @@ class SdlHost {
   // Handles one event; true when it is input that the next frame should see at once.
   bool Handle(const SDL_Event& event, Engine& engine);
   void ClickAtWindowPoint(Engine& engine, float x, float y);
+  // Tells the game of a change of focus, once per change: losing focus, being minimised and closing all
+  // count as losing it.
+  void ReportFocus(Engine& engine, bool focused);
   Letterbox CurrentBox() const;
   Vec2 DrawablePixels() const;
   void SaveScreenshot();
@@ -107,6 +110,8 @@ class SdlHost {
   int screenshotCount_ = 0;
   Vec2 pressAt_;
   bool pressed_ = false;
+  bool focused_ = true;
+  bool minimised_ = false;
 };
 
 }  // namespace twinpath
