@@ -1,10 +1,12 @@
-// The solver's pace in nodes per second on fresh deals, and (with --table) what it proves per
-// level: over 200 fresh deals each at 100 ms per deal, the shares proven clearable without a
-// shuffle, proven not clearable, and left unknown.
+// The solver's pace in nodes per second on fresh deals, what a budget costs on boards far larger
+// than a game's, and (with --table) what it proves per level within a budget of nodes.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -31,7 +33,7 @@ void BM_SolverNodes(benchmark::State& state) {
   std::uint64_t nodes = 0;
   std::size_t next = 0;
   for (auto _ : state) {
-    const SolveResult result = solver.Solve(deals[next], level, SolveBudget{20'000, 10.0});
+    const SolveResult result = solver.Solve(deals[next], level, SolveBudget{20'000});
     nodes += result.nodes;
     benchmark::DoNotOptimize(result.answer);
     next = (next + 1) % deals.size();
@@ -49,21 +51,81 @@ BENCHMARK(BM_SolverNodes)
     ->Arg(13)
     ->Unit(benchmark::kMillisecond);
 
-int PrintTable() {
-  constexpr int kDeals = 200;
+// Boards the model accepts but no game deals: 64 x 64 cells of range(0) pictures (a saved record
+// may hold one), where a picture's listing makes thousands of pair tests and a slide moves long
+// rows. Each search gets the smart hint's budget; the time per search against the game's board
+// (range(0) = 0) shows what a unit of work costs there.
+void BM_SolverBudget(benchmark::State& state) {
+  const int pictures = static_cast<int>(state.range(0));
+  const int level = static_cast<int>(state.range(1));
+  SeededRandom random(5);
+  BoardState board;
+  if (pictures == 0) {
+    board = FreshDeal(random);
+  } else {
+    board = BoardState::Deal(64, 64, pictures, BoardState::kPictureCount, random);
+    board.Shuffle(random, ShuffleOrder::Reading);
+  }
   Solver solver;
-  std::printf("level  clearable  not_clearable  unknown  mean_nodes\n");
+  std::uint64_t work = 0;
+  for (auto _ : state) {
+    const SolveResult result = solver.Solve(board, level, SolveBudget{100'000});
+    work += result.work;
+    benchmark::DoNotOptimize(result.answer);
+  }
+  state.counters["work_per_second"] = benchmark::Counter(static_cast<double>(work), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SolverBudget)
+    ->Name("Solver/budget")
+    ->ArgNames({"pictures", "level"})
+    ->Args({0, 3})
+    ->Args({1, 1})
+    ->Args({1, 3})
+    ->Args({2, 3})
+    ->Args({3, 1})
+    ->Args({3, 3})
+    ->Args({3, 12})
+    ->Args({30, 1})
+    ->Args({30, 3})
+    ->Args({30, 12})
+    ->Unit(benchmark::kMillisecond);
+
+struct TableOptions {
+  std::uint64_t budget = 500'000;
+  int deals = 200;
+};
+
+// Per level over fresh deals, each searched within the budget: the shares proven clearable without
+// a shuffle, proven not clearable and left unknown, and the nodes a decided deal took (mean and 99th
+// percentile), with the time the whole level took.
+int PrintTable(const TableOptions& options) {
+  Solver solver;
+  std::printf("budget %llu nodes, %d deals per level\n", static_cast<unsigned long long>(options.budget),
+              options.deals);
+  std::printf("level  clearable  not_clearable  unknown  decided  mean_nodes  p99_nodes  ms_per_deal\n");
   for (int level = 1; level <= 13; ++level) {
     SeededRandom random(1000u + static_cast<unsigned>(level));
     int counts[3] = {0, 0, 0};
-    double nodes = 0;
-    for (int n = 0; n < kDeals; ++n) {
-      const SolveResult result = solver.Solve(FreshDeal(random), level, SolveBudget{~std::uint64_t{0}, 0.1});
+    std::vector<std::uint64_t> decided;
+    const auto start = std::chrono::steady_clock::now();
+    for (int n = 0; n < options.deals; ++n) {
+      const SolveResult result = solver.Solve(FreshDeal(random), level, SolveBudget{options.budget});
       ++counts[static_cast<int>(result.answer)];
-      nodes += static_cast<double>(result.nodes);
+      if (result.answer != SolveAnswer::Unknown) decided.push_back(result.nodes);
     }
-    std::printf("%5d  %8.1f%%  %12.1f%%  %6.1f%%  %10.0f\n", level, 100.0 * counts[0] / kDeals,
-                100.0 * counts[1] / kDeals, 100.0 * counts[2] / kDeals, nodes / kDeals);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / options.deals;
+    std::sort(decided.begin(), decided.end());
+    double mean = 0;
+    for (const std::uint64_t nodes : decided) mean += static_cast<double>(nodes);
+    if (!decided.empty()) mean /= static_cast<double>(decided.size());
+    // The nearest rank: the smallest count that at least 99 % of the decided deals stay within.
+    const std::uint64_t p99 =
+        decided.empty() ? 0 : decided[(decided.size() * 99 + 99) / 100 - 1];
+    const double share = 100.0 / options.deals;
+    std::printf("%5d  %8.1f%%  %12.1f%%  %6.1f%%  %6.1f%%  %10.0f  %9llu  %11.2f\n", level, share * counts[0],
+                share * counts[1], share * counts[2], share * static_cast<double>(decided.size()), mean,
+                static_cast<unsigned long long>(p99), ms);
     std::fflush(stdout);
   }
   return 0;
@@ -73,9 +135,19 @@ int PrintTable() {
 }  // namespace twinpath
 
 int main(int argc, char** argv) {
+  // --table [--budget NODES] [--deals N]: the table instead of the benchmarks.
+  bool table = false;
+  twinpath::TableOptions options;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--table") == 0) return twinpath::PrintTable();
+    if (std::strcmp(argv[i], "--table") == 0) {
+      table = true;
+    } else if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc) {
+      options.budget = std::strtoull(argv[++i], nullptr, 10);
+    } else if (std::strcmp(argv[i], "--deals") == 0 && i + 1 < argc) {
+      options.deals = std::max(1, std::atoi(argv[++i]));
+    }
   }
+  if (table) return twinpath::PrintTable(options);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -41,7 +41,7 @@ void Board::UseAsHint(const std::vector<TilePair>& line) {
 void Board::ApplySmartHint() {
   if (!smartHints || state.tileCount() == 0) return;
   if (!solver_) solver_ = std::make_unique<Solver>();
-  const SolveResult proof = solver_->Solve(state, RuleLevel(), SolveBudget{~std::uint64_t{0}, kSmartHintSeconds});
+  const SolveResult proof = solver_->Solve(state, RuleLevel(), SolveBudget{kSmartHintWork});
   if (proof.answer == SolveAnswer::Clearable) UseAsHint(proof.moves);
 }
 

@@ -42,13 +42,15 @@ class Board : public Component {
   // Told about layouts, shuffles and refused pairs; none: nobody draws them.
   BoardWatcher* watcher = nullptr;
   // Player aids, both off by default. Smart hints: the hint pair is one after which the level can
-  // still be cleared without a shuffle, whenever the solver proves one within kSmartHintSeconds.
+  // still be cleared without a shuffle, whenever the solver proves one within kSmartHintWork.
   // Fair deals: each deal and each shuffle is drawn again until the solver proves the board
-  // clearable without a shuffle, within kFairDealSeconds in all; without a proof the last draw stands.
+  // clearable without a shuffle, within kFairDealWork in all; without a proof the last draw stands.
+  // The budgets are the solver's units of work, not time, so a seed plays the same game on every
+  // machine (about 30 ms and 200 ms on a desktop).
   bool smartHints = false;
   bool fairDeals = false;
-  static constexpr double kSmartHintSeconds = 0.03;
-  static constexpr double kFairDealSeconds = 0.2;
+  static constexpr std::uint64_t kSmartHintWork = 100'000;
+  static constexpr std::uint64_t kFairDealWork = 800'000;
 
   // State. `state` is the truth about cells and per-picture lists for every rule; `data`, the
   // lists of tiles and each tile's `pos` mirror it in tile objects.

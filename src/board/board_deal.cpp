@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "board/board.h"
@@ -55,13 +55,16 @@ void Board::SpawnRandomBox() {
 }
 
 void Board::ShuffleBoxes() {
-  const auto start = std::chrono::steady_clock::now();
+  std::uint64_t workLeft = kFairDealWork;
+  // A pass and its move search cost about a unit of the solver's work per tile.
+  std::uint64_t passWork = 0;
   bool proved = false;
   for (;;) {
     for (;;) {
       log().Debug("Shuffle!!!");
       if (remainingBoxes.empty()) return;
       const int count = static_cast<int>(remainingBoxes.size());
+      passWork += static_cast<std::uint64_t>(count);
       for (int i = 0; i < count; ++i) {
         const int j = random().Range(count);
         Box* a = remainingBoxes[static_cast<std::size_t>(i)].get();
@@ -74,12 +77,12 @@ void Board::ShuffleBoxes() {
     if (!fairDeals) break;
     // A fair deal: draw again until the solver proves this one clearable, while the budget lasts.
     // Each try gets at most a quarter of the budget, so that one hard board does not use it all.
-    const double left =
-        kFairDealSeconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (left <= 0.0) break;
+    workLeft -= std::min(workLeft, passWork);
+    passWork = 0;
+    if (workLeft == 0) break;
     if (!solver_) solver_ = std::make_unique<Solver>();
-    const SolveResult proof =
-        solver_->Solve(state, RuleLevel(), SolveBudget{~std::uint64_t{0}, std::min(left, kFairDealSeconds / 4)});
+    const SolveResult proof = solver_->Solve(state, RuleLevel(), SolveBudget{std::min(workLeft, kFairDealWork / 4)});
+    workLeft -= std::min(workLeft, proof.work);
     if (proof.answer == SolveAnswer::Clearable) {
       proved = true;
       if (smartHints) UseAsHint(proof.moves);

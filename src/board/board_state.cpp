@@ -146,6 +146,12 @@ BoardState BoardState::FromCells(int cols, int rows, const std::vector<int>& cel
   return state;
 }
 
+int BoardState::LongestList() const {
+  int longest = 0;
+  for (int t = 0; t < pictures_; ++t) longest = std::max(longest, static_cast<int>(ranges()[t].count));
+  return longest;
+}
+
 int BoardState::IndexAt(Point p) const {
   const int picture = cells()[Index(p)];
   if (picture == kEmpty) return -1;

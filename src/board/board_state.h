@@ -20,6 +20,16 @@ struct TilePair {
   friend constexpr bool operator==(const TilePair&, const TilePair&) = default;
 };
 
+// The pair tests a move listing makes: one per candidate pair of a short list, one per pair of
+// tiles looked at in a long list (a few for a pair it may try to connect). A listing whose next
+// tests would pass `limit` stops before them and says so, so that a caller can bound its work on
+// any board, however many tiles a picture has.
+struct PairTests {
+  std::uint64_t made = 0;
+  std::uint64_t limit = ~std::uint64_t{0};
+  bool stopped = false;  // the listing stopped at the limit before it was complete
+};
+
 // The order in which a shuffle visits the tiles: the order they were laid on the board (reading
 // order, before any layout) or the drawing order a layout leaves (column by column).
 enum class ShuffleOrder { Reading, Drawing };
@@ -93,8 +103,9 @@ class BoardState {
   bool Connects(Point a, Point b) const;
   // The first connectable pair of one picture: lowest picture, then lowest first and second places.
   std::optional<TilePair> FindFirstMove() const;
-  // Every connectable pair, appended to `moves` in the order FindFirstMove tries them.
-  void ListMoves(std::vector<TilePair>& moves) const;
+  // Every connectable pair, appended to `moves` in the order FindFirstMove tries them; the tests
+  // made are counted in `tests` when given.
+  void ListMoves(std::vector<TilePair>& moves, PairTests* tests = nullptr) const;
   // The pictures a partial listing takes: those with exactly two tiles left (a match finishes
   // them) or the others.
   enum class MoveGroup { Finishing, Others };
@@ -102,10 +113,14 @@ class BoardState {
   // ListMoves (with `firstPictureOnly`, up to and including the first picture that has any);
   // returns the picture to go on from (pictures() when none is left). A search that needs only
   // its first few moves lists them without listing the rest.
-  int ListMovesFrom(int picture, MoveGroup group, bool firstPictureOnly, std::vector<TilePair>& moves) const;
+  int ListMovesFrom(int picture, MoveGroup group, bool firstPictureOnly, std::vector<TilePair>& moves,
+                    PairTests* tests = nullptr) const;
 
-  // Slides the tiles by the rule of `level` (2..13; anything else changes nothing).
-  void Slide(int level);
+  // Slides the tiles by the rule of `level` (2..13; anything else changes nothing). Returns the
+  // number of tiles it moved.
+  int Slide(int level);
+  // The most tiles any picture has: what finding one tile in its list may cost.
+  int LongestList() const;
 
   // A fresh deal of rows x cols (one of them even) with `types` pictures, before any shuffle: pairs
   // of consecutive pictures in reading order, starting one after a random draw.
@@ -172,14 +187,15 @@ class BoardState {
   void Vacate(Point p, int picture);
   // Packs the lists without room between them, so that a list can grow at the end.
   void Repack();
-  // Closes up one lane against its target end (x, y), stepping (dx, dy) for `length` cells.
-  void SlideLane(int x, int y, int dx, int dy, int length);
-  void SlideRule(int rule);
+  // Closes up one lane against its target end (x, y), stepping (dx, dy) for `length` cells;
+  // returns the tiles moved.
+  int SlideLane(int x, int y, int dx, int dy, int length);
+  int SlideRule(int rule);
   // Calls visit(pair) for every connectable pair in the order of the hint search, over the pictures
   // of kSet from picture `from` on, until visit returns false (or, with `onePicture`, until a
   // picture has had a pair). Returns the picture it stopped after, plus one.
   template <PictureSet kSet, class Visit>
-  int ForEachMove(Visit visit, int from, bool onePicture) const;
+  int ForEachMove(Visit visit, int from, bool onePicture, PairTests* tests) const;
   // The cells of the tiles, in `order`.
   std::vector<Point> TilesInOrder(ShuffleOrder order) const;
   // One shuffle pass: the k-th tile, now on at[k], swaps cells with a random one; `at` follows them.

@@ -290,7 +290,7 @@ std::optional<Line> BoardState::FindLine(Point a, Point b) const { return PairVi
 bool BoardState::Connects(Point a, Point b) const { return Joined(rowMasks(), columnMasks(), cols_, rows_, a, b); }
 
 template <BoardState::PictureSet kSet, class Visit>
-int BoardState::ForEachMove(Visit visit, int from, bool onePicture) const {
+int BoardState::ForEachMove(Visit visit, int from, bool onePicture, PairTests* tests) const {
   if (rows_ == 0 || from >= pictures_) return pictures_;
   const Range* ranges = this->ranges();
   const Spot* spots = this->spots();
@@ -329,13 +329,28 @@ int BoardState::ForEachMove(Visit visit, int from, bool onePicture) const {
       return visit(TilePair{t, i, j});
     };
     const int n = r.count;
+    // A counted listing takes its tests before it makes them, and stops instead when they would
+    // pass the limit: a picture's candidates at a time, or in a long list one tile's pairs.
+    const auto spend = [&](std::uint64_t made) {
+      if (tests == nullptr) return true;
+      if (tests->made + made > tests->limit) {
+        tests->stopped = true;
+        return false;
+      }
+      tests->made += made;
+      return true;
+    };
     if (kSet == PictureSet::Finishing || n == 2) {
       // The last two tiles of a picture: neighbours, or both open and joined.
       // Both open-tile tests are made, so that one branch decides whether the pair is a candidate.
       const bool near = Neighbours(packed(0), packed(1)) != 0;
+      if (!spend(1)) return false;
       if ((near | (static_cast<int>(isOpen(0)) & static_cast<int>(isOpen(1)))) && (near || connects(0, 1)) && !take(0, 1)) return false;
     } else if (n > kShortList) {
       for (int i = 0; i + 1 < n; ++i) {
+        // A pair looked at is a test; a connection tried costs as much as a few more.
+        constexpr std::uint64_t kTestsPerConnection = 4;
+        if (!spend(static_cast<std::uint64_t>(n - i - 1) * (isOpen(i) ? kTestsPerConnection : 1))) return false;
         for (int j = i + 1; j < n; ++j) {
           if ((Neighbours(packed(i), packed(j)) != 0 || (isOpen(i) && isOpen(j) && connects(i, j))) &&
               !take(i, j)) {
@@ -364,6 +379,7 @@ int BoardState::ForEachMove(Visit visit, int from, bool onePicture) const {
         near = NeighbourPairs(kPairTables[n], places);
       }
       std::uint32_t candidates = kOpenPairs[n][open] | near;
+      if (!spend(static_cast<std::uint64_t>(std::popcount(candidates)))) return false;
       const PairTable& table = kPairTables[n];
       while (candidates != 0) {
         const int k = std::countr_zero(candidates);
@@ -410,28 +426,28 @@ std::optional<TilePair> BoardState::FindFirstMove() const {
         found = pair;
         return false;
       },
-      0, false);
+      0, false, nullptr);
   return found;
 }
 
-void BoardState::ListMoves(std::vector<TilePair>& moves) const {
+void BoardState::ListMoves(std::vector<TilePair>& moves, PairTests* tests) const {
   ForEachMove<PictureSet::Every>(
       [&moves](const TilePair& pair) {
         moves.push_back(pair);
         return true;
       },
-      0, false);
+      0, false, tests);
 }
 
 int BoardState::ListMovesFrom(int picture, MoveGroup group, bool firstPictureOnly,
-                              std::vector<TilePair>& moves) const {
+                              std::vector<TilePair>& moves, PairTests* tests) const {
   const auto append = [&moves](const TilePair& pair) {
     moves.push_back(pair);
     return true;
   };
   const int from = std::max(picture, 0);
-  return group == MoveGroup::Finishing ? ForEachMove<PictureSet::Finishing>(append, from, firstPictureOnly)
-                                       : ForEachMove<PictureSet::Others>(append, from, firstPictureOnly);
+  return group == MoveGroup::Finishing ? ForEachMove<PictureSet::Finishing>(append, from, firstPictureOnly, tests)
+                                       : ForEachMove<PictureSet::Others>(append, from, firstPictureOnly, tests);
 }
 
 }  // namespace twinpath

@@ -35,7 +35,7 @@ inline Mask OpenLanes(const Mask* cross, int laneFrom, int laneTo, int start, in
 
 }  // namespace
 
-void BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
+int BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
   // Walking from the target end, every tile moves into the first free cell behind the tiles
   // already placed: they close up in the order they had, each moving at most once. The lane's
   // tiles are read off its mask, nearest to the target end first; those already against it stay.
@@ -48,6 +48,7 @@ void BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
   // Cells from the target end: where the next tile goes.
   int free = step > 0 ? std::countr_one(tiles) : std::countl_one(tiles << (64 - length));
   tiles &= step > 0 ? ~Bits(0, free - 1) : ~Bits(length - free, length - 1);
+  const int moved = std::popcount(tiles);
   while (tiles != 0) {
     const int bit = step > 0 ? std::countr_zero(tiles) : 63 - std::countl_zero(tiles);
     tiles &= ~(Mask{1} << bit);
@@ -55,9 +56,11 @@ void BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
     MoveTile(Point(x + k * dx, y + k * dy), Point(x + free * dx, y + free * dy));
     ++free;
   }
+  return moved;
 }
 
-void BoardState::SlideRule(int rule) {
+int BoardState::SlideRule(int rule) {
+  int moved = 0;
   const Mask* rows = rowMasks();
   const Mask* columns = columnMasks();
   const auto closeUpGroup = [&](const LaneGroup group) __attribute__((always_inline)) {
@@ -71,9 +74,9 @@ void BoardState::SlideRule(int rule) {
       const int end = group.towardLow ? group.start : group.start + group.length - 1;
       const int step = group.towardLow ? 1 : -1;
       if (group.alongRow) {
-        SlideLane(end, line, step, 0, group.length);
+        moved += SlideLane(end, line, step, 0, group.length);
       } else {
-        SlideLane(line, end, 0, step, group.length);
+        moved += SlideLane(line, end, 0, step, group.length);
       }
     }
   };
@@ -95,11 +98,14 @@ void BoardState::SlideRule(int rule) {
     case 11: closeUp(LanesOf(11, cols_, rows_)); break;
     default: break;
   }
+  return moved;
 }
 
-void BoardState::Slide(int level) {
+int BoardState::Slide(int level) {
   const LevelRules rules = RulesOf(level);
-  for (int k = 0; k < rules.count; ++k) SlideRule(rules.rules[k]);
+  int moved = 0;
+  for (int k = 0; k < rules.count; ++k) moved += SlideRule(rules.rules[k]);
+  return moved;
 }
 
 }  // namespace twinpath

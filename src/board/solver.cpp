@@ -1,7 +1,6 @@
 #include "board/solver.h"
 
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 
 namespace twinpath {
@@ -11,8 +10,18 @@ namespace {
 constexpr std::size_t kDeadEndSlots = std::size_t{1} << 18;
 // A search starts on this many slots (128 KB) and grows the table as it fills a quarter of them.
 constexpr std::size_t kFirstDeadEndSlots = std::size_t{1} << 14;
-// The clock is read once per this many nodes.
-constexpr std::uint64_t kClockEvery = 256;
+// What work costs. A listing may make this many pair tests per node for free: a game's board
+// never makes more (30 pictures of at most four tiles, six pairs each), so there a unit is a node.
+constexpr std::uint64_t kFreeTestsPerNode = 180;
+// Beyond that, this many pair tests cost a unit; a connection tried in a long list counts as a
+// few tests.
+constexpr std::uint64_t kTestsPerUnit = 200;
+// A board copy costs a unit per this many cells beyond the first, and a slide a unit per this
+// many steps of finding its moved tiles in their lists.
+constexpr std::uint64_t kCellsPerUnit = 512;
+constexpr std::uint64_t kScanStepsPerUnit = 256;
+// Budgets beyond this are as good as none; it keeps the sums below from overflowing.
+constexpr std::uint64_t kMostWork = std::uint64_t{1} << 48;
 // Nodes of the first round of the search; each restart gets twice as many.
 constexpr std::uint64_t kFirstRestartNodes = 2000;
 
@@ -69,9 +78,27 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   ForgetDeadEnds();
   // A full table could no longer tell a free slot; past this many dead ends new ones are dropped.
   const std::size_t rememberLimit = kDeadEndSlots / 2;
-  const auto start = std::chrono::steady_clock::now();
-  const auto outOfTime = [&] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budget.seconds;
+  // The work spent: the nodes, what copies and slides of large boards cost beyond them, and the
+  // pair tests beyond a game's share per node entered.
+  const std::uint64_t limit = std::min(budget.work, kMostWork);
+  const std::uint64_t copyCost = static_cast<std::uint64_t>(board.cols() * board.rows()) / kCellsPerUnit;
+  const std::uint64_t longestList = static_cast<std::uint64_t>(board.LongestList());
+  std::uint64_t surcharge = 0;
+  std::uint64_t freeTests = 0;
+  PairTests tests;
+  const auto Work = [&] {
+    const std::uint64_t extraTests = tests.made > freeTests ? tests.made - freeTests : 0;
+    return result.nodes + surcharge + extraTests / kTestsPerUnit;
+  };
+  // A listing may make the tests that the budget has left room for.
+  const auto AllowTests = [&] {
+    const std::uint64_t spent = result.nodes + surcharge;
+    tests.limit = freeTests + (limit > spent ? limit - spent : 0) * kTestsPerUnit;
+  };
+  const auto OutOfWork = [&] {
+    result.work = Work();
+    result.answer = SolveAnswer::Unknown;
+    return result;
   };
 
   const bool forecasting = childHash_.Prepare(board, level);
@@ -99,7 +126,9 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
       const int step = listed[d];
       const auto group = step < 2 ? BoardState::MoveGroup::Finishing : BoardState::MoveGroup::Others;
       const bool firstPictureOnly = step % 2 == 0;
-      from[d] = at.ListMovesFrom(firstPictureOnly ? 0 : from[d], group, firstPictureOnly, moves_[d]);
+      AllowTests();
+      from[d] = at.ListMovesFrom(firstPictureOnly ? 0 : from[d], group, firstPictureOnly, moves_[d], &tests);
+      if (tests.stopped) return;
       // A group whose first part reached the end has no rest to list.
       listed[d] = firstPictureOnly && from[d] == at.pictures() ? step + 2 : step + 1;
     }
@@ -114,7 +143,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   // depend only on the nodes it reaches; the first round keeps the plain order.
   const auto NextSeed = [&] { return round == 0 ? 0 : ++shuffleSeed; };
   for (;; ++round) {
-    const std::uint64_t roundEnd = result.nodes + restartNodes;
+    const std::uint64_t roundEnd = Work() + restartNodes;
     restartNodes *= 2;
     boards_[0] = board;
     std::size_t depth = 0;
@@ -125,6 +154,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
       if (entering) {
         entering = false;
         if (here.tileCount() == 0) {
+          result.work = Work();
           result.answer = SolveAnswer::Clearable;
           result.moves.reserve(depth);
           for (std::size_t d = 0; d < depth; ++d) result.moves.push_back(moves_[d][next[d] - 1]);
@@ -134,32 +164,35 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         std::vector<TilePair>& moves = moves_[depth];
         moves.clear();
         next[depth] = 0;
+        freeTests += kFreeTestsPerNode;
         const std::uint64_t seed = NextSeed();
         if (seed == 0) {
           listed[depth] = 0;
         } else {
-          here.ListMoves(moves);
+          AllowTests();
+          here.ListMoves(moves, &tests);
+          if (tests.stopped) return OutOfWork();
           if (!moves.empty()) Order(here, moves, seed);
           listed[depth] = kAllListed;
         }
       }
       std::vector<TilePair>& moves = moves_[depth];
       ListMore(depth);
+      if (tests.stopped) return OutOfWork();
       if (next[depth] == moves.size()) {
         // Every match from here leads into a dead end.
         if (filled_.size() < rememberLimit) Remember(hashes[depth]);
         if (depth == 0) {
+          result.work = Work();
           result.answer = SolveAnswer::NotClearable;
           return result;
         }
         --depth;
         continue;
       }
-      if (result.nodes >= budget.nodes || (result.nodes % kClockEvery == 0 && result.nodes > 0 && outOfTime())) {
-        result.answer = SolveAnswer::Unknown;
-        return result;
-      }
-      if (result.nodes >= roundEnd) {
+      const std::uint64_t work = Work();
+      if (work + 1 + copyCost > limit) return OutOfWork();
+      if (work >= roundEnd) {
         cutOff = true;
         break;
       }
@@ -174,9 +207,10 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
       }
       BoardState& child = boards_[depth + 1];
       child = here;
+      surcharge += copyCost;
       child.RemovePair(move);
       if (child.tileCount() > 0) {
-        child.Slide(level);
+        surcharge += static_cast<std::uint64_t>(child.Slide(level)) * longestList / kScanStepsPerUnit;
         if (!forecast && Seen(child.hash() | 1)) {
           NextSeed();
           continue;

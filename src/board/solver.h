@@ -15,16 +15,23 @@ enum class SolveAnswer {
   Unknown,       // the budget ran out first
 };
 
+// What a search may spend, in units of work: one unit is one node on a game's board (a match tried:
+// its board made, slid and its matches listed). Nodes of larger boards cost more by what they do
+// (the pair tests of a listing beyond a game's, the bytes of a board copied, the tiles a slide
+// moves), so a budget bounds time on any board the model holds, and a search never spends more
+// than its budget. Nothing is timed: the same board and budget give the same answer, the same
+// line and the same count on every machine and in every build. On this game's board a search
+// does about 3 to 5 million units a second in an optimised build.
 struct SolveBudget {
-  std::uint64_t nodes = 1'000'000;
-  double seconds = 0.1;
+  std::uint64_t work = 500'000;
 };
 
 struct SolveResult {
   SolveAnswer answer = SolveAnswer::Unknown;
   // For Clearable: the matches in order, each as it stands on the board before it.
   std::vector<TilePair> moves;
-  std::uint64_t nodes = 0;
+  std::uint64_t nodes = 0;  // matches tried
+  std::uint64_t work = 0;   // units spent, at most the budget; equal to nodes on a game's board
 };
 
 // Depth-first search over board models: each match takes a pair off and slides the rest by the

@@ -206,6 +206,35 @@ TEST(RunAutoplayTest, PrintsALinePerClearedLevelAndASummaryPerGame) {
   EXPECT_TRUE(err.str().empty());
 }
 
+struct PolicyCase {
+  const char* name;
+  AutoplayPolicy policy;
+};
+
+class RunAutoplayPolicyTest : public ::testing::TestWithParam<PolicyCase> {};
+
+// The player aids' searches are bounded by work, not by the clock, so a seed plays the same game
+// every time, on a loaded machine as on an idle one: every level line and the summary alike.
+TEST_P(RunAutoplayPolicyTest, TheSameSeedPlaysTheSameGameTwice) {
+  const auto play = [](AutoplayPolicy policy) {
+    std::ostringstream out, err;
+    AutoplayOptions options;
+    options.seed = 3;
+    options.policy = policy;
+    EXPECT_EQ(RunAutoplay(options, out, err), 0) << err.str();
+    return out.str();
+  };
+  const std::string first = play(GetParam().policy);
+  EXPECT_NE(first.find("mode=normal seed=3 result="), std::string::npos) << first;
+  EXPECT_EQ(play(GetParam().policy), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, RunAutoplayPolicyTest,
+                         ::testing::Values(PolicyCase{"Hint", AutoplayPolicy::Hint},
+                                           PolicyCase{"Smart", AutoplayPolicy::Smart},
+                                           PolicyCase{"Solver", AutoplayPolicy::Solver}),
+                         [](const ::testing::TestParamInfo<PolicyCase>& info) { return std::string(info.param.name); });
+
 TEST(RunAutoplayTest, ContinueWithoutASavedGameFails) {
   std::ostringstream out, err;
   AutoplayOptions options;

@@ -16,7 +16,7 @@ namespace {
 
 using testing::BoardRig;
 
-constexpr SolveBudget kAmple{50'000'000, 30.0};
+constexpr SolveBudget kAmple{50'000'000};
 
 // Two matches are open; only picture 4's pair (places 2 and 3) leaves a board that can be cleared.
 const std::vector<int> kOneOrderBoard = {3, 5, 1, 0, 2, 4,  //
@@ -67,7 +67,7 @@ TEST(FairDealsTest, ADealThatCannotBeClearedIsDrawnAgain) {
   Solver solver;
   unsigned deadSeed = 0;
   for (unsigned seed = 1; seed < 400 && deadSeed == 0; ++seed) {
-    if (solver.Solve(PlainDeal(seed), 1, SolveBudget{200'000, 5.0}).answer == SolveAnswer::NotClearable) deadSeed = seed;
+    if (solver.Solve(PlainDeal(seed), 1, SolveBudget{200'000}).answer == SolveAnswer::NotClearable) deadSeed = seed;
   }
   ASSERT_NE(deadSeed, 0u) << "no dead deal among the seeds";
 

@@ -27,7 +27,7 @@ void ExpectMovesClearTheBoard(BoardState board, int level, const std::vector<Til
   EXPECT_EQ(board.tileCount(), 0);
 }
 
-constexpr SolveBudget kAmple{10'000'000, 10.0};
+constexpr SolveBudget kAmple{10'000'000};
 
 TEST(SolverTest, FindsTheOneOrderThatClearsTheBoard) {
   // Two matches are open at the start; only taking picture 4's pair first leaves a clearable board.
@@ -79,10 +79,76 @@ TEST(SolverTest, SaysUnknownWhenTheBudgetRunsOut) {
   BoardState board = BoardState::Deal(8, 15, 30, 30, random);
   board.Shuffle(random, ShuffleOrder::Reading);
   Solver solver;
-  const SolveResult result = solver.Solve(board, 3, SolveBudget{5, 10.0});
+  const SolveResult result = solver.Solve(board, 3, SolveBudget{5});
   EXPECT_EQ(result.answer, SolveAnswer::Unknown);
   EXPECT_EQ(result.nodes, 5u);
 }
+
+// The budget is work, not time: a search given exactly the work a decided search spent decides
+// it again, with the same line; one unit less and it stops undecided, having spent no more.
+TEST(SolverTest, ABudgetIsSpentToTheUnitTheSameWayEveryTime) {
+  for (const int level : {1, 3, 9, 12}) {
+    // The first of a few deals that is decided within a modest budget.
+    Solver solver;
+    BoardState board;
+    SolveResult decided;
+    for (unsigned seed = 1; seed <= 20 && decided.answer == SolveAnswer::Unknown; ++seed) {
+      SeededRandom random(seed * 7 + static_cast<unsigned>(level));
+      board = BoardState::Deal(8, 15, 30, 30, random);
+      board.Shuffle(random, ShuffleOrder::Reading);
+      decided = solver.Solve(board, level, SolveBudget{200'000});
+    }
+    ASSERT_NE(decided.answer, SolveAnswer::Unknown) << "level " << level;
+    // On a game's board a unit of work is a node.
+    EXPECT_EQ(decided.work, decided.nodes) << "level " << level;
+    const SolveResult exact = solver.Solve(board, level, SolveBudget{decided.work});
+    EXPECT_EQ(exact.answer, decided.answer) << "level " << level;
+    EXPECT_EQ(exact.moves, decided.moves) << "level " << level;
+    EXPECT_EQ(exact.work, decided.work) << "level " << level;
+    const SolveResult short_ = solver.Solve(board, level, SolveBudget{decided.work - 1});
+    EXPECT_EQ(short_.answer, SolveAnswer::Unknown) << "level " << level;
+    EXPECT_LE(short_.work, decided.work - 1) << "level " << level;
+  }
+}
+
+struct LargeBoardCase {
+  const char* name;
+  int pictures;
+  int level;
+};
+
+class SolverLargeBoardTest : public testing::TestWithParam<LargeBoardCase> {};
+
+// A board far larger than a game's, of few pictures (a saved record may hold one): a listing of
+// one picture makes millions of pair tests and a slide moves long rows, so counting nodes alone
+// would let the search run on for seconds. Its work stays within the budget and is spent, the
+// same way twice.
+TEST_P(SolverLargeBoardTest, WorkStaysWithinTheBudget) {
+  const LargeBoardCase c = GetParam();
+  SeededRandom random(11);
+  BoardState board = BoardState::Deal(64, 64, c.pictures, 30, random);
+  board.Shuffle(random, ShuffleOrder::Reading);
+  constexpr std::uint64_t kBudget = 20'000;
+  Solver solver;
+  const SolveResult first = solver.Solve(board, c.level, SolveBudget{kBudget});
+  EXPECT_EQ(first.answer, SolveAnswer::Unknown);
+  EXPECT_LE(first.work, kBudget);
+  EXPECT_GT(first.work, kBudget * 9 / 10) << "the budget was spent, not given up early";
+  // Far fewer nodes than units: each cost many.
+  EXPECT_LT(first.nodes, kBudget / 10);
+  const SolveResult again = solver.Solve(board, c.level, SolveBudget{kBudget});
+  EXPECT_EQ(again.work, first.work);
+  EXPECT_EQ(again.nodes, first.nodes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, SolverLargeBoardTest,
+                         testing::Values(LargeBoardCase{"OnePictureNoRule", 1, 1},
+                                         LargeBoardCase{"TwoPicturesSlidingRight", 2, 3},
+                                         LargeBoardCase{"ThreePicturesSlidingTogether", 3, 12},
+                                         LargeBoardCase{"ThirtyPicturesSlidingDown", 30, 4}),
+                         [](const testing::TestParamInfo<LargeBoardCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct RepeatCase {
   const char* name;
@@ -161,7 +227,7 @@ TEST(SolverTest, ItsLineClearsDealtBoardsUnderEveryRule) {
       SeededRandom random(seed * 31 + static_cast<unsigned>(level));
       BoardState board = BoardState::Deal(8, 15, 30, 30, random);
       board.Shuffle(random, ShuffleOrder::Reading);
-      const SolveResult result = solver.Solve(board, level, SolveBudget{200'000, 2.0});
+      const SolveResult result = solver.Solve(board, level, SolveBudget{200'000});
       if (result.answer != SolveAnswer::Clearable) continue;
       ++cleared;
       ExpectMovesClearTheBoard(board, level, result.moves);
