@@ -25,6 +25,17 @@ emcmake cmake -S "$root/cmake/web" -B "$out/cmake" -DTWINPATH_JSON_INCLUDE="$out
   || { cat "$out/configure.log"; exit 1; }
 cmake --build "$out/cmake" -j"${JOBS:-8}"
 cp "$out/cmake/twinpath-autoplay.js" "$out/cmake/twinpath-autoplay.wasm" "$out/"
-if [[ -x $atlas_tool && -f $out/cmake/twinpath.js ]]; then
-  "$atlas_tool" "$out/atlas"
-fi
+
+# The page: its own index.html (never emcc's), the game, the atlas and icons, the font, the manifest,
+# and the service worker with the list of files and a version made from their contents.
+"$atlas_tool" "$out" >/dev/null
+cp "$out/cmake/twinpath.js" "$out/cmake/twinpath.wasm" "$out/"
+cp "$root/web/index.html" "$root/web/manifest.webmanifest" "$out/"
+cp /usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf "$out/"
+mapfile -t sheets < <(cd "$out" && ls atlas-*.png)
+files=(./ index.html twinpath.js twinpath.wasm atlas.json "${sheets[@]}" Comfortaa-Regular.ttf Comfortaa-Bold.ttf
+  manifest.webmanifest icon-192.png icon-512.png)
+version=$(cd "$out" && cat "${files[@]:1}" | sha256sum | cut -c1-16)
+list=$(printf "'%s', " "${files[@]}")
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" "$root/web/sw.js" >"$out/sw.js"
+echo "build-web: $out/index.html (version $version)"

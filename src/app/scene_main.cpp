@@ -66,12 +66,6 @@ constexpr float kRingRadius = 34.0f;
 constexpr float kRingStroke = 5.0f;
 
 constexpr Color kTopBarTint{0.0f, 0.0f, 0.0f, 0.18f};
-// The reason a pair fails: a faint route (at most three turns: four bars), and enough marks for the
-// tiles on the longest route of two turns across the board.
-constexpr int kFailRouteBars = 4;
-constexpr int kBlockerMarks = 40;
-constexpr Color kFailRouteTint{1.0f, 0.45f, 0.4f, 0.8f};
-constexpr Color kNoteTint{0.11f, 0.20f, 0.25f, 0.9f};
 
 enum class ButtonStyle {
   Primary,    // filled warm orange, white text: the one thing the screen suggests
@@ -240,26 +234,23 @@ class SceneBuilder {
 
   // The sound and music switches, on a screen of the main menu (so that leaving the menu hides it too).
   void BuildSettings(GameObject& mainMenu) {
-    GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", {520.0f, 640.0f});
+    GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", {520.0f, 600.0f});
     GameObject& card = *screen.children().back();
     menu_->popupSettings = &screen;
     // Sets the switches from the buses every time the screen is shown.
     GameAudioSetting& setting = screen.AddComponent<GameAudioSetting>();
     GameAudioSetting* listener = &setting;
-    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), card, 180.0f, "Sound",
+    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), card, 140.0f, "Sound",
                                                 "icon/sound", [listener](bool on) { listener->SetSFXEnable(on); }));
-    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), card, 100.0f, "Music",
+    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), card, 50.0f, "Music",
                                                 "icon/music", [listener](bool on) { listener->SetBGMEnable(on); }));
     // The player aids' switches; BuildBoard hands them the board.
     PlayerAidSettings* aids = aids_ = &screen.AddComponent<PlayerAidSettings>();
-    aids->smartHintsToggle = AddSwitch(ScenePath("PopupSettings", "SmartHintsToggle"), card, 20.0f, "Smart hints",
+    aids->smartHintsToggle = AddSwitch(ScenePath("PopupSettings", "SmartHintsToggle"), card, -40.0f, "Smart hints",
                                        "icon/hint", [aids](bool on) { aids->SetSmartHints(on); });
-    aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, -60.0f, "Fair deals",
+    aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, -130.0f, "Fair deals",
                                       "icon/shuffle", [aids](bool on) { aids->SetFairDeals(on); });
-    aids->showFailReasonsToggle =
-        AddSwitch(ScenePath("PopupSettings", "ShowWhyToggle"), card, -140.0f, "Show why", "icon/why",
-                  [aids](bool on) { aids->SetShowFailReasons(on); });
-    AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -240.0f}, kCardButtonSize, "Done", "",
+    AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -230.0f}, kCardButtonSize, "Done", "",
             ButtonStyle::Primary, [&screen] { screen.SetActive(false); });
     AddRound(ScenePath("MainMenu", "SettingsButton"), mainMenu, {564.0f, -296.0f}, 72.0f, "icon/settings", "",
              [&screen] { screen.SetActive(true); });
@@ -357,7 +348,6 @@ class SceneBuilder {
       line.SetActive(false);
       board.lineRenderer.emplace_back(line.GetComponent<Image>());
     }
-    BuildFailReason(board, lineLayer);
     GameObject& cursor = kit_.PictureObject("Cursor", boardObject, "ui/cursor", {}, {kCell, kCell});
     cursor.SetActive(false);
     cursor_ = &cursor;
@@ -381,28 +371,6 @@ class SceneBuilder {
       return box->sortOrder;
     };
     boardObject.AddComponent<TileMotion>().board = &board;
-  }
-
-  // The reason a pair fails, over the tiles: a faint route, a mark on every tile in its way, and the
-  // note for a pair that would need a third turn.
-  void BuildFailReason(Board& board, GameObject& layer) {
-    for (int i = 0; i < kFailRouteBars; ++i) {
-      GameObject& bar = kit_.PictureObject("FailRoute" + std::to_string(i), layer, "ui/line", {},
-                                           {kLineHeight, kLineHeight}, kFailRouteTint);
-      bar.pivot = {0.0f, 0.5f};
-      bar.SetActive(false);
-      board.failRouteBars.emplace_back(bar.GetComponent<Image>());
-    }
-    for (int i = 0; i < kBlockerMarks; ++i) {
-      GameObject& mark =
-          kit_.PictureObject("Blocker" + std::to_string(i), layer, "ui/blocker", {}, {kCell, kCell});
-      mark.SetActive(false);
-      board.blockerMarks.emplace_back(mark.GetComponent<Image>());
-    }
-    GameObject& note = kit_.PictureObject("FailReasonNote", layer, "ui/pill", {}, {300.0f, 56.0f}, kNoteTint);
-    kit_.Text("Caption", note, {}, {280.0f, 48.0f}, "needs three turns", 28.0f, palette::kLightText, true);
-    note.SetActive(false);
-    board.failReasonNote = note.ref();
   }
 
   // A hidden full-screen dim that takes every tap, with a white card "Panel" (the card's last child of

@@ -79,7 +79,6 @@ void Board::ClearAll() {
   hint1 = nullptr;
   hint2 = nullptr;
   pendingSteps_.clear();  // the steps of this board's matches have nothing left to act on
-  HideFailReason();
   ++boardGeneration_;
 }
 

@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "platform/bounded_json.h"
+#include "platform/preferences_json.h"
 
 namespace twinpath {
 namespace {
@@ -101,59 +102,23 @@ void FilePreferences::Load() {
   }
   text.resize(static_cast<std::size_t>(in.gcount()));
 
-  std::string fault;
-  const std::optional<ParsedJson> parsed = ParseBoundedJson(text, limits, fault);
-  if (parsed && !parsed->is_object()) {
-    fault = "not a JSON object";
-  } else if (parsed) {
-    for (const auto& [key, value] : parsed->items()) {
-      if (!value.is_number_integer() && !value.is_string()) {
-        fault = "member \"" + key + "\" is neither an integer nor a string";
-        break;
-      }
-    }
-  }
+  const std::string fault = ReadPreferencesJson(text, values_, [this](const std::string& key, const std::string& value) {
+    log_.Error("Preferences file " + file_.string() + ": member \"" + key + "\" is out of integer range (" + value +
+               "); skipped");
+  });
   if (!fault.empty()) {
     const std::filesystem::path aside = CorruptName(file_);
     std::filesystem::rename(file_, aside, ec);
     log_.Error("Preferences file " + file_.string() + " is corrupt (" + fault + "); " +
                (ec ? "could not move it aside (" + ec.message() + ")" : "moved it to " + aside.string()) +
                "; starting with empty preferences");
-    return;
-  }
-
-  for (const auto& [key, value] : parsed->items()) {
-    if (value.is_string()) {
-      values_.insert_or_assign(key, Value(value.get<std::string>()));
-      continue;
-    }
-    // Integers the game could not have written (beyond 32 bits) are dropped one by one.
-    const bool fits = value.is_number_unsigned()
-                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
-                          : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
-    if (!fits) {
-      log_.Error("Preferences file " + file_.string() + ": member \"" + key + "\" is out of integer range (" +
-                 value.dump() + "); skipped");
-      continue;
-    }
-    values_.insert_or_assign(key, Value(static_cast<int>(value.get<std::int64_t>())));
   }
 }
 
 // Temporary file in the same directory, fsync, rename over the old file: a kill or a power cut at any
 // moment leaves either the old or the new file whole on disk.
 void FilePreferences::Write() {
-  // The members come out in the map's order, sorted by key, as the store keeps them.
-  ParsedJson root = ParsedJson::object();
-  for (const auto& [key, value] : values_) {
-    if (const int* number = std::get_if<int>(&value)) {
-      root[key] = *number;
-    } else {
-      root[key] = std::get<std::string>(value);
-    }
-  }
-  // Bytes that are not UTF-8 are written as U+FFFD rather than failing the whole write.
-  const std::string text = root.dump(2, ' ', false, ParsedJson::error_handler_t::replace) + "\n";
+  const std::string text = PreferencesJson(values_);
 
   const std::filesystem::path dir = file_.parent_path();
   std::error_code ec;

@@ -180,11 +180,6 @@ TEST_F(KeyboardPlayTest, SettingsSwitchesAndTheRatePopupFromTheKeyboard) {
   Press(Key::Down);
   EXPECT_EQ(Focused(), ScenePath("PopupSettings", "FairDealsToggle"));
   Press(Key::Down);
-  EXPECT_EQ(Focused(), ScenePath("PopupSettings", "ShowWhyToggle"));
-  Press(Key::Enter);
-  EXPECT_EQ(hp.prefs().GetInt("KEY_SHOW_WHY"), 0);
-  EXPECT_FALSE(board->showFailReasons);
-  Press(Key::Down);
   EXPECT_EQ(Focused(), ScenePath("PopupSettings", "CloseButton"));
   Press(Key::Enter);
   EXPECT_FALSE(Shown("PopupSettings"));

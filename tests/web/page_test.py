@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""The page in headless Chromium, played as the window test plays the window: a seeded game started by
+clicks, a hint pair matched, pause and resume by the keyboard and by clicks, Main Menu, Continue; the
+saved game checked in localStorage; a corrupt store moved aside; the portrait card on a phone; the page
+reloaded offline from its service worker. A screenshot of each step goes to OUT_DIR.
+
+    tests/web/page_test.py WEB_DIR OUT_DIR
+
+Exits 77 (skipped) only when chromium is missing or the page was not built for want of emscripten.
+"""
+
+import json
+import os
+import shutil
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, Failure, PageServer, find_chromium  # noqa: E402
+
+PREFS = "twinpath.prefs"
+# An odd pixel ratio: taps must land where the pointer is at any ratio, and the art must stay crisp.
+RATIO = 1.5
+
+
+class Run:
+    def __init__(self, page, out):
+        self.page = page
+        self.out = out
+        self.step = 0
+
+    def shot(self, name):
+        self.page.pump(0.6)  # let the motion settle
+        self.step += 1
+        path = os.path.join(self.out, "%02d-%s.png" % (self.step, name))
+        self.page.screenshot(path)
+        print("screenshot " + path)
+
+    def button(self, name):
+        line = self.page.last_line(r"^button %s " % name)
+        if line is None or line.endswith("hidden"):
+            raise Failure("button %s is not shown; last lines:\n  %s" % (name, "\n  ".join(self.page.lines[-10:])))
+        x, y = line.split()[2:4]
+        return float(x), float(y)
+
+    def click(self, name):
+        x, y = self.button(name)
+        print("click %s at %g %g" % (name, x, y))
+        self.page.click(x, y)
+
+    def prefs(self):
+        text = self.page.evaluate("localStorage.getItem(%s)" % json.dumps(PREFS))
+        return json.loads(text) if text else {}
+
+    def saved_game(self):
+        saved = self.prefs().get("SavedGameState", "")
+        return json.loads(saved) if saved else None
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def play(browser, server, out):
+    page = browser.open(scale=RATIO)
+    run = Run(page, out)
+    page.navigate(server.url("index.html?seed=7&debug-objects&debug-hint"))
+    page.wait_line(r"^button PlayButton \d")
+    run.shot("main-menu")
+    expect(run.saved_game() is None, "a fresh browser profile already holds a saved game: %s" % run.prefs())
+
+    # A normal game by a click on Play.
+    mark = page.mark()
+    run.click("PlayButton")
+    page.wait_line(r"^hint \d", mark)
+    page.wait_line(r"^button PauseButton \d", mark)
+    run.shot("new-game")
+
+    # The hint pair is connectable: tapping it scores, moves the hint and saves the game.
+    x1, y1, x2, y2 = map(float, page.last_line(r"^hint \d").split()[1:5])
+    mark = page.mark()
+    print("tap the pair at %g %g and %g %g" % (x1, y1, x2, y2))
+    page.click(x1, y1)
+    page.pump(0.2)
+    page.click(x2, y2)
+    page.wait_line(r"^hint \d", mark)
+    run.shot("matched")
+    saved = run.saved_game()
+    expect(saved is not None and saved.get("score") == 10,
+           "localStorage does not hold the score of one match: %s" % run.prefs())
+
+    # Pause and resume by the keyboard (Escape), then by the buttons.
+    mark = page.mark()
+    page.key("Escape", key_code=27)
+    page.wait_line(r"^button ResumeButton \d", mark)
+    run.shot("paused-by-escape")
+    mark = page.mark()
+    page.key("Escape", key_code=27)
+    page.wait_line(r"^button ResumeButton hidden", mark)
+    mark = page.mark()
+    run.click("PauseButton")
+    page.wait_line(r"^button ResumeButton \d", mark)
+    page.pump(0.6)
+    mark = page.mark()
+    run.click("ResumeButton")
+    page.wait_line(r"^button ResumeButton hidden", mark)
+    run.shot("resumed")
+
+    # Back to the main menu, which offers to continue the saved game.
+    mark = page.mark()
+    run.click("PauseButton")
+    page.wait_line(r"^button PopupPause/MainMenuButton \d", mark)
+    page.pump(0.6)
+    mark = page.mark()
+    run.click("PopupPause/MainMenuButton")
+    page.wait_line(r"^button ContinueButton \d", mark)
+    run.shot("main-menu-with-continue")
+    saved = run.saved_game()
+    expect(saved is not None and saved.get("level") == 1 and saved.get("score") == 10 and not saved.get("loadNextLevel"),
+           "the saved game is not level 1's board with its score: %s" % run.prefs())
+
+    # Continue: the game goes on with its score.
+    mark = page.mark()
+    run.click("ContinueButton")
+    page.wait_line(r"^button PauseButton \d", mark)
+    page.wait_line(r"^hint \d", mark)
+    run.shot("continued")
+    expect(run.saved_game().get("score") == 10, "the continued game lost its score: %s" % run.prefs())
+
+    # The whole page reloads offline from its service worker, with the saved game.
+    # (The worker takes the page over once it has cached every file.)
+    page.evaluate("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
+    deadline = time.monotonic() + 10
+    while not page.evaluate("!!navigator.serviceWorker.controller"):
+        expect(time.monotonic() < deadline, "no service worker controls the page")
+        page.pump(0.1)
+    page.call("Network.emulateNetworkConditions",
+              {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    page.reload()
+    page.wait_line(r"^button ContinueButton \d")
+    run.shot("offline-reload")
+    page.call("Network.emulateNetworkConditions",
+              {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+    # A store that is not the game's JSON is moved aside, said so, and the game starts afresh.
+    page.evaluate("localStorage.setItem(%s, '{\"SavedGameState\": [broken')" % json.dumps(PREFS))
+    page.reload()
+    page.wait_line(r"^button PlayButton \d")
+    page.wait_line(r"Preferences in storage \"twinpath.prefs\" are corrupt .*moved them to \"twinpath.prefs.corrupt-")
+    aside = page.evaluate("Object.keys(localStorage).filter(k => k.startsWith('twinpath.prefs.corrupt-'))")
+    expect(len(aside) == 1 and "[broken" in page.evaluate("localStorage.getItem(%s)" % json.dumps(aside[0])),
+           "the corrupt text was not kept aside: %s" % aside)
+    page.pump(0.6)
+    last = page.last_line(r"^button ContinueButton ")
+    expect(last is None or last.endswith("hidden"), "a corrupt store still offers Continue")
+    run.shot("corrupt-store-started-afresh")
+    return run
+
+
+def phone(browser, server, out, run):
+    # Upright on a phone: the card asks to turn it; sideways: the game, played by touch.
+    page = browser.open(width=390, height=844, scale=3, mobile=True)
+    page.navigate(server.url("index.html?seed=7&debug-objects"))
+    page.wait_line(r"^button PlayButton \d")
+    expect(page.evaluate("getComputedStyle(document.getElementById('turn')).display") == "flex",
+           "no 'turn your phone' card in portrait")
+    run.page = page
+    run.shot("phone-portrait")
+    page.emulate(844, 390, 3, True)
+    page.pump(0.5)
+    expect(page.evaluate("getComputedStyle(document.getElementById('turn')).display") == "none",
+           "the 'turn your phone' card stays in landscape")
+    mark = page.mark()
+    page.wait_line(r"^button PlayButton \d")
+    page.pump(0.6)
+    x, y = run.button("PlayButton")
+    page.click(x, y, touch=True)
+    page.wait_line(r"^button PauseButton \d", mark)
+    expect(page.evaluate("document.scrollingElement.scrollTop + window.visualViewport.scale") == 1,
+           "the page scrolled or zoomed under a tap")
+    run.shot("phone-landscape-game")
+
+
+def main():
+    web, out = sys.argv[1], sys.argv[2]
+    if find_chromium() is None:
+        print("SKIPPED: chromium is missing (scripts/install-deps.sh installs it)")
+        return 77
+    if not os.path.exists(os.path.join(web, "index.html")):
+        if shutil.which("emcc") is None:
+            print("SKIPPED: emscripten is missing (scripts/install-deps.sh installs it)")
+            return 77
+        print("FAILED: %s/index.html was not built" % web)
+        return 1
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    try:
+        with PageServer(web) as server, Browser() as browser:
+            run = play(browser, server, out)
+            phone(browser, server, out, run)
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    print("PASSED: %d screenshots in %s" % (run.step, out))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

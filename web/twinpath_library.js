@@ -1,0 +1,382 @@
+// Every browser call of the game: the canvas, Web Audio, localStorage, the frame loop and the page's
+// events. The C++ side (src/platform/web) sees plain functions; the page (index.html) loads the atlas
+// and the font and hands them over in Module.twinpath before the game starts.
+mergeInto(LibraryManager.library, {
+  $TP: {
+    canvas: null,
+    ctx: null,
+    sources: [],      // drawable pictures: the atlas sheets first, then uploaded pixel pictures
+    sheetPixels: [],  // per sheet, its pixels read back once (for pictures the game composes)
+    tinted: null,     // made in tp_setup: the library's objects are written out as literals
+    frameRequested: false,
+    timer: 0,
+    audio: null,      // {context, master, buses: {SFX, BGM}}
+    clips: null,      // name -> {bus, rate, channels, data: Float32Array[], loop, buffer}
+    voices: [],       // {bus, source, gain}
+    musicWanted: [],
+    busGain: {SFX: 1, BGM: 1},
+    masterGain: 1,
+    colour: function (r, g, b, a) {
+      return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
+    },
+    // The picture's part, tinted (multiplied) by r, g, b: made once per part and colour, and kept.
+    tintedPart: function (source, sx, sy, sw, sh, r, g, b) {
+      var key = source + ':' + sx + ':' + sy + ':' + sw + ':' + sh + ':' + r.toFixed(3) + ':' + g.toFixed(3) + ':' + b.toFixed(3);
+      var part = TP.tinted.get(key);
+      if (part) return part;
+      if (TP.tinted.size > 512) TP.tinted.clear();
+      part = document.createElement('canvas');
+      part.width = Math.max(1, Math.ceil(sw));
+      part.height = Math.max(1, Math.ceil(sh));
+      var c = part.getContext('2d');
+      c.drawImage(TP.sources[source], sx, sy, sw, sh, 0, 0, part.width, part.height);
+      c.globalCompositeOperation = 'multiply';
+      c.fillStyle = TP.colour(r, g, b, 1);
+      c.fillRect(0, 0, part.width, part.height);
+      c.globalCompositeOperation = 'destination-in';
+      c.drawImage(TP.sources[source], sx, sy, sw, sh, 0, 0, part.width, part.height);
+      TP.tinted.set(key, part);
+      return part;
+    },
+    requestFrame: function () {
+      if (TP.frameRequested) return;
+      TP.frameRequested = true;
+      requestAnimationFrame(function (now) {
+        TP.frameRequested = false;
+        Module['_tp_frame'](now);
+      });
+    },
+    unlockAudio: function () {
+      if (TP.audio || typeof AudioContext === 'undefined') {
+        if (TP.audio && TP.audio.context.state === 'suspended') TP.audio.context.resume();
+        return;
+      }
+      var context = new AudioContext();
+      var master = context.createGain();
+      master.gain.value = TP.masterGain;
+      master.connect(context.destination);
+      var buses = {};
+      ['SFX', 'BGM'].forEach(function (name) {
+        buses[name] = context.createGain();
+        buses[name].gain.value = TP.busGain[name];
+        buses[name].connect(master);
+      });
+      TP.audio = {context: context, master: master, buses: buses};
+      TP.clips.forEach(function (clip, name) {
+        if (clip.loop && clip.bus === 'BGM') TP.start(name, 1);
+      });
+    },
+    bufferOf: function (clip) {
+      if (clip.buffer) return clip.buffer;
+      var frames = clip.data[0].length;
+      clip.buffer = TP.audio.context.createBuffer(clip.channels, frames, clip.rate);
+      for (var c = 0; c < clip.channels; ++c) clip.buffer.copyToChannel(clip.data[c], c);
+      return clip.buffer;
+    },
+    start: function (name, factor) {
+      var clip = TP.clips.get(name);
+      if (!clip || !TP.audio) return;
+      var source = TP.audio.context.createBufferSource();
+      source.buffer = TP.bufferOf(clip);
+      source.loop = clip.loop;
+      var gain = TP.audio.context.createGain();
+      gain.gain.value = factor;
+      source.connect(gain);
+      gain.connect(TP.audio.buses[clip.bus]);
+      var voice = {bus: clip.bus, source: source};
+      TP.voices.push(voice);
+      source.onended = function () {
+        var i = TP.voices.indexOf(voice);
+        if (i >= 0) TP.voices.splice(i, 1);
+      };
+      source.start();
+    },
+  },
+
+  tp_setup__deps: ['$TP'],
+  tp_setup: function () {
+    var given = Module['twinpath'];
+    TP.canvas = given.canvas;
+    TP.ctx = TP.canvas.getContext('2d', {alpha: false});
+    TP.sources = given.sheets.slice();
+    TP.tinted = new Map();
+    TP.clips = new Map();
+    TP.voices = [];
+    TP.sheetPixels = [];
+    TP.busGain = {SFX: 1, BGM: 1};
+  },
+
+  tp_atlas_json__deps: ['$TP', '$stringToNewUTF8'],
+  tp_atlas_json: function () {
+    return stringToNewUTF8(Module['twinpath'].atlasJson);
+  },
+
+  tp_query_string__deps: ['$stringToNewUTF8'],
+  tp_query_string: function () {
+    return stringToNewUTF8(location.search);
+  },
+
+  tp_console_line: function (text) {
+    console.log(UTF8ToString(text));
+  },
+
+  tp_now_ms: function () {
+    return performance.now();
+  },
+
+  tp_css_width__deps: ['$TP'],
+  tp_css_width: function () { return TP.canvas.clientWidth; },
+  tp_css_height__deps: ['$TP'],
+  tp_css_height: function () { return TP.canvas.clientHeight; },
+  tp_pixel_ratio: function () { return window.devicePixelRatio || 1; },
+
+  tp_resize__deps: ['$TP'],
+  tp_resize: function (width, height) {
+    if (TP.canvas.width !== width) TP.canvas.width = width;
+    if (TP.canvas.height !== height) TP.canvas.height = height;
+    TP.ctx.imageSmoothingEnabled = true;
+    TP.ctx.imageSmoothingQuality = 'high';
+  },
+
+  tp_request_frame__deps: ['$TP'],
+  tp_request_frame: function () { TP.requestFrame(); },
+
+  // A frame after `ms` (none pending: nothing at all is scheduled).
+  tp_frame_after__deps: ['$TP'],
+  tp_frame_after: function (ms) {
+    clearTimeout(TP.timer);
+    TP.timer = setTimeout(function () { TP.requestFrame(); }, ms);
+  },
+  tp_cancel_timer__deps: ['$TP'],
+  tp_cancel_timer: function () { clearTimeout(TP.timer); TP.timer = 0; },
+
+  tp_clip__deps: ['$TP'],
+  tp_clip: function (x, y, w, h) {
+    TP.ctx.save();
+    TP.ctx.beginPath();
+    TP.ctx.rect(x, y, w, h);
+    TP.ctx.clip();
+  },
+  tp_unclip__deps: ['$TP'],
+  tp_unclip: function () { TP.ctx.restore(); },
+
+  tp_fill_rect__deps: ['$TP'],
+  tp_fill_rect: function (x, y, w, h, r, g, b, a) {
+    var ctx = TP.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = TP.colour(r, g, b, a);
+    ctx.fillRect(x, y, w, h);
+  },
+
+  // A solid rectangle of w x h in the space the matrix places (y down).
+  tp_fill_quad__deps: ['$TP'],
+  tp_fill_quad: function (ma, mb, mc, md, me, mf, w, h, r, g, b, a) {
+    var ctx = TP.ctx;
+    ctx.setTransform(ma, mb, mc, md, me, mf);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = TP.colour(r, g, b, a);
+    ctx.fillRect(0, 0, w, h);
+  },
+
+  // Part (sx, sy, sw, sh) of a picture over w x h in the space the matrix places, tinted and faded.
+  tp_draw_image__deps: ['$TP'],
+  tp_draw_image: function (source, sx, sy, sw, sh, ma, mb, mc, md, me, mf, w, h, r, g, b, a) {
+    var ctx = TP.ctx;
+    var picture = TP.sources[source];
+    if (!picture) return;
+    ctx.setTransform(ma, mb, mc, md, me, mf);
+    ctx.globalAlpha = a;
+    if (r < 0.999 || g < 0.999 || b < 0.999) {
+      ctx.drawImage(TP.tintedPart(source, sx, sy, sw, sh, r, g, b), 0, 0, w, h);
+    } else {
+      ctx.drawImage(picture, sx, sy, sw, sh, 0, 0, w, h);
+    }
+  },
+
+  tp_measure_text__deps: ['$TP'],
+  tp_measure_text: function (text, pixels, bold) {
+    var ctx = TP.ctx;
+    ctx.font = (bold ? 'bold ' : '') + pixels + 'px Comfortaa';
+    var lines = UTF8ToString(text).split('\n');
+    var widest = 0;
+    for (var i = 0; i < lines.length; ++i) widest = Math.max(widest, ctx.measureText(lines[i]).width);
+    return widest;
+  },
+
+  // The text's lines with their block centred on the origin of the matrix's space (y down), aligned
+  // on x = 0 (align 0 left, 1 centre, 2 right).
+  tp_draw_text__deps: ['$TP'],
+  tp_draw_text: function (text, pixels, bold, align, lineHeight, ma, mb, mc, md, me, mf, r, g, b, a) {
+    var ctx = TP.ctx;
+    ctx.setTransform(ma, mb, mc, md, me, mf);
+    ctx.globalAlpha = 1;
+    ctx.font = (bold ? 'bold ' : '') + pixels + 'px Comfortaa';
+    ctx.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
+    ctx.textBaseline = 'middle';
+    ctx.fillStyle = TP.colour(r, g, b, a);
+    var lines = UTF8ToString(text).split('\n');
+    var top = -(lines.length - 1) * lineHeight / 2;
+    for (var i = 0; i < lines.length; ++i) ctx.fillText(lines[i], 0, top + i * lineHeight);
+  },
+
+  // A picture the game made in memory (0xRRGGBBAA words), drawable from then on by the returned id.
+  tp_upload_pixels__deps: ['$TP'],
+  tp_upload_pixels: function (pixels, width, height) {
+    var picture = document.createElement('canvas');
+    picture.width = width;
+    picture.height = height;
+    var c = picture.getContext('2d');
+    var image = c.createImageData(width, height);
+    var words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
+    var out = image.data;
+    for (var i = 0; i < words.length; ++i) {
+      var p = words[i];
+      out[4 * i] = p >>> 24;
+      out[4 * i + 1] = (p >>> 16) & 255;
+      out[4 * i + 2] = (p >>> 8) & 255;
+      out[4 * i + 3] = p & 255;
+    }
+    c.putImageData(image, 0, 0);
+    var id = TP.sources.indexOf(null, Module['twinpath'].sheets.length);
+    if (id < 0) id = TP.sources.length;
+    TP.sources[id] = picture;
+    return id;
+  },
+  tp_release_pixels__deps: ['$TP'],
+  tp_release_pixels: function (id) {
+    if (id >= Module['twinpath'].sheets.length) TP.sources[id] = null;
+  },
+
+  // Copies a part of an atlas sheet into `out` as 0xRRGGBBAA words.
+  tp_read_sheet__deps: ['$TP'],
+  tp_read_sheet: function (sheet, x, y, width, height, out) {
+    var data = TP.sheetPixels[sheet];
+    if (!data) {
+      var image = Module['twinpath'].sheets[sheet];
+      var copy = document.createElement('canvas');
+      copy.width = image.width;
+      copy.height = image.height;
+      var c = copy.getContext('2d', {willReadFrequently: true});
+      c.drawImage(image, 0, 0);
+      data = TP.sheetPixels[sheet] = {width: image.width, pixels: c.getImageData(0, 0, image.width, image.height).data};
+    }
+    var words = HEAPU32.subarray(out >> 2, (out >> 2) + width * height);
+    for (var row = 0; row < height; ++row) {
+      for (var col = 0; col < width; ++col) {
+        var i = 4 * ((y + row) * data.width + x + col);
+        var px = data.pixels;
+        words[row * width + col] = ((px[i] << 24) | (px[i + 1] << 16) | (px[i + 2] << 8) | px[i + 3]) >>> 0;
+      }
+    }
+  },
+  tp_forget_sheet_pixels__deps: ['$TP'],
+  tp_forget_sheet_pixels: function () { TP.sheetPixels = []; },
+
+  tp_audio_register__deps: ['$TP'],
+  tp_audio_register: function (name, bus, rate, channels, samples, count, loop) {
+    var key = UTF8ToString(name);
+    var pcm = HEAP16.subarray(samples >> 1, (samples >> 1) + count);
+    var frames = Math.floor(count / channels);
+    var data = [];
+    for (var c = 0; c < channels; ++c) {
+      var channel = new Float32Array(frames);
+      for (var f = 0; f < frames; ++f) channel[f] = pcm[f * channels + c] / 32768;
+      data.push(channel);
+    }
+    var clip = {bus: UTF8ToString(bus), rate: rate, channels: channels, data: data, loop: !!loop, buffer: null};
+    TP.clips.set(key, clip);
+    if (TP.audio && clip.loop && clip.bus === 'BGM') TP.start(key, 1);
+  },
+  tp_audio_play__deps: ['$TP'],
+  tp_audio_play: function (name, factor) { TP.start(UTF8ToString(name), factor); },
+  tp_audio_stop_bus__deps: ['$TP'],
+  tp_audio_stop_bus: function (bus) {
+    var name = UTF8ToString(bus);
+    TP.voices.filter(function (v) { return v.bus === name; }).forEach(function (v) {
+      try { v.source.stop(); } catch (e) { /* never started */ }
+    });
+  },
+  tp_audio_volume__deps: ['$TP'],
+  tp_audio_volume: function (bus, volume) {
+    var name = UTF8ToString(bus);
+    if (name === '') {
+      TP.masterGain = volume;
+      if (TP.audio) TP.audio.master.gain.value = volume;
+    } else {
+      TP.busGain[name] = volume;
+      if (TP.audio && TP.audio.buses[name]) TP.audio.buses[name].gain.value = volume;
+    }
+  },
+
+  tp_storage_get__deps: ['$stringToNewUTF8'],
+  tp_storage_get: function (key) {
+    var value = null;
+    try { value = localStorage.getItem(UTF8ToString(key)); } catch (e) { value = null; }
+    return value === null ? 0 : stringToNewUTF8(value);
+  },
+  tp_storage_set: function (key, value) {
+    try {
+      localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+  tp_storage_remove: function (key) {
+    try { localStorage.removeItem(UTF8ToString(key)); } catch (e) { /* storage off */ }
+  },
+
+  tp_open_url: function (url) {
+    window.open(UTF8ToString(url), '_blank', 'noopener');
+  },
+
+  // The page's events, handed to the game as they come (see web_host.cpp).
+  tp_listen__deps: ['$TP'],
+  tp_listen: function () {
+    var canvas = TP.canvas;
+    var point = function (e) {
+      var box = canvas.getBoundingClientRect();
+      return [e.clientX - box.left, e.clientY - box.top];
+    };
+    canvas.addEventListener('pointerdown', function (e) {
+      TP.unlockAudio();
+      var p = point(e);
+      Module['_tp_pointer'](0, p[0], p[1], e.isPrimary ? 1 : 0);
+      e.preventDefault();
+    });
+    canvas.addEventListener('pointerup', function (e) {
+      var p = point(e);
+      Module['_tp_pointer'](1, p[0], p[1], e.isPrimary ? 1 : 0);
+      e.preventDefault();
+    });
+    canvas.addEventListener('pointercancel', function (e) {
+      Module['_tp_pointer'](2, 0, 0, e.isPrimary ? 1 : 0);
+    });
+    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // The key's name (KeyboardEvent.key) goes to the game, which keeps its own keys (web_input.cpp).
+    var keyName = Module['_tp_key_name']();
+    var key = function (down) {
+      return function (e) {
+        if (e.ctrlKey || e.metaKey || e.altKey || e.key.length > 16) return;
+        stringToUTF8(e.key, keyName, 32);
+        TP.unlockAudio();
+        if (Module['_tp_key'](down ? 1 : 0, e.shiftKey ? 1 : 0)) e.preventDefault();
+      };
+    };
+    window.addEventListener('keydown', key(true));
+    window.addEventListener('keyup', key(false));
+    document.addEventListener('visibilitychange', function () {
+      Module['_tp_visible'](document.visibilityState === 'visible' ? 1 : 0);
+    });
+    window.addEventListener('resize', function () { Module['_tp_resized'](); });
+    // The browser's back gesture is the back key: one entry of our own is kept on the history.
+    history.pushState({twinpath: 1}, '');
+    window.addEventListener('popstate', function () {
+      history.pushState({twinpath: 1}, '');
+      stringToUTF8('GoBack', keyName, 32);
+      Module['_tp_key'](1, 0);
+      Module['_tp_key'](0, 0);
+    });
+  },
+});
