@@ -5,18 +5,21 @@
 #   make bench      Release build (build-release), every benchmark and the window's whole-process figures
 #   make web        the browser's game in build-web/ (index.html, wasm, atlases; emscripten, no downloads)
 #   make serve      serves build-web/ on 127.0.0.1 (PORT=8000; open http://127.0.0.1:8000/)
+#   make install    install into PREFIX (default /usr/local; DESTDIR is honoured)
+#   make deb        the Debian package, build/twinpath_<version>_<arch>.deb
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE ?= cmake
 CTEST ?= ctest
 ARGS ?=
+PREFIX ?= /usr/local
 
 BUILD := build
 ASAN_BUILD := build-asan
 RELEASE_BUILD := build-release
 BENCHES := $(basename $(notdir $(wildcard bench/*_bench.cpp)))
 
-.PHONY: all deps play test sanitize bench clean web serve
+.PHONY: all deps play test sanitize bench clean web serve install deb
 
 all: test
 
@@ -61,6 +64,20 @@ web: deps
 serve: web
 	@echo "twinpath: http://127.0.0.1:$(PORT)/ (Ctrl+C stops)"
 	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
+
+# What an install holds: the game and its menu entry, icons and man page.
+INSTALLED_TARGETS := twinpath twinpath_desktop_files
+
+install: deps
+	$(CMAKE) -S . -B $(BUILD)
+	$(CMAKE) --build $(BUILD) -j$(JOBS) --target $(INSTALLED_TARGETS)
+	DESTDIR="$(DESTDIR)" $(CMAKE) --install $(BUILD) --prefix "$(PREFIX)"
+
+deb: deps
+	$(CMAKE) -S . -B $(BUILD)
+	$(CMAKE) --build $(BUILD) -j$(JOBS) --target $(INSTALLED_TARGETS)
+	rm -f $(BUILD)/twinpath_*.deb
+	cd $(BUILD) && cpack -G DEB
 
 # Fuzzing (clang + libFuzzer, build-fuzz): each target runs FUZZ_SECONDS from the seeds in
 # fuzz/corpus/<target>; what it finds new is kept in build-fuzz/corpus/<target>.

@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--autoplay") {
       autoplay = true;
+    } else if (arg == "--version") {
+      std::cout << twinpath::VersionLine() << '\n';
+      return 0;
     } else if (arg == "--help" || arg == "-h") {
       std::cout << twinpath::PlayUsage() << "\nwithout a window:\n" << twinpath::AutoplayUsage();
       return 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/art/game_sounds.h"
 #include "app/game_start.h"
 #include "app/house_ads.h"
+#include "app/play/assets_dir.h"
 #include "app/play/debug_lines.h"
 #include "app/play/loading_steps.h"
 #include "platform/ads/offline_ad_service.h"
@@ -46,15 +48,6 @@ std::unique_ptr<Preferences> OpenPreferences(const std::filesystem::path& dir, L
   return std::make_unique<FilePreferences>(dir / "prefs.json", log);
 }
 
-// The game's SVG files: $TWINPATH_ASSETS_DIR, else assets/ of the source tree the binary was built
-// from, else assets/ beside the binary.
-std::filesystem::path AssetsDir() {
-  if (const char* dir = std::getenv("TWINPATH_ASSETS_DIR"); dir != nullptr && *dir != '\0') return dir;
-  std::error_code ec;
-  if (std::filesystem::is_directory(TWINPATH_SOURCE_ASSETS_DIR, ec)) return TWINPATH_SOURCE_ASSETS_DIR;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
-}
-
 // A house ad loads in this long, as a network's would.
 constexpr double kHouseAdLatency = 0.8;
 // The store's page for an application, which the rating link opens on a desktop.
@@ -74,12 +67,20 @@ std::uint32_t FreshSeed() {
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
   StreamLog log(err, err, options.verbose);
+  std::string error;
+  const char* assetsOverride = std::getenv("TWINPATH_ASSETS_DIR");
+  const std::optional<std::filesystem::path> assetsDir =
+      FindAssetsDir(RunningExecutable(), assetsOverride != nullptr ? assetsOverride : "", error);
+  if (!assetsDir) {
+    err << "twinpath: " << error << std::endl;
+    return 4;
+  }
+  log.Debug("Pictures from " + assetsDir->string());
 
   SdlHostOptions hostOptions;
   hostOptions.fullscreen = options.fullscreen;
   hostOptions.screenshotDir = options.screenshotDir;
   hostOptions.redrawEveryFrame = options.redrawAlways;
-  std::string error;
   std::unique_ptr<SdlHost> host = SdlHost::Open(hostOptions, log, error);
   if (host == nullptr) {
     err << "twinpath: no display to open a window on (" << error
@@ -94,7 +95,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<SpriteSpec> catalogue = ArtCatalogue();
   std::vector<std::string> pictures;
   for (const SpriteSpec& entry : catalogue) pictures.push_back(entry.name);
-  ArtSources artSources{.assetsDir = AssetsDir(), .glyphs = TileGlyphs(), .largeGlyphs = LargeTileGlyphs()};
+  ArtSources artSources{.assetsDir = *assetsDir, .glyphs = TileGlyphs(), .largeGlyphs = LargeTileGlyphs()};
   // The tiles' sheet is made whole the first time any of its pictures is asked for.
   if (!artSources.glyphs.empty()) pictures.push_back(artSources.glyphs.begin()->first);
   SdlAssets assets(std::move(catalogue), std::move(artSources), host->PixelsPerUnit(), log);

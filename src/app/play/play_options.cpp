@@ -4,10 +4,12 @@
 
 namespace twinpath {
 
+std::string VersionLine() { return std::string("twinpath ") + TWINPATH_VERSION; }
+
 std::string PlayUsage() {
   return "usage: twinpath [--data-dir DIR] [--seed N] [--fullscreen] [--screenshot-dir DIR]\n"
          "                [--debug-hint] [--debug-objects] [--debug-timing] [--redraw-always] [--verbose]\n"
-         "                [--no-ads]\n"
+         "                [--no-ads] [--version]\n"
          "  opens the game in a window (F11 fullscreen, F12 screenshot, Escape back/pause)\n"
          "  --data-dir DIR        keep preferences and the saved game in DIR/prefs.json\n"
          "                        (default: the user's data directory)\n"
@@ -19,7 +21,8 @@ std::string PlayUsage() {
          "  --debug-timing        print 'frame N update=MS draw=MS presented=0|1' per frame\n"
          "  --redraw-always       draw every frame at the full rate, changed or not\n"
          "  --verbose             print the game's debug log too\n"
-         "  --no-ads              show no house ads (no banner, interstitial or rewarded video)\n";
+         "  --no-ads              show no house ads (no banner, interstitial or rewarded video)\n"
+         "  --version             print the version and stop\n";
 }
 
 std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, std::string& error) {

@@ -25,5 +25,7 @@ struct PlayOptions {
 // Parses the options (program name excluded). Nothing, with `error` set, on a bad one.
 std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, std::string& error);
 std::string PlayUsage();
+// "twinpath 0.1": what --version prints.
+std::string VersionLine();
 
 }  // namespace twinpath
