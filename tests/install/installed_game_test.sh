@@ -2,14 +2,15 @@
 # The game as installed in PREFIX (a staged `cmake --install`, or /usr from the Debian package):
 # every file in its place, the desktop entry and the AppStream metadata clean under their validators,
 # one version everywhere, `--autoplay` plays a game, and the window opens under Xvfb from the desktop
-# entry's Exec line, with the installed pictures and the preferences in the user's data directory.
+# entry's Exec line (run by the test, then by gio as a desktop runs it), with the installed pictures
+# and the preferences in the user's data directory.
 # The window's main menu and a new game are left in WORK_DIR/main-menu.png and game.png.
 #   tests/install/installed_game_test.sh PREFIX WORK_DIR
 # Exits 77 (skipped) only when a tool is missing (scripts/install-deps.sh installs them all).
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
-  for tool in xvfb-run xdotool desktop-file-validate appstreamcli; do
+  for tool in xvfb-run xdotool desktop-file-validate appstreamcli gio; do
     if ! command -v "$tool" >/dev/null 2>&1; then
       echo "SKIPPED: $tool is missing (scripts/install-deps.sh installs it)"
       exit 77
@@ -125,4 +126,17 @@ grep -qxF "[debug] Pictures from $prefix/share/twinpath" "$work/game.err" ||
 ! grep -F "[error]" "$work/game.err" || fail "the game logged errors"
 grep -q '"SavedGameState": "{' "$work/xdg/twinpath/prefs.json" ||
   fail "no saved game in \$XDG_DATA_HOME/twinpath/prefs.json"
+# And as a desktop's launcher starts it: gio reads the entry and runs its Exec line itself.
+XDG_DATA_HOME="$work/xdg" SDL_AUDIODRIVER=dummy PATH="$prefix/bin:$PATH" gio launch "$desktop" &
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^TwinPath$' | head -n 1) ||
+  fail "gio launch $desktop opened no window"
+game_pid=$(xdotool getwindowpid "$window")
+[[ $(readlink "/proc/$game_pid/exe") == "$binary" ]] ||
+  fail "gio launch started $(readlink "/proc/$game_pid/exe"), not $binary"
+kill -TERM "$game_pid"
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$game_pid" 2>/dev/null || fail "the game started by gio did not close"
+game_pid=""
+echo "gio launch: the installed binary's window"
+
 echo "PASSED: the installed game in $prefix; its main menu and a game in $work/{main-menu,game}.png"
