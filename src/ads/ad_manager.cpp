@@ -90,6 +90,10 @@ bool AdManager::CoversScreen() {
   return adapter != nullptr && adapter->IsFullScreenAdShowing();
 }
 
+void AdManager::CloseFullScreenAd() {
+  if (GoogleAdsManager* adapter = Adapter(ads)) adapter->CloseFullScreenAd();
+}
+
 void AdManager::ShowVideoReward(RewardCallback onComplete) {
   GoogleAdsManager* adapter = Adapter(ads);
   if (adapter == nullptr) return;

@@ -36,6 +36,8 @@ class AdManager : public Component {
   static bool IsVideoAvailable();
   // An interstitial or the rewarded video covers the window (play beneath it is covered).
   static bool CoversScreen();
+  // Closes that ad, as its close control would.
+  static void CloseFullScreenAd();
   static void ShowVideoReward(RewardCallback onComplete);
   static void LogScreen(std::string_view s);
   static void LogEvent(std::string_view category, std::string_view action, std::int64_t value);

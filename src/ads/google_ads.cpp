@@ -79,7 +79,13 @@ void GoogleAds::ShowInterstitial() {
 }
 
 void GoogleAds::DestroyInterstitial() {
-  if (interstitial) interstitial->Destroy();
+  // Its close handlers ask for the next one, which replaces it: it is kept until the call returns.
+  if (const std::shared_ptr<InterstitialAd> keep = interstitial) keep->Destroy();
+}
+
+void GoogleAds::CloseFullScreenAd() {
+  if (interstitialShowing) DestroyInterstitial();
+  if (videoShowing && rewardBasedVideo != nullptr) rewardBasedVideo->Close();
 }
 
 void GoogleAds::RequestRewardBasedVideo() {

@@ -29,6 +29,8 @@ class GoogleAds : public std::enable_shared_from_this<GoogleAds> {
   void DestroyInterstitial();
   void RequestRewardBasedVideo();
   void ShowVideo();
+  // Closes the interstitial or the video that covers the window, as its close control would.
+  void CloseFullScreenAd();
 
   // The service's events.
   void Banner_OnAdLoaded();

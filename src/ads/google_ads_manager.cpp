@@ -53,6 +53,10 @@ bool GoogleAdsManager::IsVideoAvailable() const { return googleads && googleads-
 
 bool GoogleAdsManager::IsFullScreenAdShowing() const { return googleads && googleads->IsFullScreenAdShowing(); }
 
+void GoogleAdsManager::CloseFullScreenAd() {
+  if (googleads) googleads->CloseFullScreenAd();
+}
+
 void GoogleAdsManager::VideoRewardCompleted(const std::string& type, float amount) {
   OnVideoRewarded.Raise(type, amount);
   OnVideoRewarded.Clear();

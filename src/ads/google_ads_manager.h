@@ -39,6 +39,7 @@ class GoogleAdsManager : public Component {
   void ShowVideoReward();
   bool IsVideoAvailable() const;
   bool IsFullScreenAdShowing() const;
+  void CloseFullScreenAd();
 
   void VideoRewardCompleted(const std::string& type, float amount);
   void Interstitial_OnAdClosed();

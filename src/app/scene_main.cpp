@@ -474,8 +474,8 @@ class SceneBuilder {
   }
 
   void BuildKeyboard(GameObject& canvas) {
-    // Last of the canvas, so that the ring is drawn over every popup.
-    GameObject& ring = kit_.Object("FocusRing", &canvas, {}, {});
+    // A root of its own, raised over every popup and ad while it shows.
+    GameObject& ring = kit_.Object("FocusRing", nullptr, {}, {});
     Image& outline = ring.AddComponent<Image>();
     outline.sprite = RoundedRing(kRingRadius, kRingStroke, 2.0f);
     outline.color = palette::kGold;
@@ -488,6 +488,7 @@ class SceneBuilder {
     // Around the tile's frame (116 % of a cell), so a selected tile's gold outline shows inside it.
     keys.cursorScale = 1.3f;
     keys.focusRing = ring.ref();
+    keys.screens = canvas.ref();
     keys.pillRing = outline.sprite;
     // Square buttons are discs: their ring is a circle.
     keys.discRing = RoundedRing((kRoundSide + 2.0f * keys.ringMargin) * 0.5f, kRingStroke, 2.0f);

@@ -79,6 +79,7 @@ void Board::ClearAll() {
   hint1 = nullptr;
   hint2 = nullptr;
   pendingSteps_.clear();  // the steps of this board's matches have nothing left to act on
+  shufflesPlaying_ = 0;
   ++boardGeneration_;
 }
 

@@ -126,6 +126,15 @@ class Board : public Component {
   std::uint64_t boardGeneration() const { return boardGeneration_; }
   // A match's level-end or after-match step is still to run: the board has not settled.
   bool MatchStepsPending() const { return !pendingSteps_.empty(); }
+  // A match or a shuffle is still playing out: a match until its step has run, a shuffle while the
+  // tiles are on their way to their new cells (kShuffleSettleSeconds).
+  bool IsSettling() const { return MatchStepsPending() || shufflesPlaying_ > 0; }
+  static constexpr float kShuffleSettleSeconds = 0.42f;
+  // A shuffle during play (not a deal's) plays out from now on.
+  void SettleAfterShuffle();
+  // The hint look stays only on a pair that still connects once tiles have moved (`all`: every one
+  // moved, as in a shuffle, and none keeps it).
+  void ClearStaleHintLooks(bool all);
 
   // Taking a match back. Lays the tiles out as `before` holds them (same size and pictures as the
   // board now; refused with one error-log line otherwise), re-creating the matched ones, and finds
@@ -154,6 +163,7 @@ class Board : public Component {
   };
   void RunPendingStep(std::uint64_t id);
   std::vector<PendingStep> pendingSteps_;
+  int shufflesPlaying_ = 0;
   std::uint64_t nextStepId_ = 0;
   void RebuildTypeLists();
   // Runs a match's delayed step unless a new board came in between.

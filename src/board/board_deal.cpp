@@ -7,6 +7,8 @@
 #include "board/move_calculator.h"
 #include "board/path_grid.h"
 #include "board/solver.h"
+#include "platform/engine.h"
+#include "platform/tween.h"
 
 namespace twinpath {
 
@@ -91,7 +93,26 @@ void Board::ShuffleBoxes() {
   }
   if (!proved) ApplySmartHint();
   if (watcher != nullptr) watcher->Shuffling();
+  ClearStaleHintLooks(/*all=*/true);
   UpdateBoxesPosition();
+}
+
+void Board::SettleAfterShuffle() {
+  ++shufflesPlaying_;
+  engine().tweens().DelayedCall(kShuffleSettleSeconds, [self = Ref<Board>(this), generation = boardGeneration_] {
+    if (self && self->boardGeneration_ == generation) --self->shufflesPlaying_;
+  });
+}
+
+void Board::ClearStaleHintLooks(bool all) {
+  std::vector<Box*> hinted;
+  for (const Ref<Box>& box : remainingBoxes) {
+    if (box && box->ShowsHint()) hinted.push_back(box.get());
+  }
+  const bool stillAPair = !all && hinted.size() == 2 && hinted[0]->boxID == hinted[1]->boxID &&
+                          MoveCalculator::CheckBoxMatch(*this, *hinted[0], *hinted[1]).has_value();
+  if (stillAPair) return;
+  for (Box* box : hinted) box->ClearHint();
 }
 
 bool Board::InitializeLoadedGame(int rows, int columns, const std::vector<int>& boardData) {

@@ -25,6 +25,11 @@ void Board::BoxSelect(Box& box) {
     box.OnSelected();
     AudioController::PlaySFX("sfx_sel1");
   } else if (selected == &box) {
+    // A second tap takes the selection back; a matched tile stays as its shrink leaves it.
+    if (!box.isDestroyed) {
+      box.OnDeSelected();
+      selectedBox = nullptr;
+    }
     AudioController::PlaySFX("sfx_sel1");
   } else if (selected->boxID == box.boxID) {
     CheckMatch(selected, &box);
@@ -124,6 +129,7 @@ void Board::AfterMatchStep(std::uint64_t generation) {
   if (remainingBoxes.empty()) return;
 
   LevelLogic::UpdateLevel(*this, gameController->Level());
+  ClearStaleHintLooks(/*all=*/false);
   UpdateBoxesPosition();
   if (MoveCalculator::CheckMoveAvailable(*this)) {
     ApplySmartHint();
@@ -134,6 +140,7 @@ void Board::AfterMatchStep(std::uint64_t generation) {
     }
     gameController->SpendShuffle();
     ShuffleBoxes();
+    SettleAfterShuffle();
     UpdateBoxesPosition();
   }
   gameController->SaveGameState();

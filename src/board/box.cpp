@@ -29,6 +29,12 @@ void Box::OnHint() {
   if (boxRender) boxRender->sprite = boxHint;
 }
 
+bool Box::ShowsHint() const { return boxRender && boxHint != nullptr && boxRender->sprite == boxHint; }
+
+void Box::ClearHint() {
+  if (ShowsHint()) boxRender->sprite = boxNormal;
+}
+
 std::string Box::ToString() const {
   return "BoxID: " + std::to_string(boxID) + ", X: " + std::to_string(pos.x) +
          ", Y: " + std::to_string(pos.y);

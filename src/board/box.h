@@ -35,6 +35,10 @@ class Box : public Component {
   void OnSelected();
   void OnDeSelected();
   void OnHint();
+  // The tile shows the hint look (a hint was shown on it and it has not been selected since).
+  bool ShowsHint() const;
+  // Back to the normal look when it shows the hint's.
+  void ClearHint();
   Point ToPoint() const { return Point(pos.x, pos.y); }
   std::string ToString() const;
   static int SortBySortOrder(const Box& a, const Box& b);

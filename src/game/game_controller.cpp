@@ -137,7 +137,10 @@ void GameController::Update() {
   if (const bool ad = AdManager::CoversScreen(); ad != CoveredBy(Cover::Ad)) SetCovered(Cover::Ad, ad);
   // The back key first, so that a pause it makes already stops this frame's countdown.
   if (services.input->KeyReleasedThisFrame(Key::Escape)) {
-    if (menu->IsInGame()) {
+    if (CoveredBy(Cover::Ad)) {
+      // The back key closes what covers the screen first: the ad, never the game beneath it.
+      AdManager::CloseFullScreenAd();
+    } else if (menu->IsInGame()) {
       // Over an ending's popup the game is over: toggling the pause there would start play again
       // beneath it, and in timer mode run the clock out on a finished level and delete its saved game.
       if (!EndingAlreadyShown("The back key")) menu->PauseButton();
@@ -284,8 +287,26 @@ int GameController::HighScoreStep() {
 
 // ---- Player actions ----
 
+bool GameController::RefusedWhileSettling(const char* action) {
+  if (gameBoard == nullptr || !gameBoard->IsSettling()) return false;
+  services.log->Debug(std::string(action) + " is ignored: the last match or shuffle is still playing out");
+  return true;
+}
+
+bool GameController::HintShowing() const {
+  const Box* first = gameBoard->hint1.get();
+  const Box* second = gameBoard->hint2.get();
+  if (first == nullptr && second == nullptr) return false;
+  return (first == nullptr || first->ShowsHint()) && (second == nullptr || second->ShowsHint());
+}
+
 void GameController::ShowHint() {
   if (hintCount <= 0) return;
+  if (RefusedWhileSettling("Hint")) return;
+  if (HintShowing()) {
+    services.log->Debug("Hint is ignored: the pair it showed is still showing");
+    return;
+  }
   hintCount -= 1;
   // The pair found last may already be gone (matched, cleared); only a live tile takes the look.
   if (Box* first = gameBoard->hint1.get()) first->OnHint();
@@ -293,13 +314,22 @@ void GameController::ShowHint() {
 }
 
 void GameController::ShuffleBoard() {
+  if (shuffleCount <= 0 || RefusedWhileSettling("Shuffle")) return;
+  SpendAndShuffle();
+}
+
+void GameController::SpendAndShuffle() {
   if (shuffleCount <= 0) return;
   shuffleCount -= 1;
   undo.Forget();
   gameBoard->ShuffleBoxes();
+  gameBoard->SettleAfterShuffle();
 }
 
-void GameController::AutoMatch() { gameBoard->CheckMatch(gameBoard->hint1.get(), gameBoard->hint2.get()); }
+void GameController::AutoMatch() {
+  if (RefusedWhileSettling("Auto-match")) return;
+  gameBoard->CheckMatch(gameBoard->hint1.get(), gameBoard->hint2.get());
+}
 
 void GameController::UndoMatch() {
   const char* refusal = nullptr;
@@ -337,7 +367,8 @@ void GameController::SpendShuffle() {
 
 void GameController::VideoRescue() {
   if (shuffleCount <= 0) shuffleCount = 1;
-  ShuffleBoard();
+  // The rescue's shuffle is owed whatever is still playing out.
+  SpendAndShuffle();
   // Play goes on once nothing else covers it: a video's card still up keeps the clock stopped.
   SetEnding(Ending::None);
   ShowBoard(true);

@@ -125,6 +125,11 @@ class GameController : public Component, public GameFlow {
   double playableSince_ = 0.0;
   void EndLostGame(Ending ending, void (GameScreens::*showPopup)());
   void StoreGameState();
+  // True, with one log line, while a match or a shuffle is still playing out: `action` waits for it.
+  bool RefusedWhileSettling(const char* action);
+  // Every live tile of the hint pair shows the hint look already.
+  bool HintShowing() const;
+  void SpendAndShuffle();
   // The tiles are all matched: the level-end step is on its way.
   bool BoardCleared() const;
   int HighScoreStep();

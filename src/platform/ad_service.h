@@ -78,6 +78,9 @@ class RewardBasedVideoAd {
   virtual ~RewardBasedVideoAd() = default;
   virtual void LoadAd(const AdRequest& request, const std::string& adUnitId) = 0;
   virtual void Show() = 0;
+  // Closes the showing video as its own close control would (the back key over it); a service whose
+  // video closes only by its own controls leaves it.
+  virtual void Close() {}
 
   ListenerList<> OnAdLoaded;
   ListenerList<std::string> OnAdFailedToLoad;

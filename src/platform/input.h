@@ -11,8 +11,14 @@ class Input {
  public:
   virtual ~Input() = default;
   virtual bool KeyReleasedThisFrame(Key key) const = 0;
-  // Pressed in this frame, key repeats included (a held arrow keeps moving the cursor).
+  // Pressed in this frame: one press is one action, so the system's auto-repeat of a held key is not
+  // a press.
   virtual bool KeyPressedThisFrame(Key key) const = 0;
+  // Pressed, or repeated by the system's auto-repeat, in this frame (a held arrow keeps moving the
+  // cursor). A family that reports no repeats leaves it at the presses.
+  virtual bool KeyPressedOrRepeatedThisFrame(Key key) const { return KeyPressedThisFrame(key); }
+  // A mouse button or a finger was used in this frame: the keyboard's markers make way for it.
+  virtual bool PointerUsedThisFrame() const { return false; }
   // Shift is held (Shift+Tab moves the focus backwards).
   virtual bool ShiftHeld() const = 0;
   // Duration of the last frame, in seconds.

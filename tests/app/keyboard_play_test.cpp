@@ -86,6 +86,57 @@ TEST_F(KeyboardPlayTest, EnterStartsAGameAndTheArrowsWalkACursorThatTapsTiles) {
   EXPECT_EQ(Focused(), "<board>");
 }
 
+// The system repeats a held key about thirty times a second: for H, S, A, P and Enter each hold is one
+// press; a held arrow keeps moving the cursor.
+TEST_F(KeyboardPlayTest, AHeldKeyActsOnceWhileAHeldArrowRepeats) {
+  Press(Key::Enter);
+  hp.RunFrame();
+  const int hints = game->hintCount;
+  const int shuffles = game->shuffleCount;
+  for (Key key : {Key::H, Key::S, Key::P}) {
+    hp.input().pressed.insert(key);
+    hp.RunFrame();
+    for (int i = 0; i < 30; ++i) {
+      hp.input().repeated.insert(key);
+      hp.RunFrame(1.0f / 30.0f);
+    }
+    hp.input().released.insert(key);
+    hp.RunFrame();
+    hp.RunFor(0.5f);
+  }
+  EXPECT_EQ(game->hintCount, hints - 1);
+  EXPECT_EQ(game->shuffleCount, shuffles - 1);
+  EXPECT_TRUE(Shown("PopupPause")) << "one hold of P pauses, and only once";
+
+  Press(Key::P);
+  ASSERT_TRUE(game->isPlaying);
+  const Point from = keys().cursorCell();
+  hp.input().pressed.insert(Key::Left);
+  hp.RunFrame();
+  for (int i = 0; i < 3; ++i) {
+    hp.input().repeated.insert(Key::Left);
+    hp.RunFrame();
+  }
+  EXPECT_EQ(keys().cursorCell(), Point(from.x - 4, from.y));
+}
+
+// A tap with the mouse puts the keyboard's cursor away; an arrow brings it back where it was.
+TEST_F(KeyboardPlayTest, TheCursorHidesOnMouseUseAndComesBackOnAnArrow) {
+  Press(Key::Enter);
+  hp.RunFrame();
+  LoadBoard(TwoPairBoard());
+  CursorTo(5, 5);
+  ASSERT_TRUE(Shown("Cursor"));
+  ASSERT_TRUE(Tap(*TileAt(0, 0)));
+  hp.RunFrame();
+  EXPECT_FALSE(Shown("Cursor"));
+  Press(Key::Right);
+  EXPECT_TRUE(Shown("Cursor"));
+  EXPECT_EQ(keys().cursorCell(), Point(5, 5)) << "the first arrow only shows where the cursor is";
+  Press(Key::Right);
+  EXPECT_EQ(keys().cursorCell(), Point(6, 5));
+}
+
 TEST_F(KeyboardPlayTest, LetterKeysHintShuffleAutoMatchAndPause) {
   Press(Key::Enter);
   hp.RunFrame();
@@ -95,6 +146,7 @@ TEST_F(KeyboardPlayTest, LetterKeysHintShuffleAutoMatchAndPause) {
   const int shuffles = game->shuffleCount;
   Press(Key::S);
   EXPECT_EQ(game->shuffleCount, shuffles - 1);
+  hp.RunFor(0.5f);  // the shuffle plays out
   Press(Key::A);
   EXPECT_EQ(game->score, 10) << "auto-match resolved the hint pair";
   hp.RunFor(kAfterMatch);

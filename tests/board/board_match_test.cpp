@@ -75,8 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
     Taps, BoxSelectTest,
     ::testing::Values(
         TapCase{"FirstTapSelects", {{0, 0}}, {0, 0}, {{0, 0}}, {}, {"sfx_sel1"}},
-        TapCase{"SameTileTwiceStaysSelected",
-                {{0, 0}, {0, 0}}, {0, 0}, {{0, 0}}, {}, {"sfx_sel1", "sfx_sel1"}},
+        TapCase{"SameTileTwiceDeselectsIt",
+                {{0, 0}, {0, 0}}, {-1, -1}, {}, {}, {"sfx_sel1", "sfx_sel1"}},
+        TapCase{"SameTileThreeTimesSelectsItAgain",
+                {{0, 0}, {0, 0}, {0, 0}}, {0, 0}, {{0, 0}}, {}, {"sfx_sel1", "sfx_sel1", "sfx_sel1"}},
         TapCase{"OtherPictureMovesTheSelection",
                 {{0, 0}, {1, 0}}, {1, 0}, {{1, 0}}, {}, {"sfx_sel1", "sfx_sel1"}},
         TapCase{"SamePictureWithoutPathFails",

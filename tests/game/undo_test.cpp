@@ -159,7 +159,8 @@ TEST_F(UndoFixture, TwoMatchesBeforeTheFirstSettlesAreTakenBackTogether) {
   game->AutoMatch();
   // The board's model is already without the pair; the next hint pair is found on it.
   ASSERT_TRUE(MoveCalculator::CheckMoveAvailable(*board));
-  game->AutoMatch();
+  // Two quick taps on the next pair (auto-match waits for the first match to settle).
+  board->CheckMatch(board->hint1.get(), board->hint2.get());
   RunFor(0.5f);
   ASSERT_EQ(game->score, 60);
 

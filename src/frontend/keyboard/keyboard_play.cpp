@@ -35,6 +35,11 @@ constexpr Key kKeyboardKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key:
 
 bool KeyboardPlay::Pressed(Key key) const { return input != nullptr && input->KeyPressedThisFrame(key); }
 
+// Only the arrows act on the system's auto-repeat: a held H or S must not spend every hint or shuffle.
+bool KeyboardPlay::PressedOrRepeated(Key key) const {
+  return input != nullptr && input->KeyPressedOrRepeatedThisFrame(key);
+}
+
 // The board takes taps when nothing covers it: a tap at its middle lands on a tile or on nothing.
 bool KeyboardPlay::BoardTakesTaps() const {
   const Board* shown = board.get();
@@ -52,13 +57,16 @@ bool KeyboardPlay::Reachable(const GameObject& button) const {
 
 std::vector<GameObject*> KeyboardPlay::ReachableButtons() const {
   const Board* shown = board.get();
+  const GameObject* ours = screens.get();
   std::vector<GameObject*> buttons;
+  std::vector<GameObject*> others;
   for (Button* control : engine().FindAll<Button>()) {
     GameObject& object = control->gameObject();
     if (shown != nullptr && IsWithin(&object, shown->gameObject())) continue;
-    if (Reachable(object)) buttons.push_back(&object);
+    if (!Reachable(object)) continue;
+    (ours == nullptr || IsWithin(&object, *ours) ? buttons : others).push_back(&object);
   }
-  return buttons;
+  return buttons.empty() ? others : buttons;
 }
 
 void KeyboardPlay::Press(const GameObject& button) { engine().Click(engine().WorldCenter(button)); }
@@ -133,7 +141,7 @@ void KeyboardPlay::Navigate(const std::vector<GameObject*>& buttons, bool boardS
   };
   for (const Arrow& arrow : {Arrow{Key::Left, -1, 0}, Arrow{Key::Right, 1, 0}, Arrow{Key::Up, 0, -1},
                              Arrow{Key::Down, 0, 1}}) {
-    if (!Pressed(arrow.key)) continue;
+    if (!PressedOrRepeated(arrow.key)) continue;
     if (focusOnBoard_) {
       MoveCursor(arrow.dx, arrow.dy);
     } else {
@@ -156,7 +164,12 @@ void KeyboardPlay::RunShortcuts() {
 void KeyboardPlay::Update() {
   if (input == nullptr) return;
   const bool keyUsed =
-      std::any_of(std::begin(kKeyboardKeys), std::end(kKeyboardKeys), [this](Key key) { return Pressed(key); });
+      std::any_of(std::begin(kKeyboardKeys), std::end(kKeyboardKeys), [this](Key key) { return PressedOrRepeated(key); });
+  // The mouse or a finger takes over: the cursor and the ring go until a key brings them back.
+  if (input->PointerUsedThisFrame() && !keyUsed && revealed_) {
+    revealed_ = false;
+    ShowMarkers(false);
+  }
   // The first key shows where the focus is; arrows and Tab move it from the next key on.
   const bool justRevealed = keyUsed && !revealed_;
   revealed_ = revealed_ || keyUsed;
@@ -219,6 +232,8 @@ void KeyboardPlay::ShowMarkers(bool boardStop) {
   if (ring != nullptr) {
     ring->SetActive(onButton);
     if (onButton) {
+      // Whatever came to the front since (an ad), the ring lies over it.
+      ring->SetAsLastSibling();
       const Vec2 size = engine().WorldSize(*button);
       ring->anchoredPosition = engine().WorldCenter(*button);
       ring->size = {std::fabs(size.x) + 2.0f * ringMargin, std::fabs(size.y) + 2.0f * ringMargin};

@@ -23,7 +23,7 @@ class GameObject;
 // Space presses the one under `focusRing`. In play the board is one stop of the Tab cycle, between the
 // last button and the first; when a popup covers the board only the popup's buttons take the focus.
 // A shortcut presses its button whenever that button can be reached by a tap. Cursor and ring appear
-// once a key of keyboard play has been used.
+// once a key of keyboard play has been used, and make way again when the mouse or a finger is used.
 class KeyboardPlay : public Component {
  public:
   struct Shortcut {
@@ -34,7 +34,11 @@ class KeyboardPlay : public Component {
   Input* input = nullptr;
   Ref<Board> board;
   ObjectRef cursor;     // over the cell under the cursor; its parent has the board rectangle's centre
-  ObjectRef focusRing;  // a child of the canvas's root, drawn over everything, with an Image
+  // A root object with an Image, raised over everything drawn (full-window ads included) while it shows.
+  ObjectRef focusRing;
+  // The game's screens (the canvas): their buttons are the stops. Outside them only a full-window ad's
+  // buttons are, while it covers them all: a banner beside the screens is an ad, not a control.
+  ObjectRef screens;
   SpriteRef pillRing;   // the ring's picture around a button wider than tall
   SpriteRef discRing;   // and around a square one (a round button); none: the ring keeps its picture
   std::vector<Shortcut> shortcuts;
@@ -51,6 +55,7 @@ class KeyboardPlay : public Component {
 
  private:
   bool Pressed(Key key) const;
+  bool PressedOrRepeated(Key key) const;
   bool BoardTakesTaps() const;
   // Buttons a tap at their centre would press now, in the scene's order; the board's tiles excluded.
   std::vector<GameObject*> ReachableButtons() const;

@@ -247,6 +247,9 @@ class HouseVideo : public RewardBasedVideoAd, public std::enable_shared_from_thi
         });
   }
 
+  void Close() override {
+    if (auto core = core_.lock()) Close(*core);
+  }
   void Close(Core& core) {
     if (!showing_) return;
     showing_ = false;

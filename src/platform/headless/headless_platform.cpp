@@ -57,7 +57,10 @@ void HeadlessPlatform::PressKey(Key key, float dt) {
   RunFrame(dt);
 }
 
-bool HeadlessPlatform::Click(Vec2 point) { return engine().Click(point); }
+bool HeadlessPlatform::Click(Vec2 point) {
+  input_.pointerUsed = true;  // seen by the next frame, as a window's click between two frames is
+  return engine().Click(point);
+}
 
 bool HeadlessPlatform::ClickObject(const GameObject& object) { return Click(engine().WorldCenter(object)); }
 

@@ -252,6 +252,7 @@ bool SdlHost::Handle(const SDL_Event& event, Engine& engine) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
       pressed_ = true;
+      input_->NotePointer();
       pressAt_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
       return true;
     case SDL_MOUSEBUTTONUP:
@@ -264,6 +265,7 @@ bool SdlHost::Handle(const SDL_Event& event, Engine& engine) {
       }
       return true;
     case SDL_FINGERUP: {
+      input_->NotePointer();
       int ww = 0, wh = 0;
       SDL_GetWindowSize(window_, &ww, &wh);
       ClickAtWindowPoint(engine, event.tfinger.x * static_cast<float>(ww), event.tfinger.y * static_cast<float>(wh));

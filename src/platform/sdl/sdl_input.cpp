@@ -35,7 +35,7 @@ bool SdlInput::Take(const SDL_KeyboardEvent& event) {
   const std::optional<Key> key = GameKey(event.keysym.sym);
   if (!key) return false;
   if (event.type == SDL_KEYDOWN) {
-    pressed_.insert(*key);  // repeats too: a held arrow keeps moving
+    (event.repeat != 0 ? repeated_ : pressed_).insert(*key);
   } else if (event.type == SDL_KEYUP) {
     released_.insert(*key);
   }

@@ -51,6 +51,21 @@ INSTANTIATE_TEST_SUITE_P(Keys, SdlInputKeyTest,
                                            KeyCase{"Pause", SDLK_p, Key::P}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A held key: the system repeats its key-down; the repeats are no new press, but they are a repeat.
+TEST(SdlInput, TheSystemsAutoRepeatIsARepeatAndNoNewPress) {
+  SdlInput input;
+  SDL_KeyboardEvent repeat = KeyEvent(SDL_KEYDOWN, SDLK_h);
+  repeat.repeat = 1;
+  ASSERT_TRUE(input.Take(repeat));
+  EXPECT_FALSE(input.KeyPressedThisFrame(Key::H));
+  EXPECT_TRUE(input.KeyPressedOrRepeatedThisFrame(Key::H));
+  input.EndFrame();
+  EXPECT_FALSE(input.KeyPressedOrRepeatedThisFrame(Key::H));
+  ASSERT_TRUE(input.Take(KeyEvent(SDL_KEYDOWN, SDLK_h)));
+  EXPECT_TRUE(input.KeyPressedThisFrame(Key::H));
+  EXPECT_TRUE(input.KeyPressedOrRepeatedThisFrame(Key::H));
+}
+
 TEST(SdlInput, KeysThatAreNotTheGamesAreLeftToTheWindow) {
   SdlInput input;
   EXPECT_FALSE(input.Take(KeyEvent(SDL_KEYDOWN, SDLK_F11)));
