@@ -49,6 +49,10 @@ class Board : public Component {
   // machine (about 30 ms and 200 ms on a desktop).
   bool smartHints = false;
   bool fairDeals = false;
+  // Proven deals (the daily deal): as fair deals, but drawn again until a proof comes, within
+  // kProvenDealWork; every deal and shuffle of a day's levels is then one the rules can clear.
+  bool provenDeals = false;
+  static constexpr std::uint64_t kProvenDealWork = 40'000'000;
   static constexpr std::uint64_t kSmartHintWork = 100'000;
   static constexpr std::uint64_t kFairDealWork = 800'000;
 

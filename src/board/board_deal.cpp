@@ -57,7 +57,9 @@ void Board::SpawnRandomBox() {
 }
 
 void Board::ShuffleBoxes() {
-  std::uint64_t workLeft = kFairDealWork;
+  const std::uint64_t budget = provenDeals ? kProvenDealWork : kFairDealWork;
+  std::uint64_t workLeft = budget;
+  int draws = 0;
   // A pass and its move search cost about a unit of the solver's work per tile.
   std::uint64_t passWork = 0;
   bool proved = false;
@@ -76,7 +78,8 @@ void Board::ShuffleBoxes() {
       // Even picture counts on a board of two or more tiles guarantee that some arrangement has a move.
       if (MoveCalculator::CheckMoveAvailable(*this)) break;
     }
-    if (!fairDeals) break;
+    ++draws;
+    if (!fairDeals && !provenDeals) break;
     // A fair deal: draw again until the solver proves this one clearable, while the budget lasts.
     // Each try gets at most a quarter of the budget, so that one hard board does not use it all.
     workLeft -= std::min(workLeft, passWork);
@@ -87,6 +90,10 @@ void Board::ShuffleBoxes() {
     workLeft -= std::min(workLeft, proof.work);
     if (proof.answer == SolveAnswer::Clearable) {
       proved = true;
+      if (provenDeals) {
+        log().Debug("Proven deal: " + std::to_string(draws) + " draws, " +
+                    std::to_string(budget - workLeft) + " work");
+      }
       if (smartHints) UseAsHint(proof.moves);
       break;
     }

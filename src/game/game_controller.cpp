@@ -9,6 +9,8 @@
 #include "ads/ad_manager.h"
 #include "board/board.h"
 #include "frontend/sound/audio_controller.h"
+#include "game/daily_deal.h"
+#include "game/daily_results.h"
 #include "game/game_screens.h"
 #include "platform/platform.h"
 
@@ -51,6 +53,8 @@ void GameController::BeginLevel(int lvl, bool timer) {
   for (Cover lifted : {Cover::Menu, Cover::Pause, Cover::Leaving}) SetCovered(lifted, false);
   isTimerMode = timer;
   undo.StartLevel();
+  records_.LevelStarted(services, recordMode(), level);
+  UseDailyDeal(!dailyDate.empty());
   menu->UpdateLevel();
   gameBoard->Initialize(kRows, kColumns, kPictures);
   ShowBoard(true);
@@ -61,16 +65,38 @@ void GameController::ResetForNewGame() {
   timeCount = TIME_EACH_LEVEL;
   hintCount = kStartingHints;
   shuffleCount = kStartingShuffles;
+  records_.GameStarted();
 }
 
 void GameController::NewGame() {
   ResetForNewGame();
+  dailyDate.clear();
   isTimerMode = false;
   StartGame(1);
 }
 
+void GameController::NewDailyGame(const std::string& date) {
+  ResetForNewGame();
+  dailyDate = date;
+  isTimerMode = false;
+  StartGame(1);
+}
+
+void GameController::UseDailyDeal(bool daily) {
+  if (daily) {
+    dailyRandom_.Seed(DailySeed(dailyDate, level));
+    if (!dailyRandomInUse_) otherRandom_ = gameBoard->randomSource;
+    gameBoard->randomSource = &dailyRandom_;
+  } else if (dailyRandomInUse_) {
+    gameBoard->randomSource = otherRandom_;
+  }
+  dailyRandomInUse_ = daily;
+  gameBoard->provenDeals = daily;
+}
+
 void GameController::NewGameTimer() {
   ResetForNewGame();
+  dailyDate.clear();
   StartGameTimer(1);
 }
 
@@ -107,6 +133,8 @@ bool GameController::LoadFromGameStateData(const GameStateData& data) {
   hintCount = data.hintcount;
   timeCount = data.timeRemain;
   isTimerMode = data.isTimer;
+  dailyDate.clear();
+  UseDailyDeal(false);
   SetEnding(Ending::None);
   for (Cover lifted : {Cover::Menu, Cover::Pause, Cover::Leaving}) SetCovered(lifted, false);
   if (data.loadNextLevel) {
@@ -114,6 +142,7 @@ bool GameController::LoadFromGameStateData(const GameStateData& data) {
   } else {
     // The undo history is not saved: a continued level starts with nothing to undo.
     undo.StartLevel();
+    records_.LevelContinued();
     // The layout passed the same check in Validate, so the rebuild is not refused.
     gameBoard->InitializeLoadedGame(data.rowCount, data.collumCount, data.boardData);
     menu->UpdateLevel();
@@ -152,6 +181,7 @@ void GameController::Update() {
       services.os->Quit();
     }
   }
+  if (isPlaying) records_.Played(PlayedThisFrame());
   if (isPlaying && isTimerMode) {
     timeCount -= PlayedThisFrame();
     if (timeCount <= 0.0f) {
@@ -211,6 +241,7 @@ void GameController::OnMatchSuccess() { score = AddClamped(score, 10); }
 
 void GameController::OnLevelEnd() {
   if (EndingAlreadyShown("The level end")) return;
+  records_.LevelCleared(services, recordMode(), level);
   // In double, so that no time left (a float up to 3.4e38) can overflow the bonus on its way.
   if (isTimerMode) score = AddClamped(score, kPointsPerSecondLeft * std::trunc(static_cast<double>(timeCount)));
   if (level >= kLastLevel) {
@@ -278,11 +309,25 @@ std::string GameController::HighScoreKey(bool timerMode) {
 // Stores the score when it beats the mode's record; returns the record from before, which is what
 // the popup shows.
 int GameController::HighScoreStep() {
-  Preferences& prefs = *services.prefs;
-  const std::string key = HighScoreKey(isTimerMode);
-  const int previous = prefs.GetInt(key, 0);
-  if (score > previous) prefs.SetInt(key, score);
+  const RecordMode mode = recordMode();
+  int previous = 0;
+  if (mode == RecordMode::Daily) {
+    // A daily deal is a normal game on a deal of its own: its scores go to its own table only.
+    previous = records_.BestScore(services, mode);
+    DailyResults(*services.prefs, *services.log).Record(dailyDate, {level, score, records_.shufflesUsed()});
+  } else {
+    Preferences& prefs = *services.prefs;
+    const std::string key = HighScoreKey(isTimerMode);
+    previous = prefs.GetInt(key, 0);
+    if (score > previous) prefs.SetInt(key, score);
+  }
+  records_.GameEnded(services, mode, score, level, ending_ == Ending::Victory);
   return previous;
+}
+
+RecordMode GameController::recordMode() const {
+  if (!dailyDate.empty()) return RecordMode::Daily;
+  return isTimerMode ? RecordMode::Timer : RecordMode::Normal;
 }
 
 // ---- Player actions ----
@@ -322,6 +367,7 @@ void GameController::SpendAndShuffle() {
   if (shuffleCount <= 0) return;
   shuffleCount -= 1;
   undo.Forget();
+  records_.ShuffleUsed();
   gameBoard->ShuffleBoxes();
   gameBoard->SettleAfterShuffle();
 }
@@ -363,6 +409,7 @@ bool GameController::PauseGame() {
 void GameController::SpendShuffle() {
   shuffleCount = AddClamped(shuffleCount, -1);
   undo.Forget();
+  records_.ShuffleUsed();
 }
 
 void GameController::VideoRescue() {
@@ -392,6 +439,9 @@ void GameController::FinishPendingSteps() {
 }
 
 void GameController::StoreGameState() {
+  // A daily deal leaves the saved game alone: it is played in one go, and a saved game of another
+  // mode stays there to be continued.
+  if (!dailyDate.empty()) return;
   GameStateData record;
   record.level = level;
   record.hintcount = hintCount;
@@ -418,7 +468,10 @@ void GameController::StoreGameState() {
   services.prefs->SetString(kSavedGameKey, record.ToString());
 }
 
-void GameController::DeleteGameState() { services.prefs->SetString(kSavedGameKey, ""); }
+void GameController::DeleteGameState() {
+  if (!dailyDate.empty()) return;
+  services.prefs->SetString(kSavedGameKey, "");
+}
 
 void GameController::ShowBoard(bool shown) {
   if (gameBoard != nullptr) gameBoard->gameObject().SetActive(shown);

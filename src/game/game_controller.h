@@ -5,9 +5,12 @@
 #include "board/game_flow.h"
 #include "game/game_state_data.h"
 #include "game/play_cover.h"
+#include "game/play_records.h"
+#include "game/record_mode.h"
 #include "game/undo_history.h"
 #include "platform/component.h"
 #include "platform/platform.h"
+#include "platform/seeded_random.h"
 
 namespace twinpath {
 
@@ -40,10 +43,15 @@ class GameController : public Component, public GameFlow {
   int shuffleCount = 0;
   // The matches of this level that Undo can take back, and the undos left.
   UndoHistory undo;
+  // The date of the daily deal being played ("YYYY-MM-DD"); empty in any other game.
+  std::string dailyDate;
 
   // Starting games and levels.
   void NewGame();
   void NewGameTimer();
+  // The daily deal of `date` ("YYYY-MM-DD"): a normal-mode game whose levels are dealt from the date,
+  // every deal and shuffle proven clearable. It is never saved: it has no Continue.
+  void NewDailyGame(const std::string& date);
   void RestartGame();
   void StartGame(int lvl);
   void StartGameTimer(int lvl);
@@ -107,6 +115,8 @@ class GameController : public Component, public GameFlow {
   void SpendShuffle() override;
 
   static std::string HighScoreKey(bool timerMode);
+  // Which records the game counts in: the daily deal, else its mode.
+  RecordMode recordMode() const;
 
  private:
   // The steps StartGame and StartGameTimer share.
@@ -133,6 +143,12 @@ class GameController : public Component, public GameFlow {
   // The tiles are all matched: the level-end step is on its way.
   bool BoardCleared() const;
   int HighScoreStep();
+  PlayRecords records_;
+  // The daily deal's draws, and the board's own source while they stand in for it.
+  SeededRandom dailyRandom_;
+  Random* otherRandom_ = nullptr;
+  bool dailyRandomInUse_ = false;
+  void UseDailyDeal(bool daily);
   void ShowBoard(bool shown);
 };
 

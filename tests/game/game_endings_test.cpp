@@ -76,27 +76,29 @@ struct OrderCase {
 };
 
 // Timer mode, score 120 over a stored record of 100. The victory is the one ending without an
-// interstitial.
+// interstitial. Every game's ending also enters the mode's table of ten best, dated by the clock.
 TEST(EndingTest, EachEndingRunsItsStepsInOrder) {
+  const std::string kTableWrite =
+      R"(SetString HighscoreTableTimer='[{"score":120,"level":4,"date":"2026-01-01"}]' [stopped])";
   const std::vector<OrderCase> cases = {
       {"completed level", Ending::CompletedLevel,
        {"sound sfx_win", "Interstitial.Show [playing]", "UpdatePopupScore 120 0 [stopped]",
         "ShowComplete [stopped]"},
        true},
       {"victory", Ending::Victory,
-       {"sound sfx_win", "GetInt HighscoreTimer [stopped]", "SetInt HighscoreTimer=120 [stopped]",
+       {"sound sfx_win", "GetInt HighscoreTimer [stopped]", "SetInt HighscoreTimer=120 [stopped]", kTableWrite,
         "UpdatePopupScore 120 100 [stopped]", "ShowWin [stopped]"},
        true},
       {"timed out", Ending::TimedOut,
        {"SetString SavedGameState='' [playing]", "sound sfx_lose", "Interstitial.Show [playing]",
         "GetInt HighscoreTimer [stopped]",
-        "SetInt HighscoreTimer=120 [stopped]", "UpdatePopupScore 120 100 [stopped]",
+        "SetInt HighscoreTimer=120 [stopped]", kTableWrite, "UpdatePopupScore 120 100 [stopped]",
         "ShowTimedOutPopup [stopped]"},
        false},
       {"no shuffle", Ending::NoShuffle,
        {"SetString SavedGameState='' [playing]", "sound sfx_lose", "Interstitial.Show [playing]",
         "GetInt HighscoreTimer [stopped]",
-        "SetInt HighscoreTimer=120 [stopped]", "UpdatePopupScore 120 100 [stopped]",
+        "SetInt HighscoreTimer=120 [stopped]", kTableWrite, "UpdatePopupScore 120 100 [stopped]",
         "ShowNoShufflePopup [stopped]"},
        false},
   };

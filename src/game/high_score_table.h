@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/record_mode.h"
+
+namespace twinpath {
+
+class Log;
+class Preferences;
+
+// The ten best games of each mode, best first, each with its score, the level it reached and its
+// date; stored as a JSON array under "HighscoreTable" + mode ("HighscoreTableNormal", ...). The
+// "Highscore" + mode keys of the best score stay as they are, beside it.
+class HighScoreTable {
+ public:
+  static constexpr std::size_t kSize = 10;
+
+  struct Entry {
+    int score = 0;
+    int level = 0;
+    std::string date;  // "YYYY-MM-DD"
+    friend bool operator==(const Entry&, const Entry&) = default;
+  };
+
+  HighScoreTable(Preferences& prefs, Log& log) : prefs_(prefs), log_(log) {}
+
+  static std::string Key(RecordMode mode);
+  // The stored table. Entries that are not a score from 0, a level from 1 and a date are left out
+  // with one log line for the key, the others kept; text that is not a JSON array gives an empty
+  // table, with one log line.
+  std::vector<Entry> Read(RecordMode mode) const;
+  // Adds a finished game with a score above 0 when it makes the ten best; returns its place from 0,
+  // or -1. A tie goes below the games that made the score first.
+  int Add(RecordMode mode, const Entry& entry);
+
+ private:
+  Preferences& prefs_;
+  Log& log_;
+};
+
+}  // namespace twinpath

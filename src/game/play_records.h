@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/record_mode.h"
+#include "platform/platform.h"
+
+namespace twinpath {
+
+// Keeps the statistics and the high-score table up to date as a game goes: each level's start, its
+// time in play and its clear, and the end of the game with the date of the day it ended.
+class PlayRecords {
+ public:
+  // A new game: no shuffle used yet.
+  void GameStarted() { shufflesUsed_ = 0; }
+  void ShuffleUsed() { ++shufflesUsed_; }
+  int shufflesUsed() const { return shufflesUsed_; }
+  void LevelStarted(const Services& services, RecordMode mode, int level);
+  void Played(double seconds) { levelSeconds_ += seconds; }
+  // A saved level goes on: its time before the save is not known, it counts from here.
+  void LevelContinued() { levelSeconds_ = 0.0; }
+  void LevelCleared(const Services& services, RecordMode mode, int level);
+  // The best score of the mode's table before this game.
+  int BestScore(const Services& services, RecordMode mode) const;
+  void GameEnded(const Services& services, RecordMode mode, int score, int level, bool won);
+  // "YYYY-MM-DD" of the local day now.
+  static std::string Today(const Services& services);
+
+ private:
+  double levelSeconds_ = 0.0;
+  int shufflesUsed_ = 0;
+};
+
+}  // namespace twinpath

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace twinpath {
+
+// The three kinds of game the records keep apart: normal, timer, and the daily deal (a normal-mode
+// game dealt from the date).
+enum class RecordMode { Normal, Timer, Daily };
+inline constexpr RecordMode kRecordModes[] = {RecordMode::Normal, RecordMode::Timer, RecordMode::Daily};
+
+// "Normal", "Timer", "Daily": the end of each mode's preference keys.
+std::string_view RecordModeName(RecordMode mode);
+
+// "YYYY-MM-DD" of a date; nothing else is stored as a date.
+std::string IsoDate(int year, int month, int day);
+// True for text of the form "YYYY-MM-DD" naming a real day of the years 2000..9999.
+bool IsIsoDate(std::string_view text);
+
+}  // namespace twinpath
