@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,31 +90,48 @@ BENCHMARK(BM_SolverBudget)
     ->Args({30, 12})
     ->Unit(benchmark::kMillisecond);
 
+// Whether the matches, played in order, each connect when made and together empty the board.
+bool LineClears(BoardState board, int level, const std::vector<TilePair>& moves) {
+  for (const TilePair& move : moves) {
+    if (move.first >= board.CountOf(move.picture) || move.second >= board.CountOf(move.picture)) return false;
+    if (!board.Connects(board.TileAt(move.picture, move.first), board.TileAt(move.picture, move.second))) return false;
+    board.RemovePair(move);
+    if (board.tileCount() > 0) board.Slide(level);
+  }
+  return board.tileCount() == 0;
+}
+
 struct TableOptions {
   std::uint64_t budget = 500'000;
   int deals = 200;
+  int level = 0;  // 0: every level
 };
 
 // Per level over fresh deals, each searched within the budget: the shares proven clearable without
 // a shuffle, proven not clearable and left unknown, and the nodes a decided deal took (mean and 99th
-// percentile), with the time the whole level took.
+// percentile), the processor time per deal, and how many of the lines given failed to clear their
+// board when replayed (any is a fault).
 int PrintTable(const TableOptions& options) {
   Solver solver;
   std::printf("budget %llu nodes, %d deals per level\n", static_cast<unsigned long long>(options.budget),
               options.deals);
-  std::printf("level  clearable  not_clearable  unknown  decided  mean_nodes  p99_nodes  ms_per_deal\n");
+  std::printf("level  clearable  not_clearable  unknown  decided  mean_nodes  p99_nodes  ms_per_deal  bad_lines\n");
   for (int level = 1; level <= 13; ++level) {
+    if (options.level != 0 && level != options.level) continue;
     SeededRandom random(1000u + static_cast<unsigned>(level));
     int counts[3] = {0, 0, 0};
     std::vector<std::uint64_t> decided;
-    const auto start = std::chrono::steady_clock::now();
+    int badLines = 0;  // lines that do not clear their board: a fault, never a figure
+    // Processor time, so that other work on the machine does not count.
+    const std::clock_t start = std::clock();
     for (int n = 0; n < options.deals; ++n) {
-      const SolveResult result = solver.Solve(FreshDeal(random), level, SolveBudget{options.budget});
+      const BoardState deal = FreshDeal(random);
+      const SolveResult result = solver.Solve(deal, level, SolveBudget{options.budget});
       ++counts[static_cast<int>(result.answer)];
+      if (result.answer == SolveAnswer::Clearable && !LineClears(deal, level, result.moves)) ++badLines;
       if (result.answer != SolveAnswer::Unknown) decided.push_back(result.nodes);
     }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / options.deals;
+    const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / options.deals;
     std::sort(decided.begin(), decided.end());
     double mean = 0;
     for (const std::uint64_t nodes : decided) mean += static_cast<double>(nodes);
@@ -123,9 +140,9 @@ int PrintTable(const TableOptions& options) {
     const std::uint64_t p99 =
         decided.empty() ? 0 : decided[(decided.size() * 99 + 99) / 100 - 1];
     const double share = 100.0 / options.deals;
-    std::printf("%5d  %8.1f%%  %12.1f%%  %6.1f%%  %6.1f%%  %10.0f  %9llu  %11.2f\n", level, share * counts[0],
+    std::printf("%5d  %8.1f%%  %12.1f%%  %6.1f%%  %6.1f%%  %10.0f  %9llu  %11.2f  %9d\n", level, share * counts[0],
                 share * counts[1], share * counts[2], share * static_cast<double>(decided.size()), mean,
-                static_cast<unsigned long long>(p99), ms);
+                static_cast<unsigned long long>(p99), ms, badLines);
     std::fflush(stdout);
   }
   return 0;
@@ -135,7 +152,7 @@ int PrintTable(const TableOptions& options) {
 }  // namespace twinpath
 
 int main(int argc, char** argv) {
-  // --table [--budget NODES] [--deals N]: the table instead of the benchmarks.
+  // --table [--budget NODES] [--deals N] [--level L]: the table instead of the benchmarks.
   bool table = false;
   twinpath::TableOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -145,6 +162,8 @@ int main(int argc, char** argv) {
       options.budget = std::strtoull(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--deals") == 0 && i + 1 < argc) {
       options.deals = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) {
+      options.level = std::atoi(argv[++i]);
     }
   }
   if (table) return twinpath::PrintTable(options);

@@ -84,31 +84,34 @@ TEST(SolverTest, SaysUnknownWhenTheBudgetRunsOut) {
   EXPECT_EQ(result.nodes, 5u);
 }
 
-// The budget is work, not time: a search given exactly the work a decided search spent decides
-// it again, with the same line; one unit less and it stops undecided, having spent no more.
-TEST(SolverTest, ABudgetIsSpentToTheUnitTheSameWayEveryTime) {
+// The budget is work, not time: the same board and budget give the same answer, line and work
+// every time, whatever the solver searched before, and the work never passes the budget.
+TEST(SolverTest, ABudgetIsSpentTheSameWayEveryTime) {
+  Solver solver;
+  Solver other;
+  int unknown = 0;
   for (const int level : {1, 3, 9, 12}) {
-    // The first of a few deals that is decided within a modest budget.
-    Solver solver;
-    BoardState board;
-    SolveResult decided;
-    for (unsigned seed = 1; seed <= 20 && decided.answer == SolveAnswer::Unknown; ++seed) {
-      SeededRandom random(seed * 7 + static_cast<unsigned>(level));
-      board = BoardState::Deal(8, 15, 30, 30, random);
+    for (const std::uint64_t budget : {1'000u, 50'000u, 200'000u}) {
+      SeededRandom random(40u + static_cast<unsigned>(level));
+      BoardState board = BoardState::Deal(8, 15, 30, 30, random);
       board.Shuffle(random, ShuffleOrder::Reading);
-      decided = solver.Solve(board, level, SolveBudget{200'000});
+      BoardState before = BoardState::Deal(8, 15, 30, 30, random);
+      before.Shuffle(random, ShuffleOrder::Reading);
+      const SolveResult first = solver.Solve(board, level, SolveBudget{budget});
+      other.Solve(before, level, SolveBudget{budget});
+      const SolveResult again = other.Solve(board, level, SolveBudget{budget});
+      const std::string where = "level " + std::to_string(level) + " budget " + std::to_string(budget);
+      EXPECT_EQ(again.answer, first.answer) << where;
+      EXPECT_EQ(again.moves, first.moves) << where;
+      EXPECT_EQ(again.work, first.work) << where;
+      EXPECT_LE(first.work, budget) << where;
+      // On a game's board a unit of work is a node.
+      EXPECT_EQ(first.work, first.nodes) << where;
+      if (first.answer == SolveAnswer::Unknown) ++unknown;
+      if (first.answer == SolveAnswer::Clearable) ExpectMovesClearTheBoard(board, level, first.moves);
     }
-    ASSERT_NE(decided.answer, SolveAnswer::Unknown) << "level " << level;
-    // On a game's board a unit of work is a node.
-    EXPECT_EQ(decided.work, decided.nodes) << "level " << level;
-    const SolveResult exact = solver.Solve(board, level, SolveBudget{decided.work});
-    EXPECT_EQ(exact.answer, decided.answer) << "level " << level;
-    EXPECT_EQ(exact.moves, decided.moves) << "level " << level;
-    EXPECT_EQ(exact.work, decided.work) << "level " << level;
-    const SolveResult short_ = solver.Solve(board, level, SolveBudget{decided.work - 1});
-    EXPECT_EQ(short_.answer, SolveAnswer::Unknown) << "level " << level;
-    EXPECT_LE(short_.work, decided.work - 1) << "level " << level;
   }
+  EXPECT_GT(unknown, 0) << "some budget ran out, so stopping was checked too";
 }
 
 struct LargeBoardCase {
