@@ -6,7 +6,7 @@ mergeInto(LibraryManager.library, {
     canvas: null,
     ctx: null,
     sources: [],      // drawable pictures: the atlas sheets first, then uploaded pixel pictures
-    sheetPixels: [],  // per sheet, its pixels read back once (for pictures the game composes)
+    scratch: null,    // a canvas to read atlas parts back from (for pictures the game composes)
     tinted: null,     // made in tp_setup: the library's objects are written out as literals
     frameRequested: false,
     timer: 0,
@@ -102,7 +102,6 @@ mergeInto(LibraryManager.library, {
     TP.tinted = new Map();
     TP.clips = new Map();
     TP.voices = [];
-    TP.sheetPixels = [];
     TP.busGain = {SFX: 1, BGM: 1};
   },
 
@@ -248,30 +247,28 @@ mergeInto(LibraryManager.library, {
     if (id >= Module['twinpath'].sheets.length) TP.sources[id] = null;
   },
 
-  // Copies a part of an atlas sheet into `out` as 0xRRGGBBAA words.
+  // Copies a part of an atlas sheet into `out` as 0xRRGGBBAA words (only that part is read back).
   tp_read_sheet__deps: ['$TP'],
   tp_read_sheet: function (sheet, x, y, width, height, out) {
-    var data = TP.sheetPixels[sheet];
-    if (!data) {
-      var image = Module['twinpath'].sheets[sheet];
-      var copy = document.createElement('canvas');
-      copy.width = image.width;
-      copy.height = image.height;
-      var c = copy.getContext('2d', {willReadFrequently: true});
-      c.drawImage(image, 0, 0);
-      data = TP.sheetPixels[sheet] = {width: image.width, pixels: c.getImageData(0, 0, image.width, image.height).data};
+    var scratch = TP.scratch;
+    if (!scratch) {
+      scratch = TP.scratch = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
     }
+    if (scratch.canvas.width < width || scratch.canvas.height < height) {
+      scratch.canvas.width = Math.max(scratch.canvas.width, width);
+      scratch.canvas.height = Math.max(scratch.canvas.height, height);
+    }
+    scratch.clearRect(0, 0, width, height);
+    scratch.drawImage(Module['twinpath'].sheets[sheet], x, y, width, height, 0, 0, width, height);
+    var rgba = new Uint32Array(scratch.getImageData(0, 0, width, height).data.buffer);
     var words = HEAPU32.subarray(out >> 2, (out >> 2) + width * height);
-    for (var row = 0; row < height; ++row) {
-      for (var col = 0; col < width; ++col) {
-        var i = 4 * ((y + row) * data.width + x + col);
-        var px = data.pixels;
-        words[row * width + col] = ((px[i] << 24) | (px[i + 1] << 16) | (px[i + 2] << 8) | px[i + 3]) >>> 0;
-      }
+    for (var i = 0; i < rgba.length; ++i) {
+      var p = rgba[i];  // bytes R, G, B, A: a little-endian word 0xAABBGGRR
+      words[i] = ((p & 255) << 24 | ((p >>> 8) & 255) << 16 | ((p >>> 16) & 255) << 8 | p >>> 24) >>> 0;
     }
   },
   tp_forget_sheet_pixels__deps: ['$TP'],
-  tp_forget_sheet_pixels: function () { TP.sheetPixels = []; },
+  tp_forget_sheet_pixels: function () { TP.scratch = null; },
 
   tp_audio_register__deps: ['$TP'],
   tp_audio_register: function (name, bus, rate, channels, samples, count, loop) {

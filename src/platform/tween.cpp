@@ -150,7 +150,9 @@ TweenService::Outlook TweenService::Look() const {
       if (tween->kind_ == Tween::Kind::Delay) {
         outlook.nextCallIn = std::min(outlook.nextCallIn, std::max(0.0f, tween->duration_ - tween->elapsed_));
       } else if (tween->repeat_ < 0 || (tween->pingPong_ && tween->repeat_ == 0)) {
-        outlook.decorating = true;
+        // An endless motion of a hidden object (the menu's, under the game) shows nothing: no frames for it.
+        const GameObject* target = tween->hasTarget_ ? tween->target_.get() : nullptr;
+        if (!tween->hasTarget_ || (target != nullptr && target->activeInHierarchy())) outlook.decorating = true;
       } else {
         outlook.animating = true;
       }

@@ -88,5 +88,26 @@ TEST(TweenOutlook, TellsWhatTheTimedWorkNeeds) {
   EXPECT_FALSE(tweens.Look().decorating);
 }
 
+// A decoration that cannot be seen (its object or a parent hidden, the object gone) needs no frames;
+// shown again, it does. A value tween's callback has no object to hide and always counts.
+TEST(TweenOutlook, HiddenDecorationsNeedNoFrames) {
+  Engine engine;
+  TweenService& tweens = engine.tweens();
+  GameObject& menu = engine.CreateObject("menu");
+  GameObject& sparkle = engine.CreateObject("sparkle", &menu);
+  tweens.Scale(sparkle.ref(), {2, 2, 1}, 1.0f).SetRepeat(-1);
+  EXPECT_TRUE(tweens.Look().decorating);
+  menu.SetActive(false);
+  EXPECT_FALSE(tweens.Look().decorating) << "under a hidden parent";
+  menu.SetActive(true);
+  EXPECT_TRUE(tweens.Look().decorating) << "shown again";
+  sparkle.SetActive(false);
+  EXPECT_FALSE(tweens.Look().decorating) << "hidden itself";
+  engine.DestroyImmediate(sparkle.ref());
+  EXPECT_FALSE(tweens.Look().decorating) << "destroyed";
+  tweens.Value(ObjectRef{}, 0.0f, 1.0f, 1.0f, [](float) {}).SetRepeat(-1);
+  EXPECT_TRUE(tweens.Look().decorating) << "a value tween without an object";
+}
+
 }  // namespace
 }  // namespace twinpath

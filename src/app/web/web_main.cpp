@@ -158,6 +158,7 @@ int main() {
     std::cerr << "twinpath: " << error << " in the page's address; playing without it" << std::endl;
     options = PlayOptions{};
   }
+  if (options->debugTiming) std::cout << "started ms=" << tp_now_ms() << std::endl;
   // Lives as long as the page: the browser calls back into it after main returns.
   auto* game = new WebGame(*options);
   game->Start();

@@ -1,0 +1,149 @@
+#include "platform/web/storage_preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "named_case.h"
+#include "platform/bounded_json.h"
+#include "platform/headless/memory_log.h"
+
+namespace twinpath {
+namespace {
+
+using twinpath::PrintTo;
+
+constexpr const char* kKey = "twinpath.prefs";
+
+// A browser's storage in memory; it can be made to refuse writes, as a full or turned-off one does.
+class FakeStorage : public BrowserStorage {
+ public:
+  std::optional<std::string> Get(std::string_view key) const override {
+    auto it = items.find(std::string(key));
+    if (it == items.end()) return std::nullopt;
+    return it->second;
+  }
+  bool Set(std::string_view key, std::string_view value) override {
+    if (refuse) return false;
+    items[std::string(key)] = std::string(value);
+    return true;
+  }
+  void Remove(std::string_view key) override { items.erase(std::string(key)); }
+
+  std::vector<std::string> KeysStartingWith(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : items) {
+      if (key.rfind(prefix, 0) == 0) keys.push_back(key);
+    }
+    return keys;
+  }
+
+  std::map<std::string, std::string> items;
+  bool refuse = false;
+};
+
+TEST(StoragePreferencesTest, ValuesSurviveAReloadAsTheFileStoresJsonObject) {
+  FakeStorage storage;
+  MemoryLog log;
+  {
+    StoragePreferences prefs(storage, kKey, log);
+    EXPECT_TRUE(storage.items.empty()) << "nothing is written before the first change";
+    prefs.SetInt("KEY_SFX_MUTE", 1);
+    prefs.SetString("SavedGameState", R"({"level":2})");
+    prefs.SetInt("gone", 3);
+    prefs.DeleteKey("gone");
+  }
+  EXPECT_EQ(ParsedJson::parse(storage.items.at(kKey)),
+            ParsedJson::parse(R"({"KEY_SFX_MUTE": 1, "SavedGameState": "{\"level\":2}"})"));
+  StoragePreferences reloaded(storage, kKey, log);
+  EXPECT_EQ(reloaded.GetInt("KEY_SFX_MUTE"), 1);
+  EXPECT_EQ(reloaded.GetString("SavedGameState"), R"({"level":2})");
+  EXPECT_FALSE(reloaded.HasKey("gone"));
+  EXPECT_TRUE(log.errors().empty());
+}
+
+struct CorruptCase {
+  const char* name;
+  const char* content;
+  const char* fault;  // a fragment of the logged fault
+};
+
+class CorruptStorageTest : public ::testing::TestWithParam<CorruptCase> {};
+
+TEST_P(CorruptStorageTest, IsMovedAsideAndTheStoreStartsEmpty) {
+  const CorruptCase& c = GetParam();
+  FakeStorage storage;
+  storage.items[kKey] = c.content;
+  MemoryLog log;
+  StoragePreferences prefs(storage, kKey, log);
+  EXPECT_TRUE(prefs.values().empty());
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_TRUE(log.HasError(c.fault)) << log.errors()[0];
+  EXPECT_TRUE(log.HasError("moved them to \"twinpath.prefs.corrupt-")) << log.errors()[0];
+  EXPECT_FALSE(storage.items.contains(kKey));
+  const std::vector<std::string> aside = storage.KeysStartingWith("twinpath.prefs.corrupt-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(storage.items[aside[0]], c.content) << "kept whole for a person to look at";
+
+  prefs.SetInt("fresh", 1);
+  EXPECT_EQ(ParsedJson::parse(storage.items.at(kKey)), ParsedJson::parse(R"({"fresh": 1})"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CorruptStorageTest,
+    ::testing::Values(CorruptCase{"Truncated", R"({"a": 1, "b)", "not valid JSON"},
+                      CorruptCase{"Empty", "", "not valid JSON"},
+                      CorruptCase{"Array", "[1, 2]", "not a JSON object"},
+                      CorruptCase{"FloatMember", R"({"a": 1, "b": 1.5})", "\"b\""},
+                      CorruptCase{"NullMember", R"({"s": "x", "n": null})", "\"n\""},
+                      CorruptCase{"ObjectMember", R"({"a": {"b": 1}})", "\"a\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoragePreferencesTest, TwoCorruptTextsInOneSecondAreBothKept) {
+  FakeStorage storage;
+  MemoryLog log;
+  storage.items[kKey] = "first [";
+  { StoragePreferences prefs(storage, kKey, log); }
+  storage.items[kKey] = "second [";
+  { StoragePreferences prefs(storage, kKey, log); }
+  const std::vector<std::string> aside = storage.KeysStartingWith("twinpath.prefs.corrupt-");
+  ASSERT_EQ(aside.size(), 2u);
+  EXPECT_NE(storage.items[aside[0]], storage.items[aside[1]]);
+}
+
+TEST(StoragePreferencesTest, IntegersBeyond32BitsAreSkippedOneByOne) {
+  FakeStorage storage;
+  storage.items[kKey] = R"({"ok": 5, "huge": 4294967296, "name": "x"})";
+  MemoryLog log;
+  StoragePreferences prefs(storage, kKey, log);
+  EXPECT_EQ(prefs.GetInt("ok"), 5);
+  EXPECT_EQ(prefs.GetString("name"), "x");
+  EXPECT_FALSE(prefs.HasKey("huge"));
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_TRUE(log.HasError("\"huge\" is out of integer range")) << log.errors()[0];
+}
+
+TEST(StoragePreferencesTest, ARefusingStorageIsLoggedAndTheValuesStayInMemory) {
+  FakeStorage storage;
+  storage.refuse = true;
+  MemoryLog log;
+  StoragePreferences prefs(storage, kKey, log);
+  prefs.SetInt("KEY_BGM_MUTE", 1);
+  EXPECT_EQ(prefs.GetInt("KEY_BGM_MUTE"), 1);
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_TRUE(log.HasError("the browser refused")) << log.errors()[0];
+}
+
+TEST(StoragePreferencesTest, ACorruptTextTheStorageWillNotKeepAsideStaysAndIsSaid) {
+  FakeStorage storage;
+  storage.items[kKey] = "{broken";
+  storage.refuse = true;
+  MemoryLog log;
+  StoragePreferences prefs(storage, kKey, log);
+  EXPECT_TRUE(prefs.values().empty());
+  EXPECT_EQ(storage.items[kKey], "{broken") << "not removed when it could not be kept aside";
+  EXPECT_TRUE(log.HasError("could not move them aside")) << log.errors()[0];
+}
+
+}  // namespace
+}  // namespace twinpath
