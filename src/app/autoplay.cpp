@@ -223,6 +223,10 @@ void AutoPlayer::ObserveShuffles() {
   lastShuffleCount_ = game_->shuffleCount;
 }
 
+bool AutoPlayer::Drawn(const GameObject& object) const {
+  return object.activeInHierarchy() && hp_.engine().WorldSize(object).x > 0.0f;
+}
+
 bool AutoPlayer::Shown(std::string_view name) const {
   const GameObject* object = hp_.engine().FindObject(name);
   return object != nullptr && object->activeInHierarchy();
@@ -230,6 +234,7 @@ bool AutoPlayer::Shown(std::string_view name) const {
 
 bool AutoPlayer::CloseInterstitial() {
   if (!Shown("HouseAd/Interstitial")) return false;
+  // Held back with the popup while a cleared board has its moment.
   ClickNamed("HouseAd/InterstitialClose");
   Frame();
   return true;
@@ -311,6 +316,11 @@ GameRecord AutoPlayer::PlayUntilEnd(GameRecord game) {
     // The player closes an interstitial before anything else.
     if (CloseInterstitial()) continue;
     if (menu->popupComplete->activeSelf()) {
+      // The cleared board has its moment before the popup grows in: the player waits for it.
+      if (!Drawn(*menu->popupComplete)) {
+        Frame();
+        continue;
+      }
       levelCleared();
       ClickNamed("NextLevelButton");
       lastShuffleCount_ = controller->shuffleCount;  // a new level brings one more

@@ -10,6 +10,7 @@
 
 namespace twinpath {
 
+class GameObject;
 class GameController;
 class HeadlessPlatform;
 class Preferences;
@@ -103,6 +104,8 @@ class AutoPlayer {
   void Frames(int count);
   bool ClickNamed(std::string_view name);
   bool Shown(std::string_view name) const;
+  // Shown and drawn at a size (a popup held back by the clear moment is not).
+  bool Drawn(const GameObject& object) const;
   // Closes a house interstitial on screen; true when there was one.
   bool CloseInterstitial();
   // Watches the offered rewarded video to its reward and closes it; true when play went on.

@@ -1,6 +1,47 @@
 #include "app/house_ads.h"
 
+#include "board/board.h"
+#include "frontend/motion/level_rule.h"
+#include "game/game_controller.h"
+#include "platform/engine.h"
+#include "platform/platform.h"
+
 namespace twinpath {
+
+namespace {
+
+// What is worth knowing whatever the level.
+std::vector<HouseAdTip> GeneralTips() {
+  return {
+      {"Timer mode", "Every second left when a level ends scores 2 points"},
+      {"Keys", "Esc pauses the game, F11 switches to full screen"},
+      {"Paths", "A pair joins with up to three straight lines, round the edge too"},
+      {"New level", "Each level brings one more hint and one more shuffle"},
+  };
+}
+
+}  // namespace
+
+std::vector<HouseAdTip> LevelTips(int level, bool levelDone) {
+  std::vector<HouseAdTip> tips = GeneralTips();
+  constexpr int kLastLevel = 13;
+  // A finished level's ad looks ahead to the next one; otherwise it speaks of the level in play.
+  const int about = levelDone ? level + 1 : level;
+  if (about >= 1 && about <= kLastLevel) {
+    const std::string when = about == 1 ? "The board keeps its gaps" : "After every match";
+    const std::string words = RuleWords(about);
+    const HouseAdTip own{(levelDone ? "Next: Level " : "Level ") + std::to_string(about),
+                         about == 1 ? when : when + " " + words};
+    // Every other tip is the level's own.
+    std::vector<HouseAdTip> mixed;
+    for (HouseAdTip& general : tips) {
+      mixed.push_back(own);
+      mixed.push_back(std::move(general));
+    }
+    return mixed;
+  }
+  return tips;
+}
 
 OfflineAdConfig HouseAdConfig(double latencySeconds) {
   OfflineAdConfig config;
@@ -8,15 +49,13 @@ OfflineAdConfig HouseAdConfig(double latencySeconds) {
   config.rewardType = "shuffle";
   config.rewardAmount = 3.0;
   config.videoSeconds = 5.0;
-  config.tips = {
-      {"Level 2", "After every match the tiles slide up"},
-      {"Timer mode", "Every second left when a level ends scores 2 points"},
-      {"Level 6", "The left and right halves slide apart"},
-      {"Keys", "Esc pauses the game, F11 switches to full screen"},
-      {"Level 9", "The left and right halves slide towards the middle"},
-      {"Paths", "A pair joins with up to three straight lines, round the edge too"},
-      {"Level 10", "The top half slides right, the bottom half left"},
-      {"New level", "Each level brings one more hint and one more shuffle"},
+  config.tips = GeneralTips();
+  // The level of the game on screen, when there is one.
+  config.tipsNow = [] {
+    const GameController* game = Platform::Current().engine().Find<GameController>();
+    if (game == nullptr || game->level < 1) return std::vector<HouseAdTip>{};
+    const bool done = game->gameBoard != nullptr && game->gameBoard->remainingBoxes.empty();
+    return LevelTips(game->level, done);
   };
   config.look.panel = "ui/panel";
   config.look.button = "ui/round";

@@ -8,6 +8,7 @@
 #include "app/art/art_catalog.h"
 #include "app/ring_sprite.h"
 #include "app/scene_ads.h"
+#include "app/scene_feel.h"
 #include "app/sprite_overlay.h"
 #include "board/board.h"
 #include "board/box.h"
@@ -101,6 +102,7 @@ class SceneBuilder {
     menu_->gameUI->SetActive(false);
     BuildPopups(canvas);
     BuildKeyboard(canvas);
+    BuildFeel(kit_, *game_, *menu_, *board_);
 
     // Nothing moves behind a popup that asks for a decision.
     StillUnderPopups& still = canvas.AddComponent<StillUnderPopups>();

@@ -13,6 +13,7 @@
 #include "app/autoplay.h"
 #include "app/house_ads.h"
 #include "app/scene_fixture.h"
+#include "frontend/motion/clear_moment.h"
 #include "platform/ads/offline_ad_service.h"
 
 namespace twinpath {
@@ -58,7 +59,7 @@ TEST_F(HouseAdScene, ACompletedLevelShowsAnInterstitialOverItsPopupWithTheBanner
   hp.RunFor(121.0f);
   LastPair();
   TapHintPair();
-  hp.RunFor(0.5f);
+  hp.RunFor(0.5f + ClearMoment::kSeconds);  // past the cleared board's moment
   ASSERT_TRUE(Shown("PopupComplete"));
   EXPECT_TRUE(Shown("HouseAd/Interstitial"));
   EXPECT_TRUE(Shown("HouseAd/Banner"));

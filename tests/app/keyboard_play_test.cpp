@@ -7,6 +7,7 @@
 
 #include "app/autoplay.h"
 #include "frontend/keyboard/keyboard_play.h"
+#include "frontend/motion/clear_moment.h"
 #include "scene_fixture.h"
 
 namespace twinpath::testing {
@@ -75,7 +76,7 @@ TEST_F(KeyboardPlayTest, EnterStartsAGameAndTheArrowsWalkACursorThatTapsTiles) {
   CursorTo(9, 5);
   Press(Key::Enter);
   EXPECT_EQ(game->score, 20);
-  hp.RunFor(kAfterMatch);
+  hp.RunFor(kAfterMatch + ClearMoment::kSeconds);  // the popup comes after the cleared board's moment
   ASSERT_TRUE(Shown("PopupComplete"));
   EXPECT_FALSE(Shown("Cursor")) << "the popup takes the focus from the board";
   EXPECT_EQ(Focused(), "NextLevelButton");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/autoplay.h"
+#include "frontend/motion/clear_moment.h"
 #include "scene_fixture.h"
 
 namespace twinpath::testing {
@@ -32,6 +33,8 @@ class MainSceneTest : public SceneFixture {
     ASSERT_TRUE(Tap(*TileAt(0, 0)));
     ASSERT_TRUE(Tap(*TileAt(1, 0)));
     hp.RunFor(kAfterMatch);
+    // The emptied board has its moment before the popup can be tapped.
+    hp.RunFor(ClearMoment::kSeconds);
   }
 };
 

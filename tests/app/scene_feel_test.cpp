@@ -7,7 +7,14 @@
 #include <cmath>
 #include <vector>
 
+#include "app/house_ads.h"
+#include "frontend/motion/clear_moment.h"
+#include "frontend/motion/level_rule.h"
+#include "frontend/motion/particles.h"
+#include "frontend/motion/records.h"
+#include "frontend/motion/rule_banner.h"
 #include "frontend/motion/tile_motion.h"
+#include "named_case.h"
 #include "scene_fixture.h"
 
 namespace twinpath::testing {
@@ -206,6 +213,240 @@ TEST_F(SceneFeelTest, HintedTilesAreDrawnOverTheirNeighboursUntilTheHintGoes) {
   const std::vector<GameObject*> lastTwo(children.end() - 2, children.end());
   EXPECT_NE(std::find(lastTwo.begin(), lastTwo.end(), &board->hint1->gameObject()), lastTwo.end());
   EXPECT_NE(std::find(lastTwo.begin(), lastTwo.end(), &board->hint2->gameObject()), lastTwo.end());
+}
+
+TEST_F(SceneFeelTest, AMatchBurstsIntoSparklesAlongItsLineThatAllGoOut) {
+  Play(1, SlideRightBoard());
+  const Particles& sparks = *Obj("Effects").GetComponent<Particles>();
+  EXPECT_EQ(sparks.Live(), 0);
+  ASSERT_TRUE(Tap(*TileAt(5, 1)));
+  ASSERT_TRUE(Tap(*TileAt(6, 1)));
+  hp.RunFrame();
+  EXPECT_GE(sparks.Live(), 12) << "a ring at each tile and some along the line";
+  // Every sparkle starts on the line's way between the two tiles, give or take a ring's width.
+  int nearLine = 0;
+  for (GameObject* piece : Obj("Effects").children()) {
+    if (!piece->activeSelf() || piece->GetComponent<Image>() == nullptr || piece->name() != "Piece") continue;
+    const Vec2 at = piece->anchoredPosition;
+    if (at.x > Cell(5, 1).x - 40.0f && at.x < Cell(6, 1).x + 40.0f && std::fabs(at.y - Cell(5, 1).y) < 40.0f) ++nearLine;
+  }
+  EXPECT_EQ(nearLine, sparks.Live());
+  ASSERT_TRUE(Tap(*TileAt(3, 6)));
+  EXPECT_EQ(board->selectedBox.get(), TileAt(3, 6)) << "the sparkles take no tap";
+  hp.RunFor(0.5f);
+  EXPECT_EQ(sparks.Live(), 0);
+  for (GameObject* piece : Obj("Effects").children()) EXPECT_FALSE(piece->activeSelf());
+}
+
+struct RuleCase {
+  const char* name;
+  int level;
+  const char* title;
+  std::size_t arrows;
+};
+
+TEST_F(SceneFeelTest, EachLevelStartsWithItsRuleBannerAndKeepsItsPictureInTheTopBar) {
+  const RuleCase cases[] = {
+      {"no rule", 1, "Level 1: no slides", 0},
+      {"one way", 3, "Level 3: tiles slide right", 1},
+      {"halves", 8, "Level 8: halves slide together up and down", 2},
+      {"two passes", 13, "Level 13: all slides to the corners", 4},
+  };
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reload();
+    hp.audio().ClearPlayed();
+    ASSERT_TRUE(Click("PlayButton"));
+    game->level = c.level - 1;
+    game->NextLevel();  // deals the level as Next Level would
+    hp.RunFrame();
+    EXPECT_TRUE(Shown("RuleBanner"));
+    EXPECT_EQ(LabelText("RuleTitle"), c.title);
+    EXPECT_EQ(RuleTitle(c.level), c.title);
+    std::size_t shown = 0;
+    std::size_t inBar = 0;
+    for (int i = 0; i < 4; ++i) {
+      shown += Shown("RulePictureArrow" + std::to_string(i)) ? 1 : 0;
+      inBar += Shown("RuleIconArrow" + std::to_string(i)) ? 1 : 0;
+    }
+    EXPECT_EQ(shown, c.arrows);
+    EXPECT_EQ(inBar, c.arrows);
+    EXPECT_EQ(RuleArrows(c.level).size(), c.arrows);
+    EXPECT_EQ(hp.audio().CountPlayed("sfx_banner"), 1);
+    // The banner takes no tap: the tile under it is selected.
+    const Box* under = nullptr;
+    for (const Ref<Box>& box : board->remainingBoxes) {
+      if (box->pos.y == 1 && box->pos.x == 7) under = box.get();
+    }
+    ASSERT_NE(under, nullptr);
+    ASSERT_TRUE(Tap(*under));
+    EXPECT_EQ(board->selectedBox.get(), under);
+    hp.RunFor(RuleBanner::kSeconds + 0.05f);
+    EXPECT_FALSE(Shown("RuleBanner"));
+    EXPECT_EQ(inBar, c.arrows) << "the top bar keeps the rule";
+    EXPECT_TRUE(Shown("RuleIcon"));
+  }
+}
+
+TEST_F(SceneFeelTest, AClearedBoardHasItsMomentBeforeTheLevelCompletePopupGrowsIn) {
+  ASSERT_TRUE(Click("PlayButton"));
+  hp.RunFor(RuleBanner::kSeconds);
+  LoadBoard({0, 0});  // picture 0 at (0, 0) and (1, 0), nothing else
+  hp.RunFrame();
+  hp.audio().ClearPlayed();
+  ASSERT_TRUE(Tap(*TileAt(0, 0)));
+  ASSERT_TRUE(Tap(*TileAt(1, 0)));
+  hp.RunFor(kAfterMatch + 0.05f);
+  ASSERT_TRUE(Shown("PopupComplete")) << "the rules end the level at their time";
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_win"), 1);
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_clear"), 1);
+  EXPECT_EQ(hp.engine().WorldSize(Obj("PopupComplete")).x, 0.0f) << "but the popup waits";
+  EXPECT_GT(Obj("Effects").GetComponent<Particles>()->Live(), 30) << "confetti over the empty board";
+  Click("NextLevelButton");
+  EXPECT_EQ(game->level, 1) << "a popup not drawn takes no tap";
+  hp.RunFor(ClearMoment::kSeconds);
+  EXPECT_GT(hp.engine().WorldSize(Obj("PopupComplete")).x, 1000.0f);
+  hp.RunFor(0.25f);
+  EXPECT_FLOAT_EQ(Obj("PopupComplete").children().back()->localScale.x, 1.0f) << "the card grew in";
+  ASSERT_TRUE(Click("NextLevelButton"));
+  EXPECT_EQ(game->level, 2);
+}
+
+TEST_F(SceneFeelTest, TheVictoryGetsALongerMomentWithMoreConfettiAndItsFanfare) {
+  ASSERT_TRUE(Click("PlayButton"));
+  game->level = 13;
+  LoadBoard({0, 0});
+  hp.RunFrame();
+  hp.audio().ClearPlayed();
+  ASSERT_TRUE(Tap(*TileAt(0, 0)));
+  ASSERT_TRUE(Tap(*TileAt(1, 0)));
+  hp.RunFor(kAfterMatch + 0.05f);
+  ASSERT_TRUE(Shown("PopupWin"));
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_victory"), 1);
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_clear"), 0);
+  EXPECT_GT(Obj("Effects").GetComponent<Particles>()->Live(), 100);
+  hp.RunFor(ClearMoment::kSeconds + 0.05f);
+  EXPECT_EQ(hp.engine().WorldSize(Obj("PopupWin")).x, 0.0f) << "still celebrating";
+  hp.RunFor(ClearMoment::kVictorySeconds - ClearMoment::kSeconds);
+  EXPECT_GT(hp.engine().WorldSize(Obj("PopupWin")).x, 1000.0f);
+  EXPECT_TRUE(Click(ScenePath("PopupWin", "MainMenuButton")));
+}
+
+TEST_F(SceneFeelTest, LeavingForTheMainMenuIsNoClearedBoard) {
+  ASSERT_TRUE(Click("PlayButton"));
+  hp.RunFrame();
+  ASSERT_TRUE(Click("PauseButton"));
+  ASSERT_TRUE(Click(ScenePath("PopupPause", "MainMenuButton")));
+  hp.RunFor(0.6f);
+  EXPECT_EQ(Obj("Effects").GetComponent<Particles>()->Live(), 0);
+  EXPECT_EQ(hp.audio().CountPlayed("sfx_clear"), 0);
+  EXPECT_GT(hp.engine().WorldSize(Obj("PopupComplete")).x, 1000.0f) << "nothing is held back";
+}
+
+struct RecordCase {
+  const char* name;
+  bool timer;
+  int stored;
+  int score;
+  const char* popup;
+  bool best;
+};
+
+TEST_F(SceneFeelTest, ABeatenRecordSaysNewBestWithTheOldRecordBesideIt) {
+  const RecordCase cases[] = {
+      {"level complete, beaten", false, 500, 600, "PopupComplete", true},
+      {"level complete, equal", false, 600, 600, "PopupComplete", false},
+      {"timed out, beaten", true, 40, 50, "PopupTimedOut", true},
+      {"timed out, short", true, 400, 50, "PopupTimedOut", false},
+  };
+  for (const RecordCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reload();
+    hp.prefs().SetInt(GameController::HighScoreKey(c.timer), c.stored);
+    ASSERT_TRUE(Click(c.timer ? "TimerButton" : "PlayButton"));
+    hp.RunFrame();
+    game->score = c.score;
+    if (c.timer) {
+      game->timeCount = 0.01f;
+    } else {
+      LoadBoard({0, 0});
+      hp.RunFrame();
+      ASSERT_TRUE(Tap(*TileAt(0, 0)));
+      ASSERT_TRUE(Tap(*TileAt(1, 0)));
+      game->score = c.score - 10;
+      hp.RunFrame();
+      game->score = c.score;
+    }
+    hp.RunFor(kAfterMatch + ClearMoment::kSeconds + 0.3f);
+    ASSERT_TRUE(Shown(c.popup));
+    EXPECT_EQ(Shown(ScenePath(c.popup, "NewBest")), c.best);
+    if (std::string(c.popup) == "PopupComplete") {
+      EXPECT_EQ(Shown("PopupComplete/OldBest"), c.best);
+      EXPECT_EQ(LabelText("PopupComplete/OldBest"), "Old best: " + std::to_string(c.stored));
+    } else {
+      EXPECT_EQ(LabelText(ScenePath(c.popup, "HiScoreLabel")), "Hi-Score: " + std::to_string(c.stored))
+          << "the rules' label keeps the record from before";
+    }
+  }
+}
+
+TEST_F(SceneFeelTest, TheMainMenuShowsTheRecordsOfBothModes) {
+  EXPECT_EQ(LabelText("MenuRecords"), "Best: 0      Timer best: 0");
+  hp.prefs().SetInt("HighscoreNormal", 1230);
+  hp.prefs().SetInt("HighscoreTimer", 800);
+  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(Click("PauseButton"));
+  ASSERT_TRUE(Click(ScenePath("PopupPause", "MainMenuButton")));
+  hp.RunFor(0.6f);
+  ASSERT_TRUE(Shown("MainMenu"));
+  EXPECT_EQ(LabelText("MenuRecords"), "Best: 1230      Timer best: 800");
+}
+
+TEST_F(SceneFeelTest, TimerModeShowsTheSecondsLeftBesideTheBar) {
+  ASSERT_TRUE(Click("TimerButton"));
+  hp.RunFrame();
+  EXPECT_TRUE(Shown("TimeLeft"));
+  EXPECT_EQ(LabelText("TimeLeft"), "5:00");
+  hp.RunFor(1.5f);
+  EXPECT_EQ(LabelText("TimeLeft"), "4:59");
+  game->timeCount = 65.2f;
+  hp.RunFrame();
+  EXPECT_EQ(LabelText("TimeLeft"), "1:06");
+  game->timeCount = 0.4f;
+  hp.RunFrame();
+  EXPECT_EQ(LabelText("TimeLeft"), "0:01") << "a bar not yet empty never says 0:00";
+  Reload();
+  ASSERT_TRUE(Click("PlayButton"));
+  EXPECT_FALSE(Shown("TimeLeft")) << "normal mode has no clock";
+}
+
+TEST(HouseAdTips, SpeakOfTheLevelInPlayOrTheNextOneOnly) {
+  const struct {
+    const char* name;
+    int level;
+    bool done;
+    const char* heading;
+    const char* text;
+  } cases[] = {
+      {"playing level 3", 3, false, "Level 3", "After every match tiles slide right"},
+      {"level 2 done", 2, true, "Next: Level 3", "After every match tiles slide right"},
+      {"playing level 1", 1, false, "Level 1", "The board keeps its gaps"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<HouseAdTip> tips = LevelTips(c.level, c.done);
+    int own = 0;
+    for (const HouseAdTip& tip : tips) {
+      if (tip.heading.rfind("Level", 0) == 0 || tip.heading.rfind("Next", 0) == 0) {
+        EXPECT_EQ(tip.heading, c.heading);
+        EXPECT_EQ(tip.text, c.text);
+        ++own;
+      }
+    }
+    EXPECT_EQ(own * 2, static_cast<int>(tips.size())) << "every other tip is the level's";
+  }
+  for (const HouseAdTip& tip : LevelTips(13, true)) EXPECT_EQ(tip.heading.find("Level"), std::string::npos);
 }
 
 }  // namespace

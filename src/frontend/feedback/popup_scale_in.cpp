@@ -12,7 +12,7 @@ float PopupScaleIn::BackOut(float t) {
   return 1.0f + c3 * u * u * u + c1 * u * u;
 }
 
-void PopupScaleIn::OnEnable() {
+void PopupScaleIn::Play() {
   GameObject* shown = card.get();
   if (shown == nullptr) return;
   TweenService& tweens = engine().tweens();

@@ -14,7 +14,9 @@ class PopupScaleIn : public Component {
 
   ObjectRef card;
 
-  void OnEnable() override;
+  void OnEnable() override { Play(); }
+  // Grows the card in from the start.
+  void Play();
 
   // Penner's back ease-out: overshoots a little past 1, then settles on it.
   static float BackOut(float t);

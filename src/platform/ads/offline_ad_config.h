@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct OfflineAdConfig {
   double videoSeconds = 5.0;  // the rewarded video's countdown
   std::uint32_t seed = 1;     // draws of the fill rate
   std::vector<HouseAdTip> tips;
+  // Tips that fit the moment (the level being played); when it gives any, one of them is told
+  // rather than one of `tips`.
+  std::function<std::vector<HouseAdTip>()> tipsNow;
   HouseAdLook look;
 };
 

@@ -295,6 +295,10 @@ HouseAdViews& Core::Views() {
 }
 
 HouseAdTip Core::NextTip() {
+  if (config.tipsNow) {
+    const std::vector<HouseAdTip> now = config.tipsNow();
+    if (!now.empty()) return now[nextTip++ % now.size()];
+  }
   if (config.tips.empty()) return {"TwinPath", "Join two equal tiles with at most three straight lines"};
   HouseAdTip tip = config.tips[nextTip % config.tips.size()];
   ++nextTip;

@@ -1,0 +1,58 @@
+#include "frontend/motion/level_rule.h"
+
+namespace twinpath {
+
+namespace {
+
+constexpr float kRight = 0.0f;
+constexpr float kUp = 90.0f;
+constexpr float kLeft = 180.0f;
+constexpr float kDown = -90.0f;
+// Where the arrow of a half sits.
+constexpr Vec2 kCentre{0.0f, 0.0f};
+constexpr Vec2 kLeftHalf{-0.5f, 0.0f};
+constexpr Vec2 kRightHalf{0.5f, 0.0f};
+constexpr Vec2 kTopHalf{0.0f, 0.5f};
+constexpr Vec2 kBottomHalf{0.0f, -0.5f};
+
+}  // namespace
+
+std::string RuleWords(int level) {
+  switch (level) {
+    case 2: return "tiles slide up";
+    case 3: return "tiles slide right";
+    case 4: return "tiles slide down";
+    case 5: return "tiles slide left";
+    case 6: return "halves slide apart sideways";
+    case 7: return "halves slide apart up and down";
+    case 8: return "halves slide together up and down";
+    case 9: return "halves slide together sideways";
+    case 10: return "top slides right, bottom left";
+    case 11: return "left slides up, right down";
+    case 12: return "all slides to the middle";
+    case 13: return "all slides to the corners";
+    default: return "no slides";
+  }
+}
+
+std::string RuleTitle(int level) { return "Level " + std::to_string(level) + ": " + RuleWords(level); }
+
+std::vector<RuleArrow> RuleArrows(int level) {
+  switch (level) {
+    case 2: return {{kCentre, kUp}};
+    case 3: return {{kCentre, kRight}};
+    case 4: return {{kCentre, kDown}};
+    case 5: return {{kCentre, kLeft}};
+    case 6: return {{kLeftHalf, kLeft}, {kRightHalf, kRight}};
+    case 7: return {{kTopHalf, kUp}, {kBottomHalf, kDown}};
+    case 8: return {{kTopHalf, kDown}, {kBottomHalf, kUp}};
+    case 9: return {{kLeftHalf, kRight}, {kRightHalf, kLeft}};
+    case 10: return {{kTopHalf, kRight}, {kBottomHalf, kLeft}};
+    case 11: return {{kLeftHalf, kUp}, {kRightHalf, kDown}};
+    case 12: return {{kLeftHalf, kRight}, {kRightHalf, kLeft}, {kTopHalf, kDown}, {kBottomHalf, kUp}};
+    case 13: return {{kLeftHalf, kLeft}, {kRightHalf, kRight}, {kTopHalf, kUp}, {kBottomHalf, kDown}};
+    default: return {};
+  }
+}
+
+}  // namespace twinpath
