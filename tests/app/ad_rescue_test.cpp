@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -145,8 +146,10 @@ TEST(AdAutoplay, RescueModeWatchesTheVideoAndCountsTheRescues) {
 }
 
 TEST(AdAutoplay, EachStartLogsInToTheAnalyticsFileOfTheDataDirectory) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "twinpath-ad-autoplay";
-  std::filesystem::remove_all(dir);
+  // A directory of its own, so that two test runs at once never share the file.
+  std::string pattern = (std::filesystem::temp_directory_path() / "twinpath-ad-autoplay-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path dir = pattern;
   for (int start = 0; start < 2; ++start) {
     std::ostringstream out, err;
     AutoplayOptions options;

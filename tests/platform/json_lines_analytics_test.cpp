@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -26,10 +27,10 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 class AnalyticsFile : public ::testing::Test {
  public:
   AnalyticsFile() {
-    dir = std::filesystem::temp_directory_path() /
-          ("twinpath-analytics-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    // A directory of its own, so that two test runs at once never share the file.
+    std::string pattern = (std::filesystem::temp_directory_path() / "twinpath-analytics-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp " << pattern;
+    dir = pattern;
     clock.Set({2026, 12, 23, 13, 10, 5});
   }
   ~AnalyticsFile() override { std::filesystem::remove_all(dir); }
