@@ -1,5 +1,6 @@
 #include "frontend/menu_controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -28,7 +29,9 @@ std::optional<int> WholeShufflesToAdd(int count, float amount) {
   if (!std::isfinite(amount)) return std::nullopt;
   const double whole = std::trunc(static_cast<double>(amount));
   if (whole < 0.0) return std::nullopt;
-  if (whole > static_cast<double>(std::numeric_limits<int>::max()) - static_cast<double>(count)) return std::nullopt;
+  // A count below zero gives no extra room: the amount alone must fit the integer range.
+  const double room = static_cast<double>(std::numeric_limits<int>::max()) - static_cast<double>(std::max(count, 0));
+  if (whole > room) return std::nullopt;
   return static_cast<int>(whole);
 }
 

@@ -20,7 +20,6 @@ namespace {
 constexpr int kRows = 8;
 constexpr int kColumns = 15;
 constexpr int kPictures = 30;
-constexpr int kLastLevel = 13;
 constexpr int kStartingHints = 3;
 constexpr int kStartingShuffles = 3;
 constexpr int kPointsPerSecondLeft = 2;
@@ -129,8 +128,13 @@ bool GameController::LoadFromGameStateData(const GameStateData& data) {
   }
   level = data.level;
   score = data.score;
-  shuffleCount = data.shufflecount;
-  hintCount = data.hintcount;
+  // A count below zero (a reload may have spent a shuffle the record did not have) reads as none.
+  if (data.shufflecount < 0 || data.hintcount < 0) {
+    services.log->Debug("Saved game: a count below zero reads as 0 (hints " + std::to_string(data.hintcount) +
+                        ", shuffles " + std::to_string(data.shufflecount) + ")");
+  }
+  shuffleCount = std::max(data.shufflecount, 0);
+  hintCount = std::max(data.hintcount, 0);
   timeCount = data.timeRemain;
   isTimerMode = data.isTimer;
   dailyDate.clear();
@@ -263,6 +267,8 @@ void GameController::OnCompletedLevel() {
 }
 
 void GameController::OnVictory() {
+  // The last level is done and the game is over: nothing is left to continue.
+  DeleteGameState();
   AudioController::PlaySFX("sfx_win");
   SetEnding(Ending::Victory);
   ShowBoard(true);
@@ -430,7 +436,7 @@ void GameController::SaveGameState() {
 
 void GameController::SaveOnLeaving() {
   FinishPendingSteps();
-  if (ending_ == Ending::TimedOut || ending_ == Ending::NoShuffle) return;
+  if (ending_ == Ending::TimedOut || ending_ == Ending::NoShuffle || ending_ == Ending::Victory) return;
   StoreGameState();
 }
 

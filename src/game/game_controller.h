@@ -24,6 +24,8 @@ class GameScreens;
 class GameController : public Component, public GameFlow {
  public:
   static constexpr float TIME_EACH_LEVEL = 300.0f;
+  // The game's last level: its end is the victory, and the game is over.
+  static constexpr int kLastLevel = 13;
 
   // The ending whose popup is up, until play starts or goes on again.
   enum class Ending { None, LevelComplete, Victory, TimedOut, NoShuffle };

@@ -155,6 +155,10 @@ bool GameStateData::Validate(int pictureCount, Log& log) const {
               " is not a number of seconds from 0 to " + std::to_string(GameController::TIME_EACH_LEVEL));
     return false;
   }
+  if (loadNextLevel && level >= GameController::kLastLevel) {
+    log.Error(std::string(kRejected) + "level " + std::to_string(level) + " was the last; the game is over");
+    return false;
+  }
   if (!loadNextLevel) {
     if (auto fault = CheckBoardLayout(rowCount, collumCount, boardData, pictureCount)) {
       log.Error(std::string(kRejected) + *fault);

@@ -299,14 +299,14 @@ TEST(RunAutoplayTest, ContinueStartsFromTheStoredGameInTheDataDirectory) {
   EXPECT_GT(prefs.GetInt("HighscoreTimer"), 1234);
 }
 
-// A stored game with every counter at the top of the integer range: the next level is the last one
-// there is, so clearing it is a victory, and neither the game nor the player's shuffle count wraps.
+// A stored game with every counter at the top of the integer range before the last level: clearing that
+// is a victory, and neither the score nor the player's shuffle count wraps.
 TEST(AutoPlayerEdgeTest, ContinuesASavedGameAtTheTopOfEveryCounter) {
   constexpr int kMax = std::numeric_limits<int>::max();
   HeadlessPlatform hp;
   GameStateData record;
   record.loadNextLevel = true;
-  record.level = kMax;
+  record.level = GameController::kLastLevel - 1;
   record.hintcount = kMax;
   record.shufflecount = kMax;
   record.score = kMax - 5;
@@ -319,10 +319,10 @@ TEST(AutoPlayerEdgeTest, ContinuesASavedGameAtTheTopOfEveryCounter) {
 
   ASSERT_TRUE(game.has_value()) << error;
   EXPECT_EQ(game->outcome, GameOutcome::Victory);
-  EXPECT_EQ(game->level, kMax);
+  EXPECT_EQ(game->level, GameController::kLastLevel);
   EXPECT_EQ(game->score, kMax);
   ASSERT_EQ(game->levels.size(), 1u);
-  EXPECT_EQ(game->levels[0].level, kMax);
+  EXPECT_EQ(game->levels[0].level, GameController::kLastLevel);
   EXPECT_GE(game->shuffles, 0);
 }
 

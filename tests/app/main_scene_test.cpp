@@ -262,7 +262,8 @@ TEST_F(MainSceneTest, VictoryKeepsTheStrictlyGreaterHighScoreAndShowsThePrevious
     EXPECT_EQ(hp.prefs().GetInt("HighscoreTimer"), 77);
     EXPECT_EQ(LabelText(ScenePath("PopupWin", "ScoreLabel")), "Score: 10");
     EXPECT_EQ(LabelText(ScenePath("PopupWin", "HiScoreLabel")), "Hi-Score: " + std::to_string(c.stored));
-    EXPECT_EQ(Saved(), saved);  // the victory keeps the saved game
+    EXPECT_FALSE(saved.empty());
+    EXPECT_EQ(Saved(), "") << "the game is over: nothing is left to continue";
   }
 }
 

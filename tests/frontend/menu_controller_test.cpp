@@ -322,6 +322,9 @@ TEST_F(MenuRig, VideoRescueAddsTheWholeRewardAndResumesPlay) {
       {"two to the 31st", 2147483648.0f, 0, 0, true},
       {"negative", -3.0f, 2, 1, true},
       {"past the top of the range", 5.0f, kMax - 1, kMax - 2, true},
+      // A count below zero (a reload that spent a shuffle it did not have) gives the amount no room.
+      {"two to the 31st at a count below zero", 2147483648.0f, -1, 0, true},
+      {"the largest float below two to the 31st at a count below zero", 2147483520.0f, -1, 2147483518, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

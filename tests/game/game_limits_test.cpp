@@ -63,11 +63,11 @@ TEST_F(GameFixture, AnAutomaticShuffleAtTheBottomOfTheRangeStaysThere) {
   EXPECT_EQ(game->shuffleCount, -1);
 }
 
-// The whole path from a stored record: the next level of a record at the top of every counter.
+// The whole path from a stored record: the last level, after a record at the top of every counter.
 TEST_F(GameFixture, ContinuingARecordAtTheTopOfTheRangePlaysTheNextLevel) {
   GameStateData record;
   record.loadNextLevel = true;
-  record.level = kMax;
+  record.level = GameController::kLastLevel - 1;
   record.hintcount = kMax;
   record.shufflecount = kMax;
   record.score = kMax;
@@ -78,12 +78,40 @@ TEST_F(GameFixture, ContinuingARecordAtTheTopOfTheRangePlaysTheNextLevel) {
   ASSERT_TRUE(parsed.has_value());
 
   ASSERT_TRUE(game->LoadFromGameStateData(*parsed));
-  EXPECT_EQ(Counters::Of(*game), (Counters{kMax, kMax, 300.0f, true, kMax, kMax, true}));
+  EXPECT_EQ(Counters::Of(*game), (Counters{GameController::kLastLevel, kMax, 300.0f, true, kMax, kMax, true}));
 
   // Clearing the level at the top score still scores nothing beyond it, and is a victory.
   game->OnLevelEnd();
   EXPECT_EQ(game->score, kMax);
   EXPECT_EQ(screens.calls.back(), "ShowWin");
+}
+
+// The reload of a board without a move spends a shuffle even when none is left, and saves -1: such a
+// record, the game's own, loads with no shuffle (and a hand-made count below zero, with none).
+TEST_F(GameFixture, ARecordsCountsBelowZeroReadAsNone) {
+  game->NewGame();
+  GameStateData record = Saved();
+  record.shufflecount = -1;
+  record.hintcount = -7;
+  ASSERT_TRUE(game->LoadFromGameStateData(record));
+  EXPECT_EQ(game->shuffleCount, 0);
+  EXPECT_EQ(game->hintCount, 0);
+}
+
+// After the last level the game is over: a record that asks for a level past it is refused, whether the
+// game wrote it before the victory ended games (level 13 then Main Menu) or it was written by hand.
+TEST_F(GameFixture, ARecordOfTheLevelAfterTheLastIsRefused) {
+  for (int level : {GameController::kLastLevel, GameController::kLastLevel + 1, kMax}) {
+    SCOPED_TRACE(level);
+    GameStateData record;
+    record.loadNextLevel = true;
+    record.level = level;
+    record.timeRemain = 300.0f;
+    hp.log().Clear();
+    EXPECT_FALSE(game->LoadFromGameStateData(record));
+    EXPECT_TRUE(hp.log().HasError("Saved game rejected: level " + std::to_string(level) +
+                                  " was the last; the game is over"));
+  }
 }
 
 }  // namespace
