@@ -29,7 +29,10 @@
 #include "frontend/motion/tile_motion.h"
 #include "frontend/sound/custom_toggle.h"
 #include "frontend/sound/game_audio_setting.h"
+#include "frontend/statistics_screen.h"
 #include "game/game_controller.h"
+#include "game/high_score_table.h"
+#include "game/statistics.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/platform.h"
@@ -59,7 +62,7 @@ constexpr float kTimeBarY = 284.0f;
 // The column of round buttons to the right of the board, where a right thumb rests.
 constexpr float kColumnX = 564.0f;
 
-constexpr Vec2 kPillSize{380.0f, 80.0f};
+constexpr Vec2 kPillSize{380.0f, 76.0f};
 constexpr Vec2 kCardButtonSize{330.0f, 72.0f};  // the pill's own height: no stretch across its rows
 constexpr float kRoundSide = 84.0f;
 // The focus ring's corners: a pill's half height with the ring's margin, so it hugs pills and discs.
@@ -219,19 +222,24 @@ class SceneBuilder {
           1.7f);
     Turn(kit_.PictureObject("MenuStar", root, "deco/star", {-548.0f, 292.0f}, {36.0f, 36.0f}), 4.0f);
 
-    AddPill("PlayButton", root, {0.0f, 26.0f}, kPillSize, "Play", "icon/play", ButtonStyle::Primary,
+    AddPill("PlayButton", root, {0.0f, 40.0f}, kPillSize, "Play", "icon/play", ButtonStyle::Primary,
             [menu] { menu->StartGame(); });
-    AddPill("TimerButton", root, {0.0f, -82.0f}, kPillSize, "Timer", "icon/timer", ButtonStyle::Primary,
+    AddPill("TimerButton", root, {0.0f, -52.0f}, kPillSize, "Timer", "icon/timer", ButtonStyle::Primary,
             [menu] { menu->StartGameTimer(); });
-    GameObject& resume = AddPill("ContinueButton", root, {0.0f, -190.0f}, kPillSize, "Continue", "icon/continue",
+    AddPill("DailyButton", root, {0.0f, -144.0f}, kPillSize, "Daily", "icon/daily", ButtonStyle::Primary,
+            [menu] { menu->StartDaily(); });
+    GameObject& resume = AddPill("ContinueButton", root, {0.0f, -236.0f}, kPillSize, "Continue", "icon/continue",
                                  ButtonStyle::Secondary, [menu] { menu->ContinueSavedGame(); });
     kit_.Text("MenuKeys", root, {-300.0f, -318.0f}, {640.0f, 30.0f},
               "Keys: arrows + Enter, Tab, H hint, S shuffle, A auto, Z undo, P pause", 18.0f, palette::kSoftText);
+    AddRound(ScenePath("MainMenu", "StatsButton"), root, {372.0f, -296.0f}, 72.0f, "icon/stats", "",
+             [menu] { menu->popupStats->SetActive(true); });
     AddRound(ScenePath("MainMenu", "RateButton"), root, {468.0f, -296.0f}, 72.0f, "icon/rate", "",
              [menu] { menu->ShowPopupRate(); });
     menu_->mainMenu = &root;
     menu_->continueButton = &resume;
     BuildSettings(root);
+    BuildStatistics(root);
   }
 
   // The sound and music switches, on a screen of the main menu (so that leaving the menu hides it too).
@@ -257,6 +265,78 @@ class SceneBuilder {
     AddRound(ScenePath("MainMenu", "SettingsButton"), mainMenu, {564.0f, -296.0f}, 72.0f, "icon/settings", "",
              [&screen] { screen.SetActive(true); });
     // Over every button of the menu, its own opener included.
+    screen.SetAsLastSibling();
+  }
+
+  // The statistics screen: a tab per mode, the figures on the left, the levels in the middle, the ten
+  // best games on the right; "Copy result" under the daily tab.
+  void BuildStatistics(GameObject& mainMenu) {
+    const Vec2 cardSize{1180.0f, 690.0f};
+    GameObject& screen = Popup("PopupStats", mainMenu, "Statistics", cardSize);
+    GameObject& card = CardOf(screen);
+    menu_->popupStats = &screen;
+    StatisticsScreen& stats = screen.AddComponent<StatisticsScreen>();
+    stats.services = platform_.services();
+    StatisticsScreen* shown = &stats;
+    const Vec2 tabSize{200.0f, 60.0f};
+    float tabX = -220.0f;
+    for (RecordMode mode : kRecordModes) {
+      const std::string name(RecordModeName(mode));
+      GameObject& tab = AddPill(ScenePath("PopupStats", name + "Tab"), card, {tabX, 210.0f}, tabSize, name, "",
+                                ButtonStyle::Secondary, [shown, mode] { shown->ShowMode(mode); });
+      stats.tabMarks.push_back(&kit_.PictureObject(ScenePath(name + "Tab", "Mark"), tab, "ui/white",
+                                                   {0.0f, -36.0f}, {150.0f, 6.0f}, palette::kGold));
+      tabX += 220.0f;
+    }
+    const auto text = [this, &card](std::string name, Vec2 at, float width, std::string value, float size,
+                                    TextAlign align, bool bold = false) -> Label& {
+      Label& label = kit_.Text(std::move(name), card, at, {width, 32.0f}, std::move(value), size, palette::kDarkText, bold);
+      label.align = align;
+      return label;
+    };
+    // The figures.
+    const char* captions[StatisticsScreen::kSummaryRows] = {"Played", "Won", "Best score", "Best level",
+                                                           "Wins in a row", "Best wins in a row"};
+    for (int i = 0; i < StatisticsScreen::kSummaryRows; ++i) {
+      const float y = 140.0f - 46.0f * static_cast<float>(i);
+      Label& caption = text(ScenePath("PopupStats", "Caption" + std::to_string(i)), {-400.0f, y}, 240.0f,
+                            captions[i], 24.0f, TextAlign::Left);
+      if (i == 4) stats.streakCaption = &caption;
+      if (i == 5) stats.bestStreakCaption = &caption;
+      stats.summary.push_back(&text(ScenePath("PopupStats", "Value" + std::to_string(i)), {-230.0f, y}, 100.0f, "0",
+                                    26.0f, TextAlign::Right, true));
+    }
+    // The levels.
+    text(ScenePath("PopupStats", "LevelsHeader"), {0.0f, 150.0f}, 300.0f, "Level   cleared   mean time", 20.0f,
+         TextAlign::Center, true);
+    for (int i = 0; i < Statistics::kLevels; ++i) {
+      const float y = 118.0f - 26.0f * static_cast<float>(i);
+      const std::string row = std::to_string(i + 1);
+      text(ScenePath("PopupStats", "Level" + row), {-110.0f, y}, 60.0f, row, 20.0f, TextAlign::Right);
+      stats.levelShares.push_back(
+          &text(ScenePath("PopupStats", "Share" + row), {0.0f, y}, 90.0f, "-", 20.0f, TextAlign::Right, true));
+      stats.levelTimes.push_back(
+          &text(ScenePath("PopupStats", "Time" + row), {110.0f, y}, 90.0f, "-", 20.0f, TextAlign::Right));
+    }
+    // The ten best.
+    text(ScenePath("PopupStats", "TableHeader"), {390.0f, 150.0f}, 340.0f, "Best ten", 20.0f, TextAlign::Center, true);
+    for (std::size_t i = 0; i < HighScoreTable::kSize; ++i) {
+      const float y = 116.0f - 33.0f * static_cast<float>(i);
+      const std::string row = std::to_string(i + 1);
+      text(ScenePath("PopupStats", "Place" + row), {235.0f, y}, 40.0f, row + ".", 22.0f, TextAlign::Right);
+      stats.tableScores.push_back(
+          &text(ScenePath("PopupStats", "Score" + row), {320.0f, y}, 100.0f, "-", 22.0f, TextAlign::Right, true));
+      stats.tableLevels.push_back(
+          &text(ScenePath("PopupStats", "Reached" + row), {420.0f, y}, 100.0f, "", 20.0f, TextAlign::Left));
+      stats.tableDates.push_back(
+          &text(ScenePath("PopupStats", "Date" + row), {520.0f, y}, 130.0f, "", 20.0f, TextAlign::Left));
+    }
+    stats.copyButton = &AddPill(ScenePath("PopupStats", "CopyButton"), card, {-340.0f, -270.0f}, {300.0f, 64.0f},
+                                "Copy result", "icon/copy", ButtonStyle::Secondary, [shown] { shown->CopyResultButton(); });
+    stats.copyNote = &text(ScenePath("PopupStats", "CopyNote"), {-340.0f, -220.0f}, 300.0f, "", 20.0f,
+                           TextAlign::Center);
+    AddPill(ScenePath("PopupStats", "CloseButton"), card, {0.0f, -270.0f}, {300.0f, 64.0f}, "Done", "",
+            ButtonStyle::Primary, [&screen] { screen.SetActive(false); });
     screen.SetAsLastSibling();
   }
 

@@ -8,6 +8,7 @@
 #include "ads/ad_manager.h"
 #include "board/board.h"
 #include "game/game_controller.h"
+#include "game/play_records.h"
 #include "game/game_state_data.h"
 #include "platform/engine.h"
 #include "platform/platform.h"
@@ -148,7 +149,7 @@ void MenuController::ShowPopupRate() { SetShown(popupRate, true); }
 
 bool MenuController::CloseTopMenuScreen() {
   // The rate popup lies on the canvas over the whole main menu, the settings screen among it.
-  for (GameObject* screen : {popupRate, popupSettings}) {
+  for (GameObject* screen : {popupRate, popupSettings, popupStats}) {
     if (screen != nullptr && screen->activeInHierarchy()) {
       screen->SetActive(false);
       return true;
@@ -162,6 +163,15 @@ void MenuController::StartGame() {
   gameState = IN_GAME;
   ShowGameUI();
   gameController->NewGame();
+  SetShown(timeBarBorder, false);
+  AdManager::HideBanner();
+}
+
+void MenuController::StartDaily() {
+  if (RefusedWhileLeaving("Daily")) return;
+  gameState = IN_GAME;
+  ShowGameUI();
+  gameController->NewDailyGame(PlayRecords::Today(services));
   SetShown(timeBarBorder, false);
   AdManager::HideBanner();
 }

@@ -42,6 +42,8 @@ class MenuController : public Component, public GameScreens {
   GameObject* popupRate = nullptr;
   // The settings screen, a screen of the main menu.
   GameObject* popupSettings = nullptr;
+  // The statistics screen, a screen of the main menu too.
+  GameObject* popupStats = nullptr;
   GameObject* buttonWatchVideo = nullptr;
   Label* textHintCount = nullptr;
   Label* textShuffleCount = nullptr;
@@ -78,6 +80,8 @@ class MenuController : public Component, public GameScreens {
   // Button handlers.
   void StartGame();
   void StartGameTimer();
+  // The daily deal of today's date.
+  void StartDaily();
   void ContinueSavedGame();
   void PauseButton() override;
   void HintButton();

@@ -19,6 +19,11 @@ class Os {
   virtual void Quit() = 0;
   // Android's moveTaskToBack(true); on a desktop, minimises the window.
   virtual void SendToBackground() = 0;
+  // Puts `text` on the system clipboard; false when it could not (a host without one says so).
+  virtual bool SetClipboardText(std::string_view text) {
+    (void)text;
+    return false;
+  }
 };
 
 }  // namespace twinpath

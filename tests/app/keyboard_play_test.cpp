@@ -201,7 +201,7 @@ TEST_F(KeyboardPlayTest, PauseRestartMainMenuAndContinueFromTheKeyboard) {
   ASSERT_TRUE(Shown("MainMenu"));
   ASSERT_TRUE(Shown("ContinueButton"));
   EXPECT_EQ(Focused(), "PlayButton");
-  Press(Key::Down, 2);
+  Press(Key::Down, 3);
   EXPECT_EQ(Focused(), "ContinueButton");
   Press(Key::Enter);
   EXPECT_TRUE(game->isPlaying);
@@ -214,7 +214,9 @@ TEST_F(KeyboardPlayTest, SettingsSwitchesAndTheRatePopupFromTheKeyboard) {
   Press(Key::Down);
   EXPECT_EQ(Focused(), "TimerButton");
   Press(Key::Right);
-  EXPECT_EQ(Focused(), ScenePath("MainMenu", "RateButton")) << "Continue is hidden: the corner is next";
+  EXPECT_EQ(Focused(), ScenePath("MainMenu", "StatsButton")) << "Continue is hidden: the corner is next";
+  Press(Key::Right);
+  EXPECT_EQ(Focused(), ScenePath("MainMenu", "RateButton"));
   Press(Key::Right);
   EXPECT_EQ(Focused(), ScenePath("MainMenu", "SettingsButton"));
   Press(Key::Enter);
@@ -232,6 +234,11 @@ TEST_F(KeyboardPlayTest, SettingsSwitchesAndTheRatePopupFromTheKeyboard) {
   EXPECT_EQ(hp.prefs().GetInt("KEY_SMART_HINTS"), 1);
   Press(Key::Down);
   EXPECT_EQ(Focused(), ScenePath("PopupSettings", "FairDealsToggle"));
+  Press(Key::Down);
+  EXPECT_EQ(Focused(), ScenePath("PopupSettings", "ShowWhyToggle"));
+  Press(Key::Enter);
+  EXPECT_EQ(hp.prefs().GetInt("KEY_SHOW_WHY"), 0);
+  EXPECT_FALSE(board->showFailReasons);
   Press(Key::Down);
   EXPECT_EQ(Focused(), ScenePath("PopupSettings", "CloseButton"));
   Press(Key::Enter);
@@ -252,7 +259,7 @@ TEST_F(KeyboardPlayTest, SettingsSwitchesAndTheRatePopupFromTheKeyboard) {
 // Closed by the back key, a screen takes its focus with it: the keys work the main menu again.
 TEST_F(KeyboardPlayTest, TheBackKeyClosesTheSettingsAndTheKeysWorkTheMainMenuAgain) {
   Press(Key::Down, 2);
-  Press(Key::Right, 2);
+  Press(Key::Right, 3);
   ASSERT_EQ(Focused(), ScenePath("MainMenu", "SettingsButton"));
   Press(Key::Enter);
   ASSERT_EQ(Focused(), ScenePath("PopupSettings", "SoundToggle"));

@@ -15,12 +15,17 @@ class HeadlessOs : public Os {
   void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
   void Quit() override { quitRequested = true; }
   void SendToBackground() override { ++sentToBackground; }
+  bool SetClipboardText(std::string_view text) override {
+    clipboard = text;
+    return true;
+  }
 
   PlatformKind kind = PlatformKind::Desktop;
   std::string applicationId = "com.twinpath.game";
   std::vector<std::string> openedUrls;
   bool quitRequested = false;
   int sentToBackground = 0;
+  std::string clipboard;
 };
 
 }  // namespace twinpath

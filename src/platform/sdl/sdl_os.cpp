@@ -9,4 +9,11 @@ void SdlOs::OpenUrl(std::string_view url) {
   if (SDL_OpenURL(text.c_str()) != 0) log_.Error("Cannot open " + text + ": " + SDL_GetError());
 }
 
+bool SdlOs::SetClipboardText(std::string_view text) {
+  const std::string copy(text);
+  if (SDL_SetClipboardText(copy.c_str()) == 0) return true;
+  log_.Error(std::string("Cannot put the text on the clipboard: ") + SDL_GetError());
+  return false;
+}
+
 }  // namespace twinpath

@@ -18,6 +18,7 @@ class SdlOs : public Os {
   void OpenUrl(std::string_view url) override;
   void Quit() override { quitRequested_ = true; }
   void SendToBackground() override { SDL_MinimizeWindow(window_); }
+  bool SetClipboardText(std::string_view text) override;
 
   bool quitRequested() const { return quitRequested_; }
 

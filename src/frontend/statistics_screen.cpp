@@ -1,0 +1,98 @@
+#include "frontend/statistics_screen.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "game/daily_results.h"
+#include "game/high_score_table.h"
+#include "game/play_records.h"
+#include "game/statistics.h"
+#include "platform/os.h"
+
+namespace twinpath {
+
+namespace {
+
+void SetText(Label* label, std::string text) {
+  if (label != nullptr) label->text = std::move(text);
+}
+
+template <class T>
+T* At(const std::vector<T*>& list, std::size_t i) {
+  return i < list.size() ? list[i] : nullptr;
+}
+
+}  // namespace
+
+std::string StatisticsScreen::Share(int started, int cleared) {
+  if (started <= 0) return "-";
+  return std::to_string(static_cast<int>(std::lround(100.0 * cleared / started))) + "%";
+}
+
+std::string StatisticsScreen::MeanTime(double seconds, int cleared) {
+  if (cleared <= 0) return "-";
+  const long mean = std::lround(seconds / cleared);
+  char text[32];
+  std::snprintf(text, sizeof text, "%ld:%02ld", mean / 60, mean % 60);
+  return text;
+}
+
+void StatisticsScreen::OnEnable() {
+  SetText(copyNote, "");
+  Refresh();
+}
+
+void StatisticsScreen::ShowMode(RecordMode shown) {
+  mode_ = shown;
+  SetText(copyNote, "");
+  Refresh();
+}
+
+void StatisticsScreen::Refresh() {
+  if (services.prefs == nullptr || services.log == nullptr) return;
+  const Statistics::Mode figures = Statistics(*services.prefs, *services.log).Read(mode_);
+  int streak = figures.streak;
+  int bestStreak = figures.bestStreak;
+  const bool daily = mode_ == RecordMode::Daily;
+  const std::string today = PlayRecords::Today(services);
+  DailyResults results(*services.prefs, *services.log);
+  if (daily) {
+    streak = results.Streak(today);
+    bestStreak = results.BestStreak();
+  }
+  SetText(streakCaption, daily ? "Days in a row" : "Wins in a row");
+  SetText(bestStreakCaption, daily ? "Best days in a row" : "Best wins in a row");
+  const int values[kSummaryRows] = {figures.played, figures.won, figures.bestScore, figures.bestLevel, streak,
+                                    bestStreak};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kSummaryRows); ++i) SetText(At(summary, i), std::to_string(values[i]));
+  for (std::size_t i = 0; i < figures.levels.size(); ++i) {
+    const Statistics::Level& level = figures.levels[i];
+    SetText(At(levelShares, i), Share(level.started, level.cleared));
+    SetText(At(levelTimes, i), MeanTime(level.seconds, level.cleared));
+  }
+  const std::vector<HighScoreTable::Entry> table = HighScoreTable(*services.prefs, *services.log).Read(mode_);
+  for (std::size_t i = 0; i < HighScoreTable::kSize; ++i) {
+    const bool filled = i < table.size();
+    SetText(At(tableScores, i), filled ? std::to_string(table[i].score) : "-");
+    SetText(At(tableLevels, i), filled ? "Level " + std::to_string(table[i].level) : "");
+    SetText(At(tableDates, i), filled ? table[i].date : "");
+  }
+  for (std::size_t i = 0; i < tabMarks.size(); ++i) {
+    if (tabMarks[i] != nullptr) tabMarks[i]->SetActive(kRecordModes[i] == mode_);
+  }
+  if (copyButton != nullptr) copyButton->SetActive(daily && results.Of(today).has_value());
+}
+
+void StatisticsScreen::CopyResultButton() {
+  if (services.prefs == nullptr || services.log == nullptr || services.os == nullptr) return;
+  const std::string today = PlayRecords::Today(services);
+  const std::optional<DailyResults::Result> result = DailyResults(*services.prefs, *services.log).Of(today);
+  if (!result) {
+    services.log->Debug("Copy result is ignored: no daily deal played today");
+    return;
+  }
+  const bool copied = services.os->SetClipboardText(DailyResults::ResultLine(today, *result));
+  SetText(copyNote, copied ? "Copied!" : "No clipboard here");
+}
+
+}  // namespace twinpath
