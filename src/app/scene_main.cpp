@@ -70,6 +70,12 @@ constexpr float kRingRadius = 34.0f;
 constexpr float kRingStroke = 5.0f;
 
 constexpr Color kTopBarTint{0.0f, 0.0f, 0.0f, 0.18f};
+// The reason a pair fails: a faint route (at most three turns: four bars), and enough marks for the
+// tiles on the longest route of two turns across the board.
+constexpr int kFailRouteBars = 4;
+constexpr int kBlockerMarks = 40;
+constexpr Color kFailRouteTint{1.0f, 0.45f, 0.4f, 0.8f};
+constexpr Color kNoteTint{0.11f, 0.20f, 0.25f, 0.9f};
 
 enum class ButtonStyle {
   Primary,    // filled warm orange, white text: the one thing the screen suggests
@@ -244,23 +250,26 @@ class SceneBuilder {
 
   // The sound and music switches, on a screen of the main menu (so that leaving the menu hides it too).
   void BuildSettings(GameObject& mainMenu) {
-    GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", {520.0f, 600.0f});
+    GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", {520.0f, 640.0f});
     GameObject& card = *screen.children().back();
     menu_->popupSettings = &screen;
     // Sets the switches from the buses every time the screen is shown.
     GameAudioSetting& setting = screen.AddComponent<GameAudioSetting>();
     GameAudioSetting* listener = &setting;
-    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), card, 140.0f, "Sound",
+    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), card, 180.0f, "Sound",
                                                 "icon/sound", [listener](bool on) { listener->SetSFXEnable(on); }));
-    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), card, 50.0f, "Music",
+    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), card, 100.0f, "Music",
                                                 "icon/music", [listener](bool on) { listener->SetBGMEnable(on); }));
     // The player aids' switches; BuildBoard hands them the board.
     PlayerAidSettings* aids = aids_ = &screen.AddComponent<PlayerAidSettings>();
-    aids->smartHintsToggle = AddSwitch(ScenePath("PopupSettings", "SmartHintsToggle"), card, -40.0f, "Smart hints",
+    aids->smartHintsToggle = AddSwitch(ScenePath("PopupSettings", "SmartHintsToggle"), card, 20.0f, "Smart hints",
                                        "icon/hint", [aids](bool on) { aids->SetSmartHints(on); });
-    aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, -130.0f, "Fair deals",
+    aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, -60.0f, "Fair deals",
                                       "icon/shuffle", [aids](bool on) { aids->SetFairDeals(on); });
-    AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -230.0f}, kCardButtonSize, "Done", "",
+    aids->showFailReasonsToggle =
+        AddSwitch(ScenePath("PopupSettings", "ShowWhyToggle"), card, -140.0f, "Show why", "icon/why",
+                  [aids](bool on) { aids->SetShowFailReasons(on); });
+    AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -240.0f}, kCardButtonSize, "Done", "",
             ButtonStyle::Primary, [&screen] { screen.SetActive(false); });
     AddRound(ScenePath("MainMenu", "SettingsButton"), mainMenu, {564.0f, -296.0f}, 72.0f, "icon/settings", "",
              [&screen] { screen.SetActive(true); });
@@ -290,7 +299,8 @@ class SceneBuilder {
     }
     const auto text = [this, &card](std::string name, Vec2 at, float width, std::string value, float size,
                                     TextAlign align, bool bold = false) -> Label& {
-      Label& label = kit_.Text(std::move(name), card, at, {width, 32.0f}, std::move(value), size, palette::kDarkText, bold);
+      Label& label = kit_.Text(std::move(name), card, at, {width, size + 6.0f}, std::move(value), size,
+                               palette::kDarkText, bold);
       label.align = align;
       return label;
     };
@@ -306,30 +316,34 @@ class SceneBuilder {
       stats.summary.push_back(&text(ScenePath("PopupStats", "Value" + std::to_string(i)), {-230.0f, y}, 100.0f, "0",
                                     26.0f, TextAlign::Right, true));
     }
-    // The levels.
-    text(ScenePath("PopupStats", "LevelsHeader"), {0.0f, 150.0f}, 300.0f, "Level   cleared   mean time", 20.0f,
-         TextAlign::Center, true);
-    for (int i = 0; i < Statistics::kLevels; ++i) {
-      const float y = 118.0f - 26.0f * static_cast<float>(i);
-      const std::string row = std::to_string(i + 1);
-      text(ScenePath("PopupStats", "Level" + row), {-110.0f, y}, 60.0f, row, 20.0f, TextAlign::Right);
-      stats.levelShares.push_back(
-          &text(ScenePath("PopupStats", "Share" + row), {0.0f, y}, 90.0f, "-", 20.0f, TextAlign::Right, true));
-      stats.levelTimes.push_back(
-          &text(ScenePath("PopupStats", "Time" + row), {110.0f, y}, 90.0f, "-", 20.0f, TextAlign::Right));
+    // The levels: number, share cleared, mean time, each column right-aligned under its heading.
+    const float levelColumns[3] = {-120.0f, 20.0f, 160.0f};
+    const char* levelHeadings[3] = {"Level", "Cleared", "Mean time"};
+    for (int c = 0; c < 3; ++c) {
+      text(ScenePath("PopupStats", std::string("LevelHeading") + std::to_string(c)), {levelColumns[c] - 20.0f, 150.0f},
+           140.0f, levelHeadings[c], 20.0f, TextAlign::Right, true);
     }
-    // The ten best.
-    text(ScenePath("PopupStats", "TableHeader"), {390.0f, 150.0f}, 340.0f, "Best ten", 20.0f, TextAlign::Center, true);
-    for (std::size_t i = 0; i < HighScoreTable::kSize; ++i) {
-      const float y = 116.0f - 33.0f * static_cast<float>(i);
+    for (int i = 0; i < Statistics::kLevels; ++i) {
+      const float y = 120.0f - 27.0f * static_cast<float>(i);
       const std::string row = std::to_string(i + 1);
-      text(ScenePath("PopupStats", "Place" + row), {235.0f, y}, 40.0f, row + ".", 22.0f, TextAlign::Right);
+      text(ScenePath("PopupStats", "Level" + row), {levelColumns[0], y}, 100.0f, row, 20.0f, TextAlign::Right);
+      stats.levelShares.push_back(
+          &text(ScenePath("PopupStats", "Share" + row), {levelColumns[1], y}, 100.0f, "-", 20.0f, TextAlign::Right, true));
+      stats.levelTimes.push_back(
+          &text(ScenePath("PopupStats", "Time" + row), {levelColumns[2], y}, 100.0f, "-", 20.0f, TextAlign::Right));
+    }
+    // The ten best: place, score, level reached, date.
+    text(ScenePath("PopupStats", "TableHeader"), {400.0f, 150.0f}, 340.0f, "Best ten", 20.0f, TextAlign::Center, true);
+    for (std::size_t i = 0; i < HighScoreTable::kSize; ++i) {
+      const float y = 118.0f - 33.0f * static_cast<float>(i);
+      const std::string row = std::to_string(i + 1);
+      text(ScenePath("PopupStats", "Place" + row), {250.0f, y}, 50.0f, row + ".", 22.0f, TextAlign::Right);
       stats.tableScores.push_back(
-          &text(ScenePath("PopupStats", "Score" + row), {320.0f, y}, 100.0f, "-", 22.0f, TextAlign::Right, true));
+          &text(ScenePath("PopupStats", "Score" + row), {335.0f, y}, 100.0f, "-", 22.0f, TextAlign::Right, true));
       stats.tableLevels.push_back(
-          &text(ScenePath("PopupStats", "Reached" + row), {420.0f, y}, 100.0f, "", 20.0f, TextAlign::Left));
+          &text(ScenePath("PopupStats", "Reached" + row), {450.0f, y}, 100.0f, "", 20.0f, TextAlign::Left));
       stats.tableDates.push_back(
-          &text(ScenePath("PopupStats", "Date" + row), {520.0f, y}, 130.0f, "", 20.0f, TextAlign::Left));
+          &text(ScenePath("PopupStats", "Date" + row), {550.0f, y}, 130.0f, "", 20.0f, TextAlign::Left));
     }
     stats.copyButton = &AddPill(ScenePath("PopupStats", "CopyButton"), card, {-340.0f, -270.0f}, {300.0f, 64.0f},
                                 "Copy result", "icon/copy", ButtonStyle::Secondary, [shown] { shown->CopyResultButton(); });
@@ -430,6 +444,7 @@ class SceneBuilder {
       line.SetActive(false);
       board.lineRenderer.emplace_back(line.GetComponent<Image>());
     }
+    BuildFailReason(board, lineLayer);
     GameObject& cursor = kit_.PictureObject("Cursor", boardObject, "ui/cursor", {}, {kCell, kCell});
     cursor.SetActive(false);
     cursor_ = &cursor;
@@ -453,6 +468,28 @@ class SceneBuilder {
       return box->sortOrder;
     };
     boardObject.AddComponent<TileMotion>().board = &board;
+  }
+
+  // The reason a pair fails, over the tiles: a faint route, a mark on every tile in its way, and the
+  // note for a pair that would need a third turn.
+  void BuildFailReason(Board& board, GameObject& layer) {
+    for (int i = 0; i < kFailRouteBars; ++i) {
+      GameObject& bar = kit_.PictureObject("FailRoute" + std::to_string(i), layer, "ui/line", {},
+                                           {kLineHeight, kLineHeight}, kFailRouteTint);
+      bar.pivot = {0.0f, 0.5f};
+      bar.SetActive(false);
+      board.failRouteBars.emplace_back(bar.GetComponent<Image>());
+    }
+    for (int i = 0; i < kBlockerMarks; ++i) {
+      GameObject& mark =
+          kit_.PictureObject("Blocker" + std::to_string(i), layer, "ui/blocker", {}, {kCell, kCell});
+      mark.SetActive(false);
+      board.blockerMarks.emplace_back(mark.GetComponent<Image>());
+    }
+    GameObject& note = kit_.PictureObject("FailReasonNote", layer, "ui/pill", {}, {300.0f, 56.0f}, kNoteTint);
+    kit_.Text("Caption", note, {}, {280.0f, 48.0f}, "needs three turns", 28.0f, palette::kLightText, true);
+    note.SetActive(false);
+    board.failReasonNote = note.ref();
   }
 
   // A hidden full-screen dim that takes every tap, with a white card "Panel" (the card's last child of

@@ -27,8 +27,9 @@ class Engine;
 //               pill buttons "PlayButton", "TimerButton", "ContinueButton"; round buttons in the lower
 //               right corner "MainMenu/RateButton" (opens the rate popup) and "MainMenu/SettingsButton"
 //               (opens "PopupSettings", a screen of the main menu: switches "PopupSettings/SoundToggle"
-//               and "PopupSettings/MusicToggle", each showing "<switch>/On" or "<switch>/Off", and
-//               "PopupSettings/CloseButton")
+//               and "PopupSettings/MusicToggle", the player aids' "PopupSettings/SmartHintsToggle",
+//               "PopupSettings/FairDealsToggle" and "PopupSettings/ShowWhyToggle", each showing
+//               "<switch>/On" or "<switch>/Off", and "PopupSettings/CloseButton")
 //   in game:    "GameUI" with
 //               the top bar "TopBar": "LevelLabel" (left), "ScoreCaption" and "ScoreLabel" (middle),
 //                 "TimeBarBorder" holding the image "TimeBar" (along the bar's bottom edge, timer mode
@@ -38,8 +39,9 @@ class Engine;
 //                 "AutoButton";
 //               "Board" (the Board component on the board panel) holding "Tiles" (the board
 //                 rectangle the tiles live under, 1050 x 560, cells 70 x 70), after it so that it is
-//                 drawn on top "LineLayer" with the connection bars "Line0".."Line3", and last the
-//                 keyboard's tile cursor "Cursor"
+//                 drawn on top "LineLayer" with the connection bars "Line0".."Line3", the reason a pair
+//                 fails ("FailRoute0".."FailRoute3", "Blocker0".."Blocker39", "FailReasonNote"), and
+//                 last the keyboard's tile cursor "Cursor"
 //   popups:     "PopupPause", "PopupComplete", "PopupWin", "PopupTimedOut", "PopupNoShuffle",
 //               "PopupRate": each a full-screen dim that takes every tap, with a white card "Panel"
 //               holding its "Title"

@@ -80,6 +80,7 @@ void Board::ClearAll() {
   hint2 = nullptr;
   pendingSteps_.clear();  // the steps of this board's matches have nothing left to act on
   shufflesPlaying_ = 0;
+  HideFailReason();
   ++boardGeneration_;
 }
 

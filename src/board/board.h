@@ -55,6 +55,14 @@ class Board : public Component {
   static constexpr std::uint64_t kProvenDealWork = 40'000'000;
   static constexpr std::uint64_t kSmartHintWork = 100'000;
   static constexpr std::uint64_t kFairDealWork = 800'000;
+  // The reason a pair fails, on by default: when two tiles of one picture do not connect, the way
+  // between them with the fewest turns is drawn faintly for kFailReasonSeconds with the tiles that
+  // block it marked, or, when a free way needs a third turn, that way with `failReasonNote`.
+  bool showFailReasons = true;
+  static constexpr float kFailReasonSeconds = 0.8f;
+  std::vector<Ref<Image>> failRouteBars;  // four, over the tiles
+  std::vector<Ref<Image>> blockerMarks;   // one per tile in the way, as many as the scene made
+  ObjectRef failReasonNote;               // shows "needs three turns"
 
   // State. `state` is the truth about cells and per-picture lists for every rule; `data`, the
   // lists of tiles and each tile's `pos` mirror it in tile objects.
@@ -148,6 +156,13 @@ class Board : public Component {
   // Connection line display.
   void DrawLine(Point p1, Point p2, const Line& line);
   void HideLine();
+  // The bar from the centre of cell `start` to that of `end` (one row or column), `height` thick and a
+  // little longer, so that bars meet at the turns.
+  void PlaceBar(GameObject& bar, Point start, Point end, float height) const;
+  // The reason the pair on a and b fails, when there is one and the switch is on.
+  void ShowFailReason(Point a, Point b);
+  void HideFailReason();
+  bool FailReasonShown() const;
   static float CalculateAngleBetweenPoint(Point a, Point b);
   Vec2 CalculateLineOffset(Point a, Point b) const;
 
@@ -173,6 +188,8 @@ class Board : public Component {
   // Runs a match's delayed step unless a new board came in between.
   bool StepStillDue(std::uint64_t generation);
   std::uint64_t boardGeneration_ = 0;
+  // Counts fail reasons shown: only the latest one's delayed call hides it.
+  std::uint64_t failReasonsShown_ = 0;
   std::unique_ptr<Solver> solver_;
 };
 

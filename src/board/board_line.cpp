@@ -10,10 +10,8 @@ void Board::DrawLine(Point p1, Point p2, const Line& line) {
   const Point c2(line.point2.x - 2, line.point2.y - 2);
   const Point starts[3] = {p1, c1, c2};
   const Point ends[3] = {c1, c2, p2};
-  const float half = lineHeight * 0.5f;
   const float barHeight =
       !lineRenderer.empty() && lineRenderer.front() ? lineRenderer.front()->gameObject().size.y : 0.0f;
-
   for (std::size_t k = 0; k < 3 && k < lineRenderer.size(); ++k) {
     Image* image = lineRenderer[k].get();
     if (image == nullptr) continue;
@@ -25,14 +23,18 @@ void Board::DrawLine(Point p1, Point p2, const Line& line) {
       bar.SetActive(false);
       continue;
     }
-    const Vec2 from = CellPosition(start);
-    const Vec2 to = CellPosition(end);
-    bar.anchoredPosition = from + CalculateLineOffset(start, end);
-    bar.rotation = CalculateAngleBetweenPoint(start, end);
-    // Half a line height longer, starting a quarter early: consecutive bars overlap at the turns.
-    bar.size = {std::fabs(to.x - from.x) + std::fabs(to.y - from.y) + half, barHeight};
+    PlaceBar(bar, start, end, barHeight);
     bar.SetActive(true);
   }
+}
+
+void Board::PlaceBar(GameObject& bar, Point start, Point end, float height) const {
+  const Vec2 from = CellPosition(start);
+  const Vec2 to = CellPosition(end);
+  bar.anchoredPosition = from + CalculateLineOffset(start, end);
+  bar.rotation = CalculateAngleBetweenPoint(start, end);
+  // Half a line height longer, starting a quarter early: consecutive bars overlap at the turns.
+  bar.size = {std::fabs(to.x - from.x) + std::fabs(to.y - from.y) + lineHeight * 0.5f, height};
 }
 
 void Board::HideLine() {

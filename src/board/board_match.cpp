@@ -58,6 +58,7 @@ void Board::CheckMatch(Box* b1, Box* b2) {
     DeselectBoxes();
     AudioController::PlaySFX("sfx_fail");
     if (watcher != nullptr) watcher->Refused(*b2, /*samePicture=*/true);
+    ShowFailReason(b1->pos, b2->pos);
   }
 }
 
@@ -68,6 +69,7 @@ void Board::DeselectBoxes() {
 
 void Board::OnMatch(Box& b1, Box& b2, const Line& line) {
   if (gameController != nullptr) gameController->BeforeMatch();
+  HideFailReason();
   DrawLine(b1.pos, b2.pos, line);
   DeleteBox(b1);
   DeleteBox(b2);

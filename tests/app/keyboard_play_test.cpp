@@ -244,7 +244,7 @@ TEST_F(KeyboardPlayTest, SettingsSwitchesAndTheRatePopupFromTheKeyboard) {
   Press(Key::Enter);
   EXPECT_FALSE(Shown("PopupSettings"));
 
-  Press(Key::Tab, 2);
+  Press(Key::Tab, 4);
   EXPECT_EQ(Focused(), ScenePath("MainMenu", "RateButton"));
   Press(Key::Enter);
   ASSERT_TRUE(Shown("PopupRate"));

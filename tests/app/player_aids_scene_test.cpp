@@ -30,6 +30,19 @@ TEST_F(PlayerAidsSceneTest, TheSwitchesStartOffAndTurnTheAidsOnForTheBoard) {
   EXPECT_EQ(hp.prefs().GetInt(PlayerAidSettings::kSmartHintsKey, -1), 0);
 }
 
+// The reason a pair fails is the one aid on from the start; its switch shows that and turns it off.
+TEST_F(PlayerAidsSceneTest, ShowWhyStartsOnAndItsSwitchTurnsItOff) {
+  EXPECT_TRUE(board->showFailReasons);
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "SettingsButton")));
+  EXPECT_TRUE(Shown(ScenePath("PopupSettings", "ShowWhyToggle/On")));
+  ASSERT_TRUE(Click(ScenePath("PopupSettings", "ShowWhyToggle")));
+  EXPECT_FALSE(board->showFailReasons);
+  EXPECT_EQ(hp.prefs().GetInt(PlayerAidSettings::kShowFailReasonsKey, -1), 0);
+
+  Reload();
+  EXPECT_FALSE(board->showFailReasons) << "the stored choice is the board's at the next start";
+}
+
 TEST(PlayerAidsSceneStart, AStoredChoiceIsTheBoardsFromTheStart) {
   auto prefs = std::make_unique<MemoryPreferences>();
   prefs->SetInt(PlayerAidSettings::kFairDealsKey, 1);

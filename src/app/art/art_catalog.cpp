@@ -69,12 +69,13 @@ std::vector<SpriteSpec> MakeCatalogue() {
   add("ui/bar_track", 40, 20, {10, 10, 9, 9});
   add("ui/bar_fill", 40, 20, {10, 10, 9, 9});
   add("ui/line", 40, 24, {12, 12, 11, 11});
+  add("ui/blocker", 76, 76);
   add("ui/switch_on", 104, 56);
   add("ui/switch_off", 104, 56);
   add("ui/white", 4, 4);
   add("ui/cursor", 84, 84);
   for (const char* icon : {"pause", "hint", "shuffle", "auto", "settings", "sound", "music", "rate", "play", "timer",
-                           "continue", "close", "home", "restart", "video", "next", "undo", "stats", "daily",
+                           "continue", "close", "home", "restart", "video", "next", "undo", "stats", "daily", "why",
                            "copy"}) {
     add(std::string("icon/") + icon, 48, 48);
   }

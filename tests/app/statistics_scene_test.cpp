@@ -1,0 +1,71 @@
+#include <string>
+
+#include "app/scene_fixture.h"
+#include "frontend/statistics_screen.h"
+#include "game/daily_results.h"
+
+namespace twinpath::testing {
+namespace {
+
+class StatisticsSceneTest : public SceneFixture {};
+
+TEST_F(StatisticsSceneTest, AFinishedGameShowsOnItsModesTabWithItsPlaceInTheBestTen) {
+  ASSERT_TRUE(Click("TimerButton"));
+  game->score = 640;
+  game->OnTimedOut();
+  ASSERT_TRUE(Click(ScenePath("PopupTimedOut", "MainMenuButton")));
+  hp.RunFor(0.6f);
+  ASSERT_TRUE(Shown("MainMenu"));
+
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "StatsButton")));
+  ASSERT_TRUE(Shown("PopupStats"));
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Value0")), "0") << "the normal tab first";
+  ASSERT_TRUE(Click(ScenePath("PopupStats", "TimerTab")));
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Value0")), "1");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Value2")), "640");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Value3")), "1");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Score1")), "640");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Reached1")), "Level 1");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Date1")), "2026-01-01");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Share1")), "0%");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Share2")), "-");
+  EXPECT_FALSE(Shown(ScenePath("PopupStats", "CopyButton"))) << "only the daily tab copies a result";
+
+  hp.PressBack();
+  EXPECT_FALSE(Shown("PopupStats"));
+  EXPECT_TRUE(Shown("MainMenu"));
+}
+
+TEST_F(StatisticsSceneTest, TheDailyPillPlaysTodaysDealAndCopyResultPutsItsLineOnTheClipboard) {
+  ASSERT_TRUE(Click("DailyButton"));
+  EXPECT_EQ(game->dailyDate, "2026-01-01");
+  EXPECT_TRUE(board->provenDeals);
+  EXPECT_FALSE(Shown("TimeBarBorder"));
+  EXPECT_TRUE(Saved().empty()) << "a daily deal is not saved";
+  TapHintPair();
+  hp.RunFor(0.5f);
+  game->OnNoShuffle();
+  ASSERT_TRUE(Click(ScenePath("PopupNoShuffle", "QuitButton")));
+  hp.RunFor(0.6f);
+
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "StatsButton")));
+  ASSERT_TRUE(Click(ScenePath("PopupStats", "DailyTab")));
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Caption4")), "Days in a row");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Value4")), "1");
+  ASSERT_TRUE(Shown(ScenePath("PopupStats", "CopyButton")));
+  ASSERT_TRUE(Click(ScenePath("PopupStats", "CopyButton")));
+  EXPECT_EQ(hp.os().clipboard, "TwinPath daily 2026-01-01: level 1, 10 points, 0 shuffles");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), "Copied!");
+}
+
+TEST(StatisticsScreenText, SharesAndMeanTimes) {
+  EXPECT_EQ(StatisticsScreen::Share(0, 0), "-");
+  EXPECT_EQ(StatisticsScreen::Share(3, 2), "67%");
+  EXPECT_EQ(StatisticsScreen::Share(4, 4), "100%");
+  EXPECT_EQ(StatisticsScreen::MeanTime(0.0, 0), "-");
+  EXPECT_EQ(StatisticsScreen::MeanTime(130.0, 2), "1:05");
+  EXPECT_EQ(StatisticsScreen::MeanTime(7.4, 1), "0:07");
+}
+
+}  // namespace
+}  // namespace twinpath::testing
