@@ -158,7 +158,7 @@ class Browser:
     def open(self, url=None, before_load=None, width=1280, height=720, scale=1.0, mobile=False):
         target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
         session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
-        page = Page(self, session)
+        page = Page(self, session, target)
         for domain in ("Page", "Runtime", "Network"):
             page.call(domain + ".enable")
         page.emulate(width, height, scale, mobile)
@@ -172,9 +172,10 @@ class Browser:
 class Page:
     """One tab: its console lines, clicks, keys, screenshots and script."""
 
-    def __init__(self, browser, session):
+    def __init__(self, browser, session, target):
         self.browser = browser
         self.session = session
+        self.target = target
         self.lines = []  # the console's lines, in order
         self.started = time.monotonic()
 
@@ -201,6 +202,15 @@ class Page:
         self.call("Emulation.setDeviceMetricsOverride",
                   {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
         self.call("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
+
+    def hide(self):
+        """Another tab comes to the front: this page is hidden, as a phone's home screen hides it."""
+        self.other = self.browser.call("Target.createTarget", {"url": "about:blank", "background": False})["targetId"]
+        self.browser.call("Target.activateTarget", {"targetId": self.other})
+
+    def show(self):
+        self.browser.call("Target.activateTarget", {"targetId": self.target})
+        self.browser.call("Target.closeTarget", {"targetId": self.other})
 
     def navigate(self, url):
         self.lines = []

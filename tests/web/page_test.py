@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The page in headless Chromium, played as the window test plays the window: a seeded game started by
-clicks, a hint pair matched, pause and resume by the keyboard and by clicks, Main Menu, Continue; the
-saved game checked in localStorage; a corrupt store moved aside; the portrait card on a phone; the page
+clicks, a hint pair matched, pause and resume by the keyboard and by clicks, Main Menu, Continue, the
+page hidden behind another tab (it pauses); the
+saved game checked in localStorage; a corrupt store moved aside; the rating's
+store page in a new tab; the portrait card on a phone; the page
 reloaded offline from its service worker. A screenshot of each step goes to OUT_DIR.
 
     tests/web/page_test.py WEB_DIR OUT_DIR
@@ -128,6 +130,23 @@ def play(browser, server, out):
     run.shot("continued")
     expect(run.saved_game().get("score") == 10, "the continued game lost its score: %s" % run.prefs())
 
+    # Another tab in front hides the page: the game loses focus, pauses and keeps its saved game.
+    # (A hidden page gets no animation frames: the pause popup is drawn when it comes back.)
+    mark = page.mark()
+    page.evaluate("localStorage.removeItem('twinpath.prefs')")
+    page.hide()
+    page.pump(0.5)
+    expect(page.evaluate("document.visibilityState") == "hidden", "the page is not hidden behind the other tab")
+    expect(run.saved_game() is not None and run.saved_game().get("score") == 10,
+           "the game was not saved as the page was hidden: %s" % run.prefs())
+    page.show()
+    expect(page.evaluate("document.visibilityState") == "visible", "the page did not come back")
+    page.wait_line(r"^button ResumeButton \d", mark)
+    run.shot("paused-while-hidden")
+    mark = page.mark()
+    run.click("ResumeButton")
+    page.wait_line(r"^button ResumeButton hidden", mark)
+
     # The whole page reloads offline from its service worker, with the saved game.
     # (The worker takes the page over once it has cached every file.)
     page.evaluate("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
@@ -155,6 +174,19 @@ def play(browser, server, out):
     last = page.last_line(r"^button ContinueButton ")
     expect(last is None or last.endswith("hidden"), "a corrupt store still offers Continue")
     run.shot("corrupt-store-started-afresh")
+
+    # The rating opens the store's page in a new tab, and is remembered.
+    page.evaluate("window.__opened = []; window.open = (url, target) => { window.__opened.push([url, target]); return null; }")
+    mark = page.mark()
+    run.click("MainMenu/RateButton")
+    page.wait_line(r"^button PopupRate/RateButton \d", mark)
+    page.pump(0.6)
+    run.click("PopupRate/RateButton")
+    page.pump(0.3)
+    opened = page.evaluate("window.__opened")
+    expect(len(opened) == 1 and opened[0][0] == "https://play.google.com/store/apps/details?id=com.twinpath.game"
+           and opened[0][1] == "_blank", "the rating did not open the store page in a new tab: %s" % opened)
+    expect(run.prefs().get("Rated") == 1, "the rating is not remembered: %s" % run.prefs())
     return run
 
 
