@@ -128,7 +128,9 @@ void FilePreferences::Write() {
     return;
   }
 
-  const std::filesystem::path temp = file_.string() + ".tmp";
+  // A name of this process's own: a second copy of the game on the same directory never writes into
+  // the file this one is about to rename (the writes of one copy follow each other on its main loop).
+  const std::filesystem::path temp = file_.string() + "." + std::to_string(::getpid()) + ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     log_.Error("Cannot write preferences file " + temp.string() + ": " + ErrnoText());

@@ -8,8 +8,8 @@
 namespace twinpath {
 
 // Preferences backed by one JSON object (key to integer or string) in a file a person can read. Every
-// write replaces the file atomically (temporary file, flush, rename), so a kill at any moment leaves
-// the old or the new file whole. A file that cannot be parsed, or that is larger or nested deeper
+// write replaces the file atomically (a temporary file of the process's own, flush, rename), so a kill
+// at any moment leaves the old or the new file whole, and two processes never share a temporary. A file that cannot be parsed, or that is larger or nested deeper
 // than any the game writes (see JsonLimits; refused before it is parsed), is moved aside, an error is
 // logged, and the store starts empty.
 class FilePreferences : public MemoryPreferences {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/file_preferences.h"
+#include "platform/instance_lock.h"
 #include "platform/headless/memory_log.h"
 #include "platform/json.h"
 #include "platform/memory_preferences.h"
@@ -96,6 +99,9 @@ class FilePreferencesTest : public ::testing::Test {
     return json;
   }
 
+  // The temporary file this process writes before it renames it over the file.
+  fs::path OwnTemporary() const { return dir_ / ("prefs.json." + std::to_string(::getpid()) + ".tmp"); }
+
   fs::path root_, dir_, file_;
   MemoryLog log_;
 };
@@ -151,7 +157,7 @@ TEST_F(FilePreferencesTest, EveryWriteLeavesAWholeReadableFileAndNoTemporary) {
       prefs.SetInt(key, i * 1000);
       expected.SetInt(key, i * 1000);
     }
-    ASSERT_FALSE(fs::exists(dir_ / "prefs.json.tmp")) << "after write " << i;
+    ASSERT_FALSE(fs::exists(OwnTemporary())) << "after write " << i;
     const Json json = ReadJson();
     ASSERT_EQ(json.size(), expected.values().size()) << "after write " << i;
     for (const auto& [key, value] : expected.values()) {
@@ -162,6 +168,46 @@ TEST_F(FilePreferencesTest, EveryWriteLeavesAWholeReadableFileAndNoTemporary) {
       }
     }
   }
+}
+
+// Two copies of the game on one data directory: each writes through a temporary of its own, so the
+// file left behind is always one of them whole, never a mix (a forked copy writes as the other does).
+TEST_F(FilePreferencesTest, TwoProcessesWritingAtOnceLeaveAWholeFile) {
+  FilePreferences first(file_, log_);
+  first.SetString("who", "first");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    MemoryLog quiet;
+    FilePreferences second(file_, quiet);
+    for (int i = 0; i < 300; ++i) second.SetString("who", std::string(static_cast<std::size_t>(2000 + i), 'b'));
+    ::_exit(quiet.errors().empty() ? 0 : 1);
+  }
+  for (int i = 0; i < 300; ++i) first.SetString("who", std::string(static_cast<std::size_t>(3000 + i), 'a'));
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const Json json = ReadJson();
+  ASSERT_TRUE(json.contains("who"));
+  const std::string who = json.at("who").get<std::string>();
+  EXPECT_TRUE(who == std::string(who.size(), 'a') || who == std::string(who.size(), 'b'));
+  EXPECT_TRUE(log_.errors().empty()) << log_.errors().front();
+}
+
+TEST(InstanceLockTest, OneCopyPerDataDirectoryHoldsTheLockUntilItGoes) {
+  std::string pattern = (fs::temp_directory_path() / "twinpath-lock-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path file = fs::path(pattern) / "twinpath.lock";
+  {
+    InstanceLock first(file);
+    ASSERT_TRUE(first.held());
+    InstanceLock second(file);
+    EXPECT_FALSE(second.held());
+    EXPECT_TRUE(second.takenByAnother());
+  }
+  InstanceLock later(file);
+  EXPECT_TRUE(later.held()) << "the first copy's end let it go";
+  fs::remove_all(pattern);
 }
 
 TEST_F(FilePreferencesTest, FileIsPrettyPrintedForAPerson) {
@@ -176,12 +222,14 @@ TEST_F(FilePreferencesTest, FileIsPrettyPrintedForAPerson) {
 TEST_F(FilePreferencesTest, StaleTemporaryFromAKilledRunIsHarmless) {
   fs::create_directories(dir_);
   WriteFile(file_, R"({"kept": 4})");
+  // Left by a copy that was killed mid-write (its own name), and by a build that used one name for all.
+  WriteFile(dir_ / "prefs.json.4242.tmp", "{ half writt");
   WriteFile(dir_ / "prefs.json.tmp", "{ half writt");
 
   FilePreferences prefs(file_, log_);
   EXPECT_EQ(prefs.GetInt("kept"), 4);
   prefs.SetInt("added", 2);
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+  EXPECT_FALSE(fs::exists(OwnTemporary()));
   EXPECT_EQ(ReadJson(), Json::parse(R"({"added": 2, "kept": 4})"));
   EXPECT_TRUE(log_.errors().empty());
 }
@@ -192,16 +240,16 @@ TEST_F(FilePreferencesTest, FailedWriteKeepsOldFileAndMemoryValue) {
   const std::string before = ReadFile(file_);
 
   // A directory where the temporary file goes: opening it fails even for root.
-  fs::create_directory(dir_ / "prefs.json.tmp");
+  fs::create_directory(OwnTemporary());
   prefs.SetInt("level", 2);
   prefs.SetString("name", "x");
   EXPECT_EQ(log_.errors().size(), 2u);
-  EXPECT_TRUE(log_.HasError("prefs.json.tmp"));
+  EXPECT_TRUE(log_.HasError(OwnTemporary().filename().string()));
   EXPECT_EQ(ReadFile(file_), before);
   EXPECT_EQ(prefs.GetInt("level"), 2);
   EXPECT_EQ(prefs.GetString("name"), "x");
 
-  fs::remove(dir_ / "prefs.json.tmp");
+  fs::remove(OwnTemporary());
   prefs.SetInt("level", 3);  // the next write carries everything
   EXPECT_EQ(ReadJson(), Json::parse(R"({"level": 3, "name": "x"})"));
   EXPECT_EQ(log_.errors().size(), 2u);
@@ -225,7 +273,7 @@ TEST_F(FilePreferencesTest, ADirectoryInPlaceOfTheFileIsLeftAloneAndTheGameRunsO
   EXPECT_EQ(log_.errors().size(), 2u);
   EXPECT_EQ(prefs.GetInt("a"), 1);
   EXPECT_TRUE(fs::is_directory(file_));
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+  EXPECT_FALSE(fs::exists(OwnTemporary()));
   EXPECT_TRUE(FilesStartingWith(dir_, "prefs.json.corrupt-").empty());
 }
 

@@ -21,6 +21,7 @@
 #include "app/play/loading_steps.h"
 #include "platform/ads/offline_ad_service.h"
 #include "platform/file_preferences.h"
+#include "platform/instance_lock.h"
 #include "platform/json_lines_analytics.h"
 #include "platform/memory_preferences.h"
 #include "platform/platform.h"
@@ -77,6 +78,16 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   }
   log.Debug("Pictures from " + assetsDir->string());
 
+  // One copy per data directory: a second one would write the same saved game and records.
+  const std::filesystem::path dataDir = options.dataDir.empty() ? UserDataDir() : options.dataDir;
+  std::error_code dirError;
+  std::filesystem::create_directories(dataDir, dirError);
+  const InstanceLock running(dataDir / "twinpath.lock");
+  if (running.takenByAnother()) {
+    err << "twinpath: the game is already running with the data directory " << dataDir.string() << std::endl;
+    return 5;
+  }
+
   SdlHostOptions hostOptions;
   hostOptions.fullscreen = options.fullscreen;
   hostOptions.screenshotDir = options.screenshotDir;
@@ -88,7 +99,6 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     return 3;
   }
 
-  const std::filesystem::path dataDir = options.dataDir.empty() ? UserDataDir() : options.dataDir;
   std::unique_ptr<Preferences> prefs = OpenPreferences(dataDir, log);
   SeededRandom random(options.seed.value_or(FreshSeed()));
   SystemClock clock;
