@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kPieces = 160;  // a victory's confetti and a match's sparkles at once
 constexpr int kArrows = 4;    // the most a rule's picture needs
-constexpr Color kRulePanel{0.11f, 0.23f, 0.29f, 1.0f};
+constexpr Color kRulePanel{0.11f, 0.23f, 0.29f, 1.0f};   // the top bar's picture: darker than the bar
+constexpr Color kRuleGround{0.16f, 0.44f, 0.48f, 1.0f};  // the banner's: the screen's teal on the white card
 
 class FeelBuilder {
  public:
@@ -48,14 +49,16 @@ class FeelBuilder {
   GameObject& Named(std::string_view name) const { return *kit_.engine().FindObject(name); }
 
   // A rule's picture: a dark rounded square with the arrows of a rule over it.
-  RuleBanner::Picture RulePicture(GameObject& parent, const std::string& name, Vec2 at, float side, Color arrowTint) {
-    GameObject& square = kit_.PictureObject(name, parent, "ui/board", at, {side, side}, kRulePanel);
+  RuleBanner::Picture RulePicture(GameObject& parent, const std::string& name, Vec2 at, float side,
+                                  std::string_view ground, Color groundTint) {
+    GameObject& square = kit_.PictureObject(name, parent, ground, at, {side, side}, groundTint);
     RuleBanner::Picture picture;
+    picture.square = square.ref();
     picture.spread = side * 0.25f;
     const float arrow = side * 0.46f;
     for (int i = 0; i < kArrows; ++i) {
       GameObject& a =
-          kit_.PictureObject(name + "Arrow" + std::to_string(i), square, "icon/next", {}, {arrow, arrow}, arrowTint);
+          kit_.PictureObject(name + "Arrow" + std::to_string(i), square, "icon/next", {}, {arrow, arrow}, palette::kWhite);
       a.SetActive(false);
       picture.arrows.push_back(a.ref());
     }
@@ -93,19 +96,19 @@ class FeelBuilder {
 
   void BuildRuleBanner() {
     GameObject& boardObject = board_.gameObject();
-    GameObject& banner = kit_.PictureObject("RuleBanner", boardObject, "ui/panel", {0.0f, 140.0f}, {720.0f, 150.0f});
+    GameObject& banner = kit_.PictureObject("RuleBanner", boardObject, "ui/panel", {0.0f, 140.0f}, {660.0f, 150.0f});
     RuleBanner& rule = boardObject.AddComponent<RuleBanner>();
     rule.game = &game_;
     rule.board = &board_;
     rule.banner = banner.ref();
-    rule.bannerPicture = RulePicture(banner, "RulePicture", {-276.0f, 2.0f}, 100.0f, palette::kGold);
-    rule.title = kit_.Text("RuleTitle", banner, {58.0f, 2.0f}, {540.0f, 60.0f}, "Level 1: no slides", 32.0f,
+    rule.bannerPicture = RulePicture(banner, "RulePicture", {-246.0f, 2.0f}, 96.0f, "ui/white", kRuleGround);
+    rule.title = kit_.Text("RuleTitle", banner, {52.0f, 2.0f}, {480.0f, 60.0f}, "Level 1: no slides", 32.0f,
                            palette::kDarkText, true);
     banner.SetActive(false);
     // In the top bar, beside the level's number.
     const GameObject& level = Named("LevelLabel");
     rule.barPicture = RulePicture(*menu_.gameUI, "RuleIcon", {level.anchoredPosition.x + 80.0f, level.anchoredPosition.y},
-                                  44.0f, palette::kLightText);
+                                  44.0f, "ui/board", kRulePanel);
   }
 
   // The seconds left at the right end of the time bar, inside its frame so normal mode hides them.

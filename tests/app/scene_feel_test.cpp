@@ -195,7 +195,7 @@ TEST_F(SceneFeelTest, ASelectedTileIsDrawnOnTopOnlyWhileSelected) {
   ASSERT_TRUE(Tap(*second));
   hp.RunFrame();
   EXPECT_EQ(Obj("Tiles").children().back(), &second->gameObject());
-  ASSERT_TRUE(Tap(*second));  // the same tile again keeps it
+  ASSERT_TRUE(Tap(*second));  // a second tap lets it go
   ASSERT_TRUE(Tap(*first));
   ASSERT_TRUE(Tap(*TileAt(1, 4)));
   ASSERT_TRUE(Tap(*TileAt(3, 4)));  // picture 9 is walled in too: the selection clears
@@ -283,8 +283,11 @@ TEST_F(SceneFeelTest, EachLevelStartsWithItsRuleBannerAndKeepsItsPictureInTheTop
     EXPECT_EQ(board->selectedBox.get(), under);
     hp.RunFor(RuleBanner::kSeconds + 0.05f);
     EXPECT_FALSE(Shown("RuleBanner"));
-    EXPECT_EQ(inBar, c.arrows) << "the top bar keeps the rule";
-    EXPECT_TRUE(Shown("RuleIcon"));
+    std::size_t kept = 0;
+    for (int i = 0; i < 4; ++i) kept += Shown("RuleIconArrow" + std::to_string(i)) ? 1 : 0;
+    EXPECT_EQ(kept, c.arrows) << "the top bar keeps the rule";
+    EXPECT_EQ(Shown("RuleIcon"), c.arrows > 0) << "a level without a rule has no picture";
+    EXPECT_EQ(Shown("RulePicture"), false) << "gone with its banner";
   }
 }
 

@@ -9,7 +9,7 @@
 namespace twinpath {
 
 namespace {
-constexpr Color kGold{1.0f, 0.84f, 0.31f, 1.0f};
+constexpr Color kGold{1.0f, 0.62f, 0.0f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 }  // namespace
@@ -62,7 +62,7 @@ void MatchBurst::AlongBar(Vec2 from, float degrees, float length) {
     sparkleBit.at = {from.x + dir.x * along, from.y + dir.y * along};
     // Off the line to either side, drifting a little upwards.
     sparkleBit.velocity = {-dir.y * side * 70.0f, dir.x * side * 70.0f + 25.0f};
-    const float side2 = 14.0f + 12.0f * p.Draw();
+    const float side2 = 22.0f + 14.0f * p.Draw();
     sparkleBit.size = {side2, side2};
     sparkleBit.life = 0.3f + 0.15f * p.Draw();
     p.Emit(sparkleBit);
@@ -80,7 +80,7 @@ void MatchBurst::AtTile(Vec2 centre) {
     bit.color = i % 2 == 0 ? kGold : kWhite;
     bit.at = {centre.x + std::cos(angle) * 12.0f, centre.y + std::sin(angle) * 12.0f};
     bit.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
-    const float side = 16.0f + 10.0f * p.Draw();
+    const float side = 24.0f + 14.0f * p.Draw();
     bit.size = {side, side};
     bit.life = 0.35f + 0.1f * p.Draw();
     p.Emit(bit);

@@ -24,6 +24,8 @@ void SetAlpha(GameObject& object, float alpha) {
 
 void RuleBanner::Draw(Picture& picture, int level) {
   const std::vector<RuleArrow> arrows = RuleArrows(level);
+  // A level without a rule has no picture.
+  if (GameObject* square = picture.square.get()) square->SetActive(!arrows.empty());
   for (std::size_t i = 0; i < picture.arrows.size(); ++i) {
     GameObject* arrow = picture.arrows[i].get();
     if (arrow == nullptr) continue;
@@ -52,7 +54,13 @@ void RuleBanner::Show(int level) {
   if (board != nullptr) shownGeneration_ = board->boardGeneration();
   GameObject* shown = banner.get();
   if (shown == nullptr) return;
-  if (Label* text = title.get()) text->text = RuleTitle(level);
+  if (Label* text = title.get()) {
+    text->text = RuleTitle(level);
+    // Beside the picture, or in the middle when the level has none.
+    GameObject& placed = text->gameObject();
+    if (!titleX_) titleX_ = placed.anchoredPosition.x;
+    placed.anchoredPosition.x = RuleArrows(level).empty() ? 0.0f : *titleX_;
+  }
   Draw(bannerPicture, level);
   shown->SetActive(true);
   Fade(0.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/component.h"
@@ -24,6 +25,7 @@ class RuleBanner : public Component {
   // One picture of a rule: arrow objects (hidden when the rule needs fewer) over a square of side
   // 2 x `spread` units.
   struct Picture {
+    ObjectRef square;  // what the arrows lie on
     std::vector<ObjectRef> arrows;
     float spread = 1.0f;
   };
@@ -44,6 +46,7 @@ class RuleBanner : public Component {
   static void Draw(Picture& picture, int level);
   void Fade(float alpha);
 
+  std::optional<float> titleX_;  // where the scene put the title, beside the picture
   int shownLevel_ = 0;
   int barLevel_ = -1;
   std::uint64_t shownGeneration_ = ~std::uint64_t{0};
