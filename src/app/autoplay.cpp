@@ -17,6 +17,7 @@
 #include "app/house_ads.h"
 #include "app/scene_main.h"
 #include "app/seed_option.h"
+#include "game/record_mode.h"
 #include "board/board.h"
 #include "board/player_aid_settings.h"
 #include "frontend/menu_controller.h"
@@ -58,7 +59,7 @@ bool ParsePositiveReal(const std::string& text, double& value) {
 
 std::string AutoplayUsage() {
   return "usage: twinpath [--autoplay] [--seed N] [--mode normal|timer] [--games K] [--data-dir DIR]\n"
-         "                [--continue] [--speed X] [--rescue] [--policy hint|smart|solver]\n"
+         "                [--continue] [--speed X] [--rescue] [--policy hint|smart|solver] [--daily DATE]\n"
          "  --autoplay      play as fast as possible (without it: one game at real-time pace)\n"
          "  --seed N        game k (from 0) is dealt from seed N + k (default 1)\n"
          "  --mode M        normal (default) or timer\n"
@@ -68,7 +69,8 @@ std::string AutoplayUsage() {
          "  --speed X       simulated seconds per real second\n"
          "  --rescue        run the house ads; watch the rewarded video for more shuffles when stuck\n"
          "  --policy P      hint: the usual hint pair; smart: the smart hint; solver: the solver's line\n"
-         "                  with fair deals (sets the two player aids' switches)\n";
+         "                  with fair deals (sets the two player aids' switches)\n"
+         "  --daily DATE    play the daily deal of DATE (YYYY-MM-DD)\n";
 }
 
 void ApplyPolicy(AutoplayPolicy policy, Preferences& prefs) {
@@ -129,6 +131,13 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::strin
         error = "--speed wants a positive number, not '" + text + "'";
         return std::nullopt;
       }
+    } else if (arg == "--daily") {
+      if (!value(text)) return std::nullopt;
+      if (!IsIsoDate(text)) {
+        error = "--daily wants a date YYYY-MM-DD, not '" + text + "'";
+        return std::nullopt;
+      }
+      options.dailyDate = text;
     } else if (arg == "--policy") {
       if (!value(text)) return std::nullopt;
       if (text == "hint") {
@@ -170,7 +179,12 @@ std::string FormatLevelLine(const LevelRecord& level) {
 std::string FormatSummaryLine(const GameRecord& game) {
   std::ostringstream line;
   line.imbue(std::locale::classic());
-  line << "mode=" << (game.timerMode ? "timer" : "normal") << " seed=" << game.seed
+  if (!game.dailyDate.empty()) {
+    line << "mode=daily date=" << game.dailyDate;
+  } else {
+    line << "mode=" << (game.timerMode ? "timer" : "normal");
+  }
+  line << " seed=" << game.seed
        << " result=" << OutcomeName(game.outcome) << " level=" << game.level << " score=" << game.score
        << " shuffles=" << game.shuffles;
   if (game.rescueMode) line << " rescues=" << game.rescues;
@@ -258,6 +272,23 @@ GameRecord AutoPlayer::PlayNewGame(AutoplayMode mode, std::uint32_t seed) {
   GameRecord game;
   game.seed = seed;
   ClickNamed(mode == AutoplayMode::Timer ? "TimerButton" : "PlayButton");
+  ObserveShuffles();
+  return PlayUntilEnd(std::move(game));
+}
+
+GameRecord AutoPlayer::PlayDailyGame(const std::string& date, std::uint32_t seed) {
+  LoadFreshScene(seed);
+  LocalDateTime day;
+  day.year = std::stoi(date.substr(0, 4));
+  day.month = std::stoi(date.substr(5, 2));
+  day.day = std::stoi(date.substr(8, 2));
+  day.hour = 10;
+  hp_.clock().Set(day);
+  lastShuffleCount_ = 3;
+  GameRecord game;
+  game.seed = seed;
+  game.dailyDate = date;
+  ClickNamed("DailyButton");
   ObserveShuffles();
   return PlayUntilEnd(std::move(game));
 }
@@ -431,6 +462,8 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         return 2;
       }
       game = std::move(*continued);
+    } else if (!options.dailyDate.empty()) {
+      game = player.PlayDailyGame(options.dailyDate, seed);
     } else {
       game = player.PlayNewGame(options.mode, seed);
     }

@@ -38,6 +38,9 @@ struct AutoplayOptions {
   // whenever the popup offers it, and closes every interstitial.
   bool rescue = false;
   std::optional<AutoplayPolicy> policy;
+  // "YYYY-MM-DD": every game is that day's daily deal, started from the Daily pill (mode and seed do
+  // not change it).
+  std::string dailyDate;
 };
 
 // Stores the two player aids' switches the policy plays with.
@@ -66,13 +69,16 @@ struct GameRecord {
   int shuffles = 0;  // automatic shuffles of the whole game
   double seconds = 0.0;
   std::vector<LevelRecord> levels;  // every cleared level, the victorious one included
+  std::string dailyDate;   // the daily deal played, or empty
   bool rescueMode = false;  // played with --rescue
   int rescues = 0;          // rewarded videos that gave the game more shuffles
 };
 
 // "level 3 cleared score=640 time=212.4 shuffles=1"
 std::string FormatLevelLine(const LevelRecord& level);
-// "mode=normal seed=7 result=no-shuffle level=4 score=1570 shuffles=4", with " rescues=N" in rescue mode
+// "mode=normal seed=7 result=no-shuffle level=4 score=1570 shuffles=4", with " rescues=N" in rescue mode;
+// a daily deal is "mode=daily date=2026-12-25 seed=7 ..."
+
 std::string FormatSummaryLine(const GameRecord& game);
 
 // Plays games on `hp`, whose engine it gives the scene "main". Each game starts from a freshly loaded
@@ -93,6 +99,8 @@ class AutoPlayer {
 
   // Play (normal) or Timer from the main menu.
   GameRecord PlayNewGame(AutoplayMode mode, std::uint32_t seed);
+  // The Daily pill with the platform's clock set to `date` ("YYYY-MM-DD").
+  GameRecord PlayDailyGame(const std::string& date, std::uint32_t seed);
   // Continue from the main menu. Nothing when there is no saved game or it is rejected; `error` says
   // why and the stored text is left as it was.
   std::optional<GameRecord> PlayContinuedGame(std::uint32_t seed, std::string& error);

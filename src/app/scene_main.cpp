@@ -396,6 +396,11 @@ class SceneBuilder {
     menu_->textUndoCount = &AddBadge("UndoBadge", "UndoCount", undo);
 
     BuildBoard(root);
+    // Under the board, where it takes nothing from play.
+    Label& notice = kit_.Text("DeadEndNotice", root, {kBoardCentre.x, -343.0f}, {kPanelSize.x, 30.0f},
+                              "No way through any more: a shuffle will be needed", 22.0f, palette::kGold, true);
+    notice.gameObject().SetActive(false);
+    board_->deadEndNotice = notice.gameObject().ref();
   }
 
   void BuildTopBar(GameObject& gameUI) {

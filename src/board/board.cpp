@@ -39,10 +39,19 @@ void Board::UseAsHint(const std::vector<TilePair>& line) {
 }
 
 void Board::ApplySmartHint() {
-  if (!smartHints || state.tileCount() == 0) return;
+  if (!smartHints || state.tileCount() == 0) {
+    ShowDeadEndNotice(false);
+    return;
+  }
   if (!solver_) solver_ = std::make_unique<Solver>();
   const SolveResult proof = solver_->Solve(state, RuleLevel(), SolveBudget{kSmartHintWork});
   if (proof.answer == SolveAnswer::Clearable) UseAsHint(proof.moves);
+  // Said at once, rather than leaving the player to find the dead end.
+  ShowDeadEndNotice(proof.answer == SolveAnswer::NotClearable);
+}
+
+void Board::ShowDeadEndNotice(bool shown) {
+  if (GameObject* notice = deadEndNotice.get()) notice->SetActive(shown);
 }
 
 void Board::Awake() {
@@ -79,6 +88,7 @@ void Board::ClearAll() {
   hint1 = nullptr;
   hint2 = nullptr;
   pendingSteps_.clear();  // the steps of this board's matches have nothing left to act on
+  ShowDeadEndNotice(false);
   shufflesPlaying_ = 0;
   HideFailReason();
   ++boardGeneration_;

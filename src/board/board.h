@@ -63,6 +63,9 @@ class Board : public Component {
   std::vector<Ref<Image>> failRouteBars;  // four, over the tiles
   std::vector<Ref<Image>> blockerMarks;   // one per tile in the way, as many as the scene made
   ObjectRef failReasonNote;               // shows "needs three turns"
+  // With smart hints on: shown from the moment the solver proves that the level can no longer be
+  // cleared without a shuffle, until the next shuffle or deal.
+  ObjectRef deadEndNotice;
 
   // State. `state` is the truth about cells and per-picture lists for every rule; `data`, the
   // lists of tiles and each tile's `pos` mirror it in tile objects.
@@ -169,6 +172,7 @@ class Board : public Component {
  private:
   // The first match of a proven line becomes the hint pair when smart hints are on.
   void ApplySmartHint();
+  void ShowDeadEndNotice(bool shown);
   void UseAsHint(const std::vector<TilePair>& line);
   int RuleLevel() const;
   void AfterMatchStep(std::uint64_t generation);

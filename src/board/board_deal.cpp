@@ -57,6 +57,7 @@ void Board::SpawnRandomBox() {
 }
 
 void Board::ShuffleBoxes() {
+  ShowDeadEndNotice(false);
   const std::uint64_t budget = provenDeals ? kProvenDealWork : kFairDealWork;
   std::uint64_t workLeft = budget;
   int draws = 0;

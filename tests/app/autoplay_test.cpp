@@ -80,6 +80,40 @@ TEST(AutoplayOptionsTest, ParsesEveryOption) {
   EXPECT_DOUBLE_EQ(defaults->speed, 0.0);
 }
 
+TEST(AutoplayOptionsTest, DailyTakesARealDate) {
+  std::string error;
+  auto options = ParseAutoplayOptions({"--daily", "2026-12-25"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->dailyDate, "2026-12-25");
+  for (const char* bad : {"2026-02-30", "25.12.2026", "today"}) {
+    EXPECT_FALSE(ParseAutoplayOptions({"--daily", bad}, error)) << bad;
+    EXPECT_NE(error.find("--daily wants a date YYYY-MM-DD"), std::string::npos) << error;
+  }
+  EXPECT_FALSE(ParseAutoplayOptions({"--daily"}, error));
+}
+
+// The daily deal of a date is the same game whatever the seed, and says which day it was.
+TEST(RunAutoplayDaily, PlaysThatDaysDealWhateverTheSeed) {
+  std::string first;
+  for (std::uint32_t seed : {1u, 9u}) {
+    std::ostringstream out, err;
+    AutoplayOptions options;
+    options.seed = seed;
+    options.dailyDate = "2026-12-25";
+    ASSERT_EQ(RunAutoplay(options, out, err), 0) << err.str();
+    std::string text = out.str();
+    const std::size_t summary = text.find("mode=daily date=2026-12-25 seed=" + std::to_string(seed) + " result=");
+    ASSERT_NE(summary, std::string::npos) << text;
+    // All but the seed.
+    text.replace(text.find(" seed=", summary), 6 + std::to_string(seed).size(), "");
+    if (first.empty()) {
+      first = text;
+    } else {
+      EXPECT_EQ(text, first);
+    }
+  }
+}
+
 TEST(AutoplayOptionsTest, PolicySetsThePlayerAidsSwitches) {
   struct Case {
     const char* name;
