@@ -1,16 +1,19 @@
 #include "board/solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
-#include <unordered_set>
 
 namespace twinpath {
 
 namespace {
 
-constexpr std::size_t kDeadEndSlots = std::size_t{1} << 21;
+// The most slots the table grows to (8 MB), the first part times a power of four.
+constexpr std::size_t kDeadEndSlots = std::size_t{1} << 20;
 // A search starts on this many slots (128 KB) and grows the table as it fills a quarter of them.
 constexpr std::size_t kFirstDeadEndSlots = std::size_t{1} << 14;
+static_assert(kDeadEndSlots % kFirstDeadEndSlots == 0 && std::has_single_bit(kDeadEndSlots / kFirstDeadEndSlots) &&
+              std::countr_zero(kDeadEndSlots / kFirstDeadEndSlots) % 2 == 0);
 // What work costs. A listing may make this many pair tests per node for free: a game's board
 // never makes more (30 pictures of at most four tiles, six pairs each), so there a unit is a node.
 constexpr std::uint64_t kFreeTestsPerNode = 180;
@@ -21,20 +24,17 @@ constexpr std::uint64_t kTestsPerUnit = 200;
 // many steps of finding its moved tiles in their lists.
 constexpr std::uint64_t kCellsPerUnit = 512;
 constexpr std::uint64_t kScanStepsPerUnit = 256;
-// Once an eighth of the budget is spent without an answer, a beam takes half of it; its width is
-// what that share allows at about this many matches per board.
-constexpr std::uint64_t kBeamAfter = 8;
-constexpr std::uint64_t kBeamShare = 2;
-constexpr std::uint64_t kBeamMatchesPerBoard = 20;
-constexpr std::size_t kNarrowestBeam = 8;
 // Budgets beyond this are as good as none; it keeps the sums below from overflowing.
 constexpr std::uint64_t kMostWork = std::uint64_t{1} << 48;
-// Nodes of the first round of the search; each restart gets twice as many.
+// Nodes of the first round of the search; each restart gets a quarter more. Many short restarts,
+// each in another order and all sharing the dead ends, find lines that a few long ones miss.
 constexpr std::uint64_t kFirstRestartNodes = 2000;
+constexpr std::uint64_t kRestartGrowthDivisor = 4;
 
 }  // namespace
 
-Solver::Solver() : deadEnds_(kDeadEndSlots, 0), slots_(kFirstDeadEndSlots) { filled_.reserve(kDeadEndSlots / 2); }
+// The table takes its memory as a search fills it: most searches never need more than the first part.
+Solver::Solver() : deadEnds_(kFirstDeadEndSlots, 0), slots_(kFirstDeadEndSlots) {}
 
 void Solver::ForgetDeadEnds() {
   // A short search fills few slots: clearing just those spares writing the whole table.
@@ -56,6 +56,7 @@ void Solver::GrowDeadEnds() {
   }
   filled_.clear();
   slots_ *= 4;
+  if (deadEnds_.size() < slots_) deadEnds_.resize(slots_, 0);
   for (const std::uint64_t hash : hashes) Remember(hash);
 }
 
@@ -73,7 +74,7 @@ void Solver::Remember(std::uint64_t hash) {
     if (deadEnds_[slot] == 0) {
       deadEnds_[slot] = hash;
       filled_.push_back(static_cast<std::uint32_t>(slot));
-      if (slots_ < kDeadEndSlots && filled_.size() > slots_ / 4) GrowDeadEnds();
+      if (slots_ * 4 <= kDeadEndSlots && filled_.size() > slots_ / 4) GrowDeadEnds();
       return;
     }
     if (deadEnds_[slot] == hash) return;
@@ -141,93 +142,8 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
     }
   };
 
-  // A beam: the boards of each depth (matches made) that have the most matches open, `width` of
-  // them, each tried with every match; the boards it finds without a match are dead ends for the
-  // search that follows. Where the depth-first search sinks into one opening, the beam keeps many
-  // side by side. Returns whether it cleared the board (and wrote the line).
-  const auto Beam = [&](std::uint64_t until, std::size_t width) {
-    struct Candidate {
-      int score;
-      std::uint32_t parent;
-      TilePair move;
-    };
-    std::vector<BoardState> layer{board};
-    std::vector<std::vector<TilePair>> layerMoves(1);
-    AllowTests();
-    board.ListMoves(layerMoves[0], &tests);
-    if (tests.stopped) return false;
-    // Per depth, for each board kept: the board it came from and the match that made it.
-    std::vector<std::vector<Candidate>> kept;
-    std::vector<Candidate> candidates;
-    std::unordered_set<std::uint64_t> seenHere;
-    BoardState child;
-    // Each board made is a node, listed in full as a node the depth-first search enters is.
-    const auto Make = [&](const BoardState& from, const TilePair& move) {
-      ++result.nodes;
-      freeTests += kFreeTestsPerNode;
-      child = from;
-      surcharge += copyCost;
-      child.RemovePair(move);
-      if (child.tileCount() > 0) {
-        surcharge += static_cast<std::uint64_t>(child.Slide(level)) * longestList / kScanStepsPerUnit;
-      }
-    };
-    while (!layer.empty()) {
-      candidates.clear();
-      seenHere.clear();
-      for (std::uint32_t i = 0; i < layer.size(); ++i) {
-        for (const TilePair& move : layerMoves[i]) {
-          if (Work() + 1 + copyCost > until) return false;
-          Make(layer[i], move);
-          if (child.tileCount() == 0) {
-            result.moves.assign(kept.size() + 1, TilePair{});
-            result.moves.back() = move;
-            std::uint32_t at = i;
-            for (std::size_t d = kept.size(); d-- > 0;) {
-              result.moves[d] = kept[d][at].move;
-              at = kept[d][at].parent;
-            }
-            result.work = Work();
-            result.answer = SolveAnswer::Clearable;
-            return true;
-          }
-          const std::uint64_t hash = child.hash() | 1;
-          if (Seen(hash) || !seenHere.insert(hash).second) continue;
-          scratch_.clear();
-          AllowTests();
-          child.ListMoves(scratch_, &tests);
-          if (tests.stopped) return false;
-          if (scratch_.empty()) {
-            if (filled_.size() < rememberLimit) Remember(hash);
-            continue;
-          }
-          candidates.push_back(Candidate{static_cast<int>(scratch_.size()), i, move});
-        }
-      }
-      std::stable_sort(candidates.begin(), candidates.end(),
-                       [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
-      if (candidates.size() > width) candidates.resize(width);
-      std::vector<BoardState> nextLayer;
-      std::vector<std::vector<TilePair>> nextMoves(candidates.size());
-      nextLayer.reserve(candidates.size());
-      for (std::size_t k = 0; k < candidates.size(); ++k) {
-        if (Work() + 1 + copyCost > until) return false;
-        Make(layer[candidates[k].parent], candidates[k].move);
-        AllowTests();
-        child.ListMoves(nextMoves[k], &tests);
-        if (tests.stopped) return false;
-        nextLayer.push_back(child);
-      }
-      kept.push_back(candidates);
-      layer = std::move(nextLayer);
-      layerMoves = std::move(nextMoves);
-    }
-    return false;
-  };
-  bool beamed = false;
-
   // Restarts: a search that sinks into one bad opening is begun again with the matches of equal
-  // rank tried in another order and twice the nodes, keeping every dead end it proved.
+  // rank tried in another order and a quarter more nodes, keeping every dead end it proved.
   std::uint64_t restartNodes = kFirstRestartNodes;
   std::uint64_t shuffleSeed = 0;
   int round = 0;
@@ -235,15 +151,8 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   // depend only on the nodes it reaches; the first round keeps the plain order.
   const auto NextSeed = [&] { return round == 0 ? 0 : ++shuffleSeed; };
   for (;; ++round) {
-    if (!beamed && Work() >= limit / kBeamAfter) {
-      beamed = true;
-      const std::uint64_t share = limit / kBeamShare;
-      const std::uint64_t perBoard = static_cast<std::uint64_t>(board.tileCount() / 2) * kBeamMatchesPerBoard + 1;
-      if (Beam(Work() + share, std::max(kNarrowestBeam, static_cast<std::size_t>(share / perBoard)))) return result;
-      if (tests.stopped) return OutOfWork();
-    }
     const std::uint64_t roundEnd = Work() + restartNodes;
-    restartNodes *= 2;
+    restartNodes += restartNodes / kRestartGrowthDivisor;
     boards_[0] = board;
     std::size_t depth = 0;
     bool entering = true;

@@ -37,11 +37,8 @@ struct SolveResult {
 // Depth-first search over board models: each match takes a pair off and slides the rest by the
 // level's rule, as the game does. Boards already shown to be dead ends are remembered by a Zobrist
 // hash of their cells, so a position reached in another order is not searched twice, and the search
-// restarts with doubled node limits and reshuffled move order, keeping what it proved, so that one
-// bad opening does not hold it. A search still open after an eighth of its budget spends half of it
-// on a beam (the boards of each depth with the most matches open, side by side), which clears
-// boards whose lines the depth-first order keeps missing. Keeps its buffers between calls; one
-// solver per thread.
+// restarts with growing node limits and reshuffled move order, keeping what it proved, so that one
+// bad opening does not hold it. Keeps its buffers between calls; one solver per thread.
 //
 // Use: `Solver solver; SolveResult r = solver.Solve(board, level, SolveBudget{100'000});` then
 // r.answer, and for Clearable r.moves (the first is a safe hint). Deterministic: no clock, no
@@ -74,7 +71,6 @@ class Solver {
   std::vector<int> listed_;
   std::vector<int> from_;
   ChildHash childHash_;
-  std::vector<TilePair> scratch_;
 };
 
 }  // namespace twinpath

@@ -181,6 +181,24 @@ INSTANTIATE_TEST_SUITE_P(Searches, SolverRepeatTest,
                          testing::Values(RepeatCase{"Short", 48, 9}, RepeatCase{"FillingTheTable", 58, 9}),
                          [](const testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
 
+// A long search remembers more dead ends than the table's largest size holds a quarter of: the
+// table grows to its full size and stops there, and the next search starts again from nothing.
+TEST(SolverTest, ALongSearchFillsTheWholeTableAndTheNextStartsAfresh) {
+  // The sixth deal of this seed stays undecided for millions of nodes under slide left.
+  SeededRandom random(1005);
+  BoardState board;
+  for (int n = 0; n < 6; ++n) {
+    board = BoardState::Deal(8, 15, 30, 30, random);
+    board.Shuffle(random, ShuffleOrder::Reading);
+  }
+  Solver solver;
+  const SolveResult first = solver.Solve(board, 5, SolveBudget{3'000'000});
+  ASSERT_EQ(first.answer, SolveAnswer::Unknown);
+  const SolveResult again = solver.Solve(board, 5, SolveBudget{3'000'000});
+  EXPECT_EQ(again.answer, first.answer);
+  EXPECT_EQ(again.nodes, first.nodes);
+}
+
 // Every order of matches tried, with nothing remembered: whether one empties the board.
 bool ClearableByTryingEveryOrder(const BoardState& board, int level) {
   if (board.tileCount() == 0) return true;
