@@ -595,6 +595,16 @@ class SceneBuilder {
     CardButtons(rate, -36.0f,
                 {{ScenePath("PopupRate", "RateButton"), "Rate Us", "icon/rate", [menu] { menu->RateButton(); }},
                  {ScenePath("PopupRate", "CloseButton"), "Not Now", "icon/close", [menu] { menu->CloseRateButton(); }}});
+
+    // Over the main menu and the pause popup alike; the safe choice comes first, so it has the focus.
+    menu_->confirm.popup = &Popup("PopupConfirm", canvas, "Start a new game?", {560.0f, 400.0f});
+    GameObject& confirm = CardOf(*menu_->confirm.popup);
+    kit_.Text("Message", confirm, {0.0f, 66.0f}, {500.0f, 44.0f}, "Your saved game will be replaced.", 26.0f,
+              palette::kDarkText);
+    CardButtons(confirm, -36.0f,
+                {{ScenePath("PopupConfirm", "KeepButton"), "Keep It", "icon/continue", [menu] { menu->KeepGameButton(); }},
+                 {ScenePath("PopupConfirm", "NewGameButton"), "New Game", "icon/restart",
+                  [menu] { menu->ConfirmNewGameButton(); }}});
   }
 
   void BuildKeyboard(GameObject& canvas) {

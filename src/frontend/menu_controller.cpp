@@ -113,6 +113,7 @@ void MenuController::HideAllPopup() {
   SetShown(popupNoShuffle, false);
   SetShown(popupRate, false);
   SetShown(popupPause, false);
+  confirm.Drop();
 }
 
 void MenuController::ShowGameUI() {
@@ -148,6 +149,10 @@ void MenuController::ShowNoShufflePopup() {
 void MenuController::ShowPopupRate() { SetShown(popupRate, true); }
 
 bool MenuController::CloseTopMenuScreen() {
+  if (confirm.asking()) {
+    confirm.No();
+    return true;
+  }
   // The rate popup lies on the canvas over the whole main menu, the settings screen among it.
   for (GameObject* screen : {popupRate, popupSettings, popupStats}) {
     if (screen != nullptr && screen->activeInHierarchy()) {
@@ -158,8 +163,19 @@ bool MenuController::CloseTopMenuScreen() {
   return false;
 }
 
+bool MenuController::AskedBeforeReplacing(void (MenuController::*handler)(), bool replaces, GameObject* under) {
+  if (!replaces || confirm.answeredYes()) return false;
+  confirm.Ask([this, handler] { (this->*handler)(); }, under);
+  return true;
+}
+
+void MenuController::ConfirmNewGameButton() { confirm.Yes(); }
+
+void MenuController::KeepGameButton() { confirm.No(); }
+
 void MenuController::StartGame() {
   if (RefusedWhileLeaving("Play")) return;
+  if (AskedBeforeReplacing(&MenuController::StartGame, LoadableSavedGame().has_value())) return;
   gameState = IN_GAME;
   ShowGameUI();
   gameController->NewGame();
@@ -169,6 +185,7 @@ void MenuController::StartGame() {
 
 void MenuController::StartDaily() {
   if (RefusedWhileLeaving("Daily")) return;
+  if (AskedBeforeReplacing(&MenuController::StartDaily, LoadableSavedGame().has_value())) return;
   gameState = IN_GAME;
   ShowGameUI();
   gameController->NewDailyGame(PlayRecords::Today(services));
@@ -178,6 +195,7 @@ void MenuController::StartDaily() {
 
 void MenuController::StartGameTimer() {
   if (RefusedWhileLeaving("Timer")) return;
+  if (AskedBeforeReplacing(&MenuController::StartGameTimer, LoadableSavedGame().has_value())) return;
   gameState = IN_GAME;
   ShowGameUI();
   gameController->NewGameTimer();
@@ -217,6 +235,11 @@ void MenuController::ContinueSavedGame() {
 
 void MenuController::PauseButton() {
   if (RefusedWhileLeaving("Pause") || gameController->EndingAlreadyShown("Pause")) return;
+  // The back key over the question answers it with the safe choice.
+  if (confirm.asking()) {
+    confirm.No();
+    return;
+  }
   gameController->PauseGame();
   const bool paused = gameController->Paused();
   SetShown(popupPause, paused);
@@ -241,6 +264,9 @@ void MenuController::UndoButton() { gameController->UndoMatch(); }
 
 void MenuController::RestartButton() {
   if (RefusedWhileLeaving("Restart")) return;
+  // A game in progress is lost to a restart; after a lost game or the victory nothing is.
+  const bool inProgress = gameState == IN_GAME && gameController->ending() == GameController::Ending::None;
+  if (AskedBeforeReplacing(&MenuController::RestartButton, inProgress, popupPause)) return;
   AdManager::HideBanner();
   HideAllPopup();
   gameController->RestartGame();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/new_game_confirm.h"
 #include "game/game_screens.h"
 #include "game/game_state_data.h"
 #include "platform/component.h"
@@ -45,6 +46,9 @@ class MenuController : public Component, public GameScreens {
   // The statistics screen, a screen of the main menu too.
   GameObject* popupStats = nullptr;
   GameObject* buttonWatchVideo = nullptr;
+  // "Start a new game?": asked before Play, Timer, Daily or Restart replace a game (its popup is the
+  // scene's).
+  NewGameConfirm confirm;
   Label* textHintCount = nullptr;
   Label* textShuffleCount = nullptr;
   Label* textUndoCount = nullptr;
@@ -96,6 +100,9 @@ class MenuController : public Component, public GameScreens {
   // Closes the rate popup without rating.
   void CloseRateButton();
   void ViewVideoForMoreShuffle();
+  // The question before a new game replaces one: start it, or keep the game.
+  void ConfirmNewGameButton();
+  void KeepGameButton();
   void OnVideoRescue(const std::string& type, float amount);
 
   // GameScreens.
@@ -115,6 +122,9 @@ class MenuController : public Component, public GameScreens {
   // The stored saved game when it would load (parsed and checked), else nothing; a refused record
   // is logged and its text left in place.
   std::optional<GameStateData> LoadableSavedGame();
+  // True when `handler` is about to replace a saved game (or, with `under`, the game in progress): the
+  // question is asked, and the handler runs again on yes.
+  bool AskedBeforeReplacing(void (MenuController::*handler)(), bool replaces, GameObject* under = nullptr);
 };
 
 }  // namespace twinpath

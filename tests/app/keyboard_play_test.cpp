@@ -189,6 +189,11 @@ TEST_F(KeyboardPlayTest, PauseRestartMainMenuAndContinueFromTheKeyboard) {
   Press(Key::Down);
   EXPECT_EQ(Focused(), ScenePath("PopupPause", "RestartButton"));
   Press(Key::Enter);
+  ASSERT_TRUE(Shown("PopupConfirm"));
+  EXPECT_EQ(Focused(), ScenePath("PopupConfirm", "KeepButton")) << "the safe choice has the focus";
+  Press(Key::Down);
+  EXPECT_EQ(Focused(), ScenePath("PopupConfirm", "NewGameButton"));
+  Press(Key::Enter);
   EXPECT_FALSE(Shown("PopupPause"));
   EXPECT_EQ(game->timeCount, GameController::TIME_EACH_LEVEL) << "restarted";
   EXPECT_EQ(Focused(), "<board>");

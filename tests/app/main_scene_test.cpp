@@ -80,7 +80,7 @@ TEST_F(MainSceneTest, MainMenuOffersContinueExactlyForARecordThatWouldLoad) {
 }
 
 TEST_F(MainSceneTest, PlayStartsNormalGameWithFullDisplay) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   hp.RunFrame();
   EXPECT_EQ(menu->gameState, MenuController::IN_GAME);
   EXPECT_FALSE(Shown("MainMenu"));
@@ -105,7 +105,7 @@ TEST_F(MainSceneTest, PlayStartsNormalGameWithFullDisplay) {
 }
 
 TEST_F(MainSceneTest, TimerGameDrainsTheBarAndTimesOut) {
-  ASSERT_TRUE(Click("TimerButton"));
+  ASSERT_TRUE(StartAnew("TimerButton"));
   EXPECT_TRUE(Shown("TimeBarBorder"));
   EXPECT_TRUE(game->isTimerMode);
   hp.RunFor(225.0f);
@@ -131,7 +131,7 @@ TEST_F(MainSceneTest, TimerGameDrainsTheBarAndTimesOut) {
 }
 
 TEST_F(MainSceneTest, TappingTheHintPairMatchesItAndSavesAfterTheStep) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   TapHintPair();
   EXPECT_EQ(game->score, 10);
   EXPECT_EQ(TilesOnBoard(), 118);
@@ -151,7 +151,7 @@ TEST_F(MainSceneTest, TappingTheHintPairMatchesItAndSavesAfterTheStep) {
 }
 
 TEST_F(MainSceneTest, PauseBlocksTheBoardAndTheCountdownUntilResumed) {
-  ASSERT_TRUE(Click("TimerButton"));
+  ASSERT_TRUE(StartAnew("TimerButton"));
   hp.RunFor(1.0f);
   ASSERT_TRUE(Click("PauseButton"));
   EXPECT_TRUE(Shown("PopupPause"));
@@ -186,7 +186,7 @@ TEST_F(MainSceneTest, PauseBlocksTheBoardAndTheCountdownUntilResumed) {
 }
 
 TEST_F(MainSceneTest, HintAndShuffleButtonsSpendTheirCounters) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   Box* a = board->hint1.get();
   Box* b = board->hint2.get();
   ASSERT_TRUE(Click("HintButton"));
@@ -212,7 +212,7 @@ TEST_F(MainSceneTest, ClearingALevelShowsCompleteAndNextLevelDealsTheNext) {
   for (bool timer : {false, true}) {
     SCOPED_TRACE(timer ? "timer" : "normal");
     Reload();
-    ASSERT_TRUE(Click(timer ? "TimerButton" : "PlayButton"));
+    ASSERT_TRUE(StartAnew(timer ? "TimerButton" : "PlayButton"));
     hp.RunFor(10.5f);
     const float left = game->timeCount;
     hp.audio().ClearPlayed();
@@ -252,7 +252,7 @@ TEST_F(MainSceneTest, VictoryKeepsTheStrictlyGreaterHighScoreAndShowsThePrevious
     hp.prefs().SetInt("HighscoreNormal", c.stored);
     hp.prefs().SetInt("HighscoreTimer", 77);
     Reload();
-    ASSERT_TRUE(Click("PlayButton"));
+    ASSERT_TRUE(StartAnew("PlayButton"));
     game->level = 13;
     const std::string saved = Saved();
     ClearLastPair();
@@ -284,7 +284,7 @@ std::vector<int> Sorted(std::vector<int> cells) {
 }
 
 TEST_F(MainSceneTest, ContinueRebuildsTheSavedBoardAfterARestartOfTheApplication) {
-  ASSERT_TRUE(Click("TimerButton"));
+  ASSERT_TRUE(StartAnew("TimerButton"));
   TapHintPair();
   hp.RunFor(kAfterMatch);
   const auto saved = SavedRecord();
@@ -368,11 +368,11 @@ TEST_F(MainSceneTest, RestartKeepsTheModeAndTheTimeBar) {
   for (bool timer : {false, true}) {
     SCOPED_TRACE(timer ? "timer" : "normal");
     Reload();
-    ASSERT_TRUE(Click(timer ? "TimerButton" : "PlayButton"));
+    ASSERT_TRUE(StartAnew(timer ? "TimerButton" : "PlayButton"));
     TapHintPair();
     hp.RunFor(1.0f);
     ASSERT_TRUE(Click("PauseButton"));
-    ASSERT_TRUE(Click(ScenePath("PopupPause", "RestartButton")));
+    ASSERT_TRUE(StartAnew(ScenePath("PopupPause", "RestartButton")));
     hp.RunFrame();
     EXPECT_FALSE(Shown("PopupPause"));
     EXPECT_EQ(game->isTimerMode, timer);
@@ -388,11 +388,11 @@ TEST_F(MainSceneTest, RestartKeepsTheModeAndTheTimeBar) {
 }
 
 TEST_F(MainSceneTest, MatchJustBeforeARestartLeavesTheNewBoardAlone) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   TapHintPair();
   hp.RunFrame();
   ASSERT_TRUE(Click("PauseButton"));
-  ASSERT_TRUE(Click(ScenePath("PopupPause", "RestartButton")));
+  ASSERT_TRUE(StartAnew(ScenePath("PopupPause", "RestartButton")));
   const std::vector<int> dealt = SavedRecord()->boardData;
   hp.RunFor(0.5f);
   EXPECT_EQ(game->score, 0);
@@ -405,7 +405,7 @@ TEST_F(MainSceneTest, MatchJustBeforeARestartLeavesTheNewBoardAlone) {
 
 // The match's step has not run when Main Menu saves: the record holds the board without the pair.
 TEST_F(MainSceneTest, MatchJustBeforeTheMainMenuIsInTheSavedBoard) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   TapHintPair();
   hp.RunFrame();
   ASSERT_TRUE(Click("PauseButton"));
@@ -424,7 +424,7 @@ TEST_F(MainSceneTest, TwoQuickMatchesEachGetTheirSteps) {
   for (int level : {1, 2}) {
     SCOPED_TRACE(level);
     Reload();
-    ASSERT_TRUE(Click("PlayButton"));
+    ASSERT_TRUE(StartAnew("PlayButton"));
     game->level = level;
     Box* a = board->hint1.get();
     Box* b = board->hint2.get();
@@ -485,10 +485,10 @@ TEST_F(MainSceneTest, SettingsSwitchesShowAndSetTheSoundAndMusicBuses) {
   EXPECT_TRUE(Shown(music + "/On"));
 
   // The dimmer keeps the main menu's buttons out of reach until the screen is closed.
-  EXPECT_FALSE(Click("PlayButton"));
+  EXPECT_FALSE(StartAnew("PlayButton"));
   ASSERT_TRUE(Click(ScenePath("PopupSettings", "CloseButton")));
   EXPECT_FALSE(Shown("PopupSettings"));
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   EXPECT_TRUE(game->isPlaying);
 
   // Opened again later, the switches follow the buses, changed meanwhile or not.
@@ -621,7 +621,7 @@ class EndingsTest : public MainSceneTest {
  protected:
   // Starts a game of the mode on `cells` with `secondsLeft` on the clock.
   void Play(bool timer, const std::vector<int>& cells, float secondsLeft = 300.0f) {
-    ASSERT_TRUE(Click(timer ? "TimerButton" : "PlayButton"));
+    ASSERT_TRUE(StartAnew(timer ? "TimerButton" : "PlayButton"));
     LoadBoard(cells);
     game->timeCount = secondsLeft;
   }
@@ -758,7 +758,7 @@ TEST_F(EndingsTest, ALostGameLeavesNothingToContinueWhicheverButtonLeavesIt) {
 
 // Main Menu during play keeps the board as it was; after a completed level it keeps the next level.
 TEST_F(EndingsTest, MainMenuMidLevelKeepsTheBoardToContinue) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   TapHintPair();
   hp.RunFor(kAfterMatch);
   ASSERT_TRUE(Click("HintButton"));
@@ -796,7 +796,7 @@ TEST_F(EndingsTest, MainMenuMidLevelKeepsTheBoardToContinue) {
 }
 
 TEST_F(EndingsTest, MainMenuAfterACompletedLevelContinuesWithTheNextLevel) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   ClearLastPair();
   ASSERT_TRUE(Shown("PopupComplete"));
   ASSERT_TRUE(Click(ScenePath("PopupComplete", "MainMenuButton")));
@@ -815,7 +815,7 @@ TEST_F(EndingsTest, MainMenuAfterACompletedLevelContinuesWithTheNextLevel) {
 // Main Menu, then Next Level on the level-complete popup within the half second: the first choice
 // stands.
 TEST_F(EndingsTest, NextLevelOnTheWayToTheMainMenuIsRefused) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   ClearLastPair();
   ASSERT_TRUE(Click(ScenePath("PopupComplete", "MainMenuButton")));
   hp.RunFrame();

@@ -25,7 +25,7 @@ constexpr float kAfterMatch = 0.2f;
 class SceneFeelTest : public SceneFixture {
  protected:
   void Play(int level, const std::vector<int>& cells) {
-    ASSERT_TRUE(Click("PlayButton"));
+    ASSERT_TRUE(StartAnew("PlayButton"));
     game->level = level;
     LoadBoard(cells);
     hp.RunFrame();
@@ -99,7 +99,7 @@ TEST_F(SceneFeelTest, LevelOneMovesNoTileAndPlaysNoSlide) {
 }
 
 TEST_F(SceneFeelTest, AShuffleFliesEveryMovedTileToItsNewCell) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   hp.RunFrame();
   std::vector<Vec2> before;
   for (const Ref<Box>& box : board->remainingBoxes) before.push_back(Drawn(*box));
@@ -205,7 +205,7 @@ TEST_F(SceneFeelTest, ASelectedTileIsDrawnOnTopOnlyWhileSelected) {
 }
 
 TEST_F(SceneFeelTest, HintedTilesAreDrawnOverTheirNeighboursUntilTheHintGoes) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   hp.RunFrame();
   ASSERT_TRUE(Click("HintButton"));
   hp.RunFrame();
@@ -256,7 +256,7 @@ TEST_F(SceneFeelTest, EachLevelStartsWithItsRuleBannerAndKeepsItsPictureInTheTop
     SCOPED_TRACE(c.name);
     Reload();
     hp.audio().ClearPlayed();
-    ASSERT_TRUE(Click("PlayButton"));
+    ASSERT_TRUE(StartAnew("PlayButton"));
     game->level = c.level - 1;
     game->NextLevel();  // deals the level as Next Level would
     hp.RunFrame();
@@ -292,7 +292,7 @@ TEST_F(SceneFeelTest, EachLevelStartsWithItsRuleBannerAndKeepsItsPictureInTheTop
 }
 
 TEST_F(SceneFeelTest, AClearedBoardHasItsMomentBeforeTheLevelCompletePopupGrowsIn) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   hp.RunFor(RuleBanner::kSeconds);
   LoadBoard({0, 0});  // picture 0 at (0, 0) and (1, 0), nothing else
   hp.RunFrame();
@@ -317,7 +317,7 @@ TEST_F(SceneFeelTest, AClearedBoardHasItsMomentBeforeTheLevelCompletePopupGrowsI
 }
 
 TEST_F(SceneFeelTest, TheVictoryGetsALongerMomentWithMoreConfettiAndItsFanfare) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   game->level = 13;
   LoadBoard({0, 0});
   hp.RunFrame();
@@ -337,7 +337,7 @@ TEST_F(SceneFeelTest, TheVictoryGetsALongerMomentWithMoreConfettiAndItsFanfare) 
 }
 
 TEST_F(SceneFeelTest, LeavingForTheMainMenuIsNoClearedBoard) {
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   hp.RunFrame();
   ASSERT_TRUE(Click("PauseButton"));
   ASSERT_TRUE(Click(ScenePath("PopupPause", "MainMenuButton")));
@@ -367,7 +367,7 @@ TEST_F(SceneFeelTest, ABeatenRecordSaysNewBestWithTheOldRecordBesideIt) {
     SCOPED_TRACE(c.name);
     Reload();
     hp.prefs().SetInt(GameController::HighScoreKey(c.timer), c.stored);
-    ASSERT_TRUE(Click(c.timer ? "TimerButton" : "PlayButton"));
+    ASSERT_TRUE(StartAnew(c.timer ? "TimerButton" : "PlayButton"));
     hp.RunFrame();
     game->score = c.score;
     if (c.timer) {
@@ -398,7 +398,7 @@ TEST_F(SceneFeelTest, TheMainMenuShowsTheRecordsOfBothModes) {
   EXPECT_EQ(LabelText("MenuRecords"), "Best: 0      Timer best: 0");
   hp.prefs().SetInt("HighscoreNormal", 1230);
   hp.prefs().SetInt("HighscoreTimer", 800);
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   ASSERT_TRUE(Click("PauseButton"));
   ASSERT_TRUE(Click(ScenePath("PopupPause", "MainMenuButton")));
   hp.RunFor(0.6f);
@@ -407,7 +407,7 @@ TEST_F(SceneFeelTest, TheMainMenuShowsTheRecordsOfBothModes) {
 }
 
 TEST_F(SceneFeelTest, TimerModeShowsTheSecondsLeftBesideTheBar) {
-  ASSERT_TRUE(Click("TimerButton"));
+  ASSERT_TRUE(StartAnew("TimerButton"));
   hp.RunFrame();
   EXPECT_TRUE(Shown("TimeLeft"));
   EXPECT_EQ(LabelText("TimeLeft"), "5:00");
@@ -420,7 +420,7 @@ TEST_F(SceneFeelTest, TimerModeShowsTheSecondsLeftBesideTheBar) {
   hp.RunFrame();
   EXPECT_EQ(LabelText("TimeLeft"), "0:01") << "a bar not yet empty never says 0:00";
   Reload();
-  ASSERT_TRUE(Click("PlayButton"));
+  ASSERT_TRUE(StartAnew("PlayButton"));
   EXPECT_FALSE(Shown("TimeLeft")) << "normal mode has no clock";
 }
 

@@ -53,6 +53,14 @@ class SceneRig {
   // A tap at the centre of the named object; true when a button ran.
   bool Click(std::string_view name) { return hp.ClickObject(Obj(name)); }
   bool Tap(const Box& box) { return hp.ClickObject(box.gameObject()); }
+  // Clicks a button that starts a new game and, when it asks first ("Start a new game?": a saved game
+  // or the game in progress would be replaced), answers New Game.
+  bool StartAnew(std::string_view name) {
+    if (!Click(name)) return false;
+    GameObject* question = hp.engine().FindObject("PopupConfirm");
+    if (question != nullptr && question->activeInHierarchy()) return Click("PopupConfirm/NewGameButton");
+    return true;
+  }
   std::string LabelText(std::string_view name) {
     const Label* label = Obj(name).GetComponent<Label>();
     return label != nullptr ? label->text : std::string("<no label>");

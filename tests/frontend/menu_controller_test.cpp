@@ -130,7 +130,10 @@ TEST_F(MenuRig, EachScreenChangeShowsOrHidesTheBanner) {
       {"timed out", inGame, [](MenuController& m) { m.ShowTimedOutPopup(); }, {"Banner.Show"}},
       {"no shuffle", inGame, [](MenuController& m) { m.ShowNoShufflePopup(); },
        {"Banner.Show"}},
-      {"restart", paused, [](MenuController& m) { m.RestartButton(); }, {"Banner.Hide"}},
+      {"restart", paused, [](MenuController& m) {
+         m.RestartButton();
+         m.ConfirmNewGameButton();  // "Start a new game?" asked first
+       }, {"Banner.Hide"}},
       {"next level", inGame, [](MenuController& m) { m.NextLevelButton(); }, {"Banner.Hide"}},
       {"watch video", stuck, [](MenuController& m) { m.ViewVideoForMoreShuffle(); }, {"RewardBasedVideo.Show"}},
       {"rescue", stuck, [](MenuController& m) { m.OnVideoRescue("shuffle", 2.0f); }, {"Banner.Hide"}},
