@@ -15,8 +15,9 @@ out=$(cd "$out" && pwd)
 command -v emcmake >/dev/null || { echo "build-web: emscripten is missing (apt-get install emscripten)" >&2; exit 1; }
 # Debian's emcc runs acorn from node at -O2, found through NODE_PATH.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-# emcc keeps its built system libraries in a cache; a user who cannot write Debian's gets one here.
-if [[ -z ${EM_CACHE:-} && ! -w /usr/share/emscripten/cache ]]; then export EM_CACHE="$out/emcache"; fi
+# Debian ships emcc's system libraries built, in a cache only root may write: anyone else uses it
+# as it is (frozen), rather than a fresh cache that would build them all again.
+if [[ -z ${EM_CACHE:-} && ! -w /usr/share/emscripten/cache ]]; then export EM_FROZEN_CACHE=1; fi
 # Only nlohmann's headers come from the host (its libc headers must not shadow emscripten's).
 mkdir -p "$out/include"
 ln -sfn /usr/include/nlohmann "$out/include/nlohmann"

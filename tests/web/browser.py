@@ -159,7 +159,7 @@ class Browser:
         target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
         session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         page = Page(self, session, target)
-        for domain in ("Page", "Runtime", "Network"):
+        for domain in ("Page", "Runtime", "Network", "WebAudio"):
             page.call(domain + ".enable")
         page.emulate(width, height, scale, mobile)
         if before_load:
@@ -177,6 +177,7 @@ class Page:
         self.session = session
         self.target = target
         self.lines = []  # the console's lines, in order
+        self.audio = {"contexts": 0, "gains": 0, "sources": 0}  # Web Audio objects the page made
         self.started = time.monotonic()
 
     def call(self, method, params=None, timeout=30):
@@ -193,6 +194,14 @@ class Page:
             if event.get("method") == "Runtime.consoleAPICalled":
                 args = event["params"].get("args", [])
                 self.lines.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
+            elif event.get("method") == "WebAudio.contextCreated":
+                self.audio["contexts"] += 1
+            elif event.get("method") == "WebAudio.audioNodeCreated":
+                kind = event["params"]["node"].get("nodeType", "")
+                if kind == "Gain":
+                    self.audio["gains"] += 1
+                elif kind == "AudioBufferSource":
+                    self.audio["sources"] += 1
             elif event.get("method") == "Runtime.exceptionThrown":
                 details = event["params"]["exceptionDetails"]
                 self.lines.append("exception " + details.get("exception", {}).get("description", details.get("text", "")))
@@ -268,8 +277,11 @@ class Page:
             self.call("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code or key,
                                                  "windowsVirtualKeyCode": key_code})
 
-    def screenshot(self, path):
+    def picture(self):
+        """The page as PNG bytes."""
         import base64
-        data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
+        return base64.b64decode(self.call("Page.captureScreenshot", {"format": "png"})["data"])
+
+    def screenshot(self, path):
         with open(path, "wb") as f:
-            f.write(base64.b64decode(data))
+            f.write(self.picture())

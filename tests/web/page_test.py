@@ -72,12 +72,17 @@ def play(browser, server, out):
     run.shot("main-menu")
     expect(run.saved_game() is None, "a fresh browser profile already holds a saved game: %s" % run.prefs())
 
-    # A normal game by a click on Play.
+    expect(page.audio["contexts"] == 0, "sound started before the first tap: %s" % page.audio)
+
+    # A normal game by a click on Play; the tap starts the sound: a master gain over the two buses,
+    # the music looping and the button's sound.
     mark = page.mark()
     run.click("PlayButton")
     page.wait_line(r"^hint \d", mark)
     page.wait_line(r"^button PauseButton \d", mark)
     run.shot("new-game")
+    expect(page.audio["contexts"] == 1 and page.audio["gains"] >= 3 and page.audio["sources"] >= 1,
+           "the first tap did not start the sound: %s" % page.audio)
 
     # The hint pair is connectable: tapping it scores, moves the hint and saves the game.
     x1, y1, x2, y2 = map(float, page.last_line(r"^hint \d").split()[1:5])
@@ -88,6 +93,11 @@ def play(browser, server, out):
     page.click(x2, y2)
     page.wait_line(r"^hint \d", mark)
     run.shot("matched")
+    # What the partial redraws left on the canvas is what a whole redraw draws.
+    partial = page.picture()
+    page.evaluate("window.dispatchEvent(new Event('resize'))")  # the page then draws all of it again
+    page.pump(0.3)
+    expect(page.picture() == partial, "the canvas redrawn whole differs from the one redrawn in parts")
     saved = run.saved_game()
     expect(saved is not None and saved.get("score") == 10,
            "localStorage does not hold the score of one match: %s" % run.prefs())
