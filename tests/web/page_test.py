@@ -2,7 +2,7 @@
 """The page in headless Chromium, played as the window test plays the window: a seeded game started by
 clicks, a hint pair matched, pause and resume by the keyboard and by clicks, Main Menu, Continue, the
 page hidden behind another tab (it pauses); the
-saved game checked in localStorage; a corrupt store moved aside; the rating's
+saved game checked in localStorage; a corrupt store moved aside; a game by the keys; the rating's
 store page in a new tab; the portrait card on a phone; the page
 reloaded offline from its service worker. A screenshot of each step goes to OUT_DIR.
 
@@ -200,6 +200,23 @@ def play(browser, server, out):
     return run
 
 
+def keyboard(browser, server, run):
+    # The window's keys: Enter on the main menu plays, P pauses.
+    page = browser.open(scale=RATIO)
+    page.navigate(server.url("index.html?seed=3&debug-objects"))
+    page.wait_line(r"^button PlayButton \d")
+    page.pump(0.6)
+    mark = page.mark()
+    page.key("Enter", key_code=13)
+    page.wait_line(r"^button PauseButton \d", mark)
+    page.pump(0.6)
+    mark = page.mark()
+    page.key("p", code="KeyP", key_code=80)
+    page.wait_line(r"^button ResumeButton \d", mark)
+    run.page = page
+    run.shot("keyboard-played-and-paused")
+
+
 def phone(browser, server, out, run):
     # Upright on a phone: the card asks to turn it; sideways: the game, played by touch.
     page = browser.open(width=390, height=844, scale=3, mobile=True)
@@ -240,6 +257,7 @@ def main():
     try:
         with PageServer(web) as server, Browser() as browser:
             run = play(browser, server, out)
+            keyboard(browser, server, run)
             phone(browser, server, out, run)
     except Failure as failure:
         print("FAILED: %s" % failure)
