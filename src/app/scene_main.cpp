@@ -112,6 +112,9 @@ class SceneBuilder {
     BuildPopups(canvas);
     BuildKeyboard(canvas);
     BuildFeel(kit_, *game_, *menu_, *board_);
+    // The main menu's screens lie over everything else on it, what was added after them included.
+    menu_->popupStats->SetAsLastSibling();
+    menu_->popupSettings->SetAsLastSibling();
 
     // Nothing moves behind a popup that asks for a decision.
     StillUnderPopups& still = canvas.AddComponent<StillUnderPopups>();
@@ -317,7 +320,7 @@ class SceneBuilder {
                                     26.0f, TextAlign::Right, true));
     }
     // The levels: number, share cleared, mean time, each column right-aligned under its heading.
-    const float levelColumns[3] = {-120.0f, 20.0f, 160.0f};
+    const float levelColumns[3] = {-160.0f, -20.0f, 120.0f};
     const char* levelHeadings[3] = {"Level", "Cleared", "Mean time"};
     for (int c = 0; c < 3; ++c) {
       text(ScenePath("PopupStats", std::string("LevelHeading") + std::to_string(c)), {levelColumns[c] - 20.0f, 150.0f},
@@ -337,13 +340,13 @@ class SceneBuilder {
     for (std::size_t i = 0; i < HighScoreTable::kSize; ++i) {
       const float y = 118.0f - 33.0f * static_cast<float>(i);
       const std::string row = std::to_string(i + 1);
-      text(ScenePath("PopupStats", "Place" + row), {250.0f, y}, 50.0f, row + ".", 22.0f, TextAlign::Right);
+      text(ScenePath("PopupStats", "Place" + row), {225.0f, y}, 50.0f, row + ".", 22.0f, TextAlign::Right);
       stats.tableScores.push_back(
-          &text(ScenePath("PopupStats", "Score" + row), {335.0f, y}, 100.0f, "-", 22.0f, TextAlign::Right, true));
+          &text(ScenePath("PopupStats", "Score" + row), {310.0f, y}, 100.0f, "-", 22.0f, TextAlign::Right, true));
       stats.tableLevels.push_back(
-          &text(ScenePath("PopupStats", "Reached" + row), {450.0f, y}, 100.0f, "", 20.0f, TextAlign::Left));
+          &text(ScenePath("PopupStats", "Reached" + row), {425.0f, y}, 100.0f, "", 20.0f, TextAlign::Left));
       stats.tableDates.push_back(
-          &text(ScenePath("PopupStats", "Date" + row), {550.0f, y}, 130.0f, "", 20.0f, TextAlign::Left));
+          &text(ScenePath("PopupStats", "Date" + row), {535.0f, y}, 130.0f, "", 20.0f, TextAlign::Left));
     }
     stats.copyButton = &AddPill(ScenePath("PopupStats", "CopyButton"), card, {-340.0f, -270.0f}, {300.0f, 64.0f},
                                 "Copy result", "icon/copy", ButtonStyle::Secondary, [shown] { shown->CopyResultButton(); });

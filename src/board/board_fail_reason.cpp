@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 
 #include "board/blocked_route.h"
@@ -27,10 +28,14 @@ void Board::ShowFailReason(Point a, Point b) {
   }
   if (route->needsThreeTurns) {
     if (GameObject* note = failReasonNote.get()) {
-      // Halfway between the two tiles, where the player is looking.
+      // Just above the two tiles, where the player is looking, without covering them; below them
+      // when the board's top edge is in the way.
       const Vec2 from = CellPosition(a);
       const Vec2 to = CellPosition(b);
-      note->anchoredPosition = {(from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f};
+      const float offset = boxSize.y * 0.85f;
+      float y = std::max(from.y, to.y) + offset;
+      if (y > boardRect.height * 0.5f - boxSize.y * 0.4f) y = std::min(from.y, to.y) - offset;
+      note->anchoredPosition = {(from.x + to.x) * 0.5f, y};
       note->SetActive(true);
     }
   }

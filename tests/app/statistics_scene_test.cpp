@@ -2,6 +2,7 @@
 
 #include "app/scene_fixture.h"
 #include "frontend/statistics_screen.h"
+#include "frontend/keyboard/keyboard_play.h"
 #include "game/daily_results.h"
 
 namespace twinpath::testing {
@@ -56,6 +57,33 @@ TEST_F(StatisticsSceneTest, TheDailyPillPlaysTodaysDealAndCopyResultPutsItsLineO
   ASSERT_TRUE(Click(ScenePath("PopupStats", "CopyButton")));
   EXPECT_EQ(hp.os().clipboard, "TwinPath daily 2026-01-01: level 1, 10 points, 0 shuffles");
   EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), "Copied!");
+}
+
+// Every control of the statistics screen and the Daily pill is reached by the keys alone.
+TEST_F(StatisticsSceneTest, TheKeysOpenTheScreenWalkItsTabsAndStartTheDailyDeal) {
+  const KeyboardPlay& keys = *hp.engine().Find<KeyboardPlay>();
+  const auto focused = [&keys] {
+    const GameObject* button = keys.focusedButton();
+    return button != nullptr ? button->name() : std::string("<none>");
+  };
+  const auto tabTo = [&](const std::string& name) {
+    for (int i = 0; i < 40 && focused() != name; ++i) hp.PressKey(Key::Tab);
+    return focused() == name;
+  };
+  ASSERT_TRUE(tabTo(ScenePath("MainMenu", "StatsButton")));
+  hp.PressKey(Key::Enter);
+  ASSERT_TRUE(Shown("PopupStats"));
+  ASSERT_TRUE(tabTo(ScenePath("PopupStats", "DailyTab")));
+  hp.PressKey(Key::Enter);
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Caption4")), "Days in a row");
+  ASSERT_TRUE(tabTo(ScenePath("PopupStats", "CloseButton")));
+  hp.PressKey(Key::Space);
+  EXPECT_FALSE(Shown("PopupStats"));
+
+  ASSERT_TRUE(tabTo("DailyButton"));
+  hp.PressKey(Key::Enter);
+  EXPECT_EQ(game->dailyDate, "2026-01-01");
+  EXPECT_TRUE(game->isPlaying);
 }
 
 TEST(StatisticsScreenText, SharesAndMeanTimes) {
