@@ -3,6 +3,8 @@
 # driver (SDL_RENDER_DRIVER=software, SDL_FRAMEBUFFER_ACCELERATION=0), sound mixed by SDL's dummy device:
 #   - start of the process to the first presented frame (median of several starts)
 #   - frame time (update + draw) with a full board at 1280 x 720 (median, drawing every frame)
+#   - frame time while pairs match on level 3, whose tiles slide right after each match (sparkles, the
+#     shrink and the slide drawn as the loop draws them: only what changed)
 #   - peak resident memory during a game (VmHWM)
 #   - CPU while the main menu sits idle (share of one core over 10 s)
 #   bench/window_bench.sh [BINARY]   (default: build-release/twinpath, else build/twinpath)
@@ -85,6 +87,36 @@ full_frames=$(wc -l <"$work/full.ms")
 timer_ms=$(median <"$work/timer.ms")
 timer_frames=$(wc -l <"$work/timer.ms")
 
+# 2b. Frames while pairs match on level 3: a saved game that finished level 2 continues into it, and
+#     the hint pair is tapped again and again; every presented frame of that play is counted.
+rm -rf "$work/data"
+mkdir -p "$work/data"
+record='{"loadNextLevel":true,"level":2,"hintcount":3,"shufflecount":3,"score":0,"timeRemain":300.0,"isTimer":false,"rowCount":8,"collumCount":15,"boardData":[]}'
+printf '{\n  "SavedGameState": "%s"\n}\n' "${record//\"/\\\"}" >"$work/data/prefs.json"
+"$binary" --data-dir "$work/data" --debug-timing --debug-objects --debug-hint >"$work/slide.log" 2>"$work/stderr.log" &
+pid=$!
+wait_line "$work/slide.log" "^button ContinueButton [0-9]"
+sleep 0.3
+click_button "$work/slide.log" ContinueButton
+wait_line "$work/slide.log" "^hint [0-9]"
+sleep 2  # past the level's rule banner
+window=$(xdotool search --sync --onlyvisible --name '^TwinPath$' | head -n 1)
+mark=$(wc -l <"$work/slide.log")
+for _ in $(seq 1 10); do
+  read -r _ x1 y1 x2 y2 < <(grep -E "^hint [0-9]" "$work/slide.log" | tail -n 1)
+  xdotool mousemove --window "$window" "$x1" "$y1" click 1
+  sleep 0.1
+  xdotool mousemove --window "$window" "$x2" "$y2" click 1
+  sleep 0.6
+done
+stop_game
+tail -n +"$((mark + 1))" "$work/slide.log" | grep -E "^frame .* presented=1" |
+  sed 's/.*update=\([0-9.e-]*\) draw=\([0-9.e-]*\).*/\1 \2/' | awk '{print $1 + $2}' >"$work/slide.ms"
+slide_ms=$(median <"$work/slide.ms")
+slide_p95=$(sort -g "$work/slide.ms" | awk '{v[NR]=$1} END {i = int(NR * 0.95); if (i < 1) i = 1; print (NR ? v[i] : "nan")}')
+slide_max=$(sort -g "$work/slide.ms" | tail -n 1)
+slide_frames=$(wc -l <"$work/slide.ms")
+
 # 3. Peak resident memory during a game: a new game, some matches, the pause popup.
 rm -rf "$work/data"
 start_game "$work/game.log" --debug-objects --debug-hint
@@ -122,5 +154,6 @@ echo "window_bench: renderer=$renderer binary=$binary"
 echo "start to first frame:     ${start_ms} ms (median of 9; target < 100)"
 echo "frame, full board, whole: ${full_ms} ms update+draw (median of $full_frames frames drawn whole; target < 2)"
 echo "frame, full board, timer: ${timer_ms} ms update+draw (median of $timer_frames drawn frames of a timer game)"
+echo "frame, level 3 matches:   ${slide_ms} ms update+draw median, ${slide_p95} ms p95, ${slide_max} ms max ($slide_frames drawn frames of ten matches with sparkles and slides; target < 4)"
 echo "peak resident in a game:  $((rss_kb / 1024)) MB (${rss_kb} kB; target < 40)"
 echo "main menu idle CPU:       ${cpu} % of one core (10 s; target < 5)"

@@ -51,10 +51,36 @@ std::vector<PixelRect> Damage(const std::vector<DrawnPiece>& before, const std::
       }
     }
   }
-  if (rects.size() > maxRects && maxRects > 0) {
-    PixelRect all = rects.front();
-    for (const PixelRect& r : rects) all = all.United(r);
-    rects.assign(1, all);
+  // Too many: the two whose union adds the least area become one, until few enough are left, so that
+  // damage in far-apart places (a burst here, a label there) does not become one rectangle over all.
+  while (maxRects > 0 && rects.size() > maxRects) {
+    std::size_t bestI = 0, bestJ = 1;
+    long long bestCost = -1;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const long long cost = rects[i].United(rects[j]).Area() - rects[i].Area() - rects[j].Area();
+        if (bestCost < 0 || cost < bestCost) {
+          bestCost = cost;
+          bestI = i;
+          bestJ = j;
+        }
+      }
+    }
+    rects[bestI] = rects[bestI].United(rects[bestJ]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    // The union may now overlap others: they join it.
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (std::size_t j = 0; j < rects.size(); ++j) {
+        if (j != bestI && rects[bestI].Overlaps(rects[j])) {
+          rects[bestI] = rects[bestI].United(rects[j]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          if (j < bestI) --bestI;
+          merged = true;
+          break;
+        }
+      }
+    }
   }
   return rects;
 }

@@ -26,7 +26,8 @@ struct DrawnPiece {
 
 // The parts of the window that must be drawn again to turn the picture of `before` into that of
 // `after`: the places of pieces that appeared, vanished or changed, merged into at most `maxRects`
-// rectangles that do not overlap. Pieces that are the same in both frames cost nothing.
+// rectangles that do not overlap (too many: the nearest join first). Pieces that are the same in both
+// frames cost nothing.
 std::vector<PixelRect> Damage(const std::vector<DrawnPiece>& before, const std::vector<DrawnPiece>& after,
                               std::size_t maxRects = 8);
 

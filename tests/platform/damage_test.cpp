@@ -56,7 +56,7 @@ TEST(Damage, TwoLookalikesAreCountedApart) {
   EXPECT_EQ(Damage(before, after).size(), 1u) << "one of the two copies went";
 }
 
-TEST(Damage, OverlappingDamageMergesAndTooManyRectanglesBecomeOne) {
+TEST(Damage, OverlappingDamageMergesAndTooManyRectanglesJoinTheirNearest) {
   std::vector<DrawnPiece> after = kBoard;
   after.push_back(Piece(8, 12, 12));  // overlaps piece 2's place
   after.push_back(Piece(9, 15, 15));
@@ -66,9 +66,28 @@ TEST(Damage, OverlappingDamageMergesAndTooManyRectanglesBecomeOne) {
 
   std::vector<DrawnPiece> scattered;
   for (int i = 0; i < 20; ++i) scattered.push_back(Piece(100 + static_cast<std::uint64_t>(i), i * 20, 0));
-  const auto one = Damage({}, scattered, 8);
-  ASSERT_EQ(one.size(), 1u);
-  EXPECT_EQ(one[0], (PixelRect{0, 0, 390, 10}));
+  const auto joined = Damage({}, scattered, 8);
+  ASSERT_EQ(joined.size(), 8u);
+  long long area = 0;
+  for (const PixelRect& r : joined) {
+    area += r.Area();
+    for (const PixelRect& other : joined) EXPECT_TRUE(&r == &other || !r.Overlaps(other));
+  }
+  for (const DrawnPiece& piece : scattered) {
+    bool covered = false;
+    for (const PixelRect& r : joined) covered = covered || r.United(piece.bounds) == r;
+    EXPECT_TRUE(covered) << piece.bounds.x0;
+  }
+  EXPECT_LT(area, 390 * 10) << "less than one rectangle over the whole row";
+
+  // Two bursts far apart stay two places, not one rectangle over everything between.
+  std::vector<DrawnPiece> twoBursts;
+  for (int i = 0; i < 10; ++i) {
+    twoBursts.push_back(Piece(200 + static_cast<std::uint64_t>(i), i * 12, 0));
+    twoBursts.push_back(Piece(300 + static_cast<std::uint64_t>(i), 1000 + i * 12, 500));
+  }
+  const auto bursts = Damage({}, twoBursts, 8);
+  for (const PixelRect& r : bursts) EXPECT_FALSE(r.x0 < 500 && r.x1 > 600) << "nothing spans the gap";
   const auto apart = Damage({}, scattered, 50);
   EXPECT_EQ(apart.size(), 20u) << "pieces that do not touch stay apart";
 }
