@@ -115,7 +115,7 @@ int PrintTable(const TableOptions& options) {
   Solver solver;
   std::printf("budget %llu nodes, %d deals per level\n", static_cast<unsigned long long>(options.budget),
               options.deals);
-  std::printf("level  clearable  not_clearable  unknown  decided  mean_nodes  p99_nodes  ms_per_deal  bad_lines\n");
+  std::printf("level  clearable  not_clearable  unknown  decided  mean_nodes  p99_nodes  ms_per_deal  bad_lines  deals(clearable/not/unknown)\n");
   for (int level = 1; level <= 13; ++level) {
     if (options.level != 0 && level != options.level) continue;
     SeededRandom random(1000u + static_cast<unsigned>(level));
@@ -140,9 +140,9 @@ int PrintTable(const TableOptions& options) {
     const std::uint64_t p99 =
         decided.empty() ? 0 : decided[(decided.size() * 99 + 99) / 100 - 1];
     const double share = 100.0 / options.deals;
-    std::printf("%5d  %8.1f%%  %12.1f%%  %6.1f%%  %6.1f%%  %10.0f  %9llu  %11.2f  %9d\n", level, share * counts[0],
-                share * counts[1], share * counts[2], share * static_cast<double>(decided.size()), mean,
-                static_cast<unsigned long long>(p99), ms, badLines);
+    std::printf("%5d  %8.1f%%  %12.1f%%  %6.1f%%  %6.1f%%  %10.0f  %9llu  %11.2f  %9d  %d/%d/%d\n", level,
+                share * counts[0], share * counts[1], share * counts[2], share * static_cast<double>(decided.size()),
+                mean, static_cast<unsigned long long>(p99), ms, badLines, counts[0], counts[1], counts[2]);
     std::fflush(stdout);
   }
   return 0;
