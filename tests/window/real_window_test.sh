@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
-# The real game in a real window: runs the binary under Xvfb and plays through it with X input
-# events from xdotool. Turns on the player aids in the settings, starts a normal game, taps a connectable pair, opens and closes the pause
-# popup, goes to the main menu and continues the game; checks the saved game in the preferences file
-# and takes a PNG screenshot at each step.
+# The real game in a real window: runs the binary under Xvfb with a small window manager (openbox), as
+# a desktop runs it, and plays through it with X input events from xdotool. Turns on the player aids in
+# the settings, starts a normal game, taps a connectable pair, opens and closes the pause popup, goes to
+# the main menu and continues the game; goes fullscreen and back with F11; starts a timer game over
+# the saved one (after the question), minimises the window and brings it back, and closes it with the
+# window manager's close key. Checks the saved game in the preferences file and takes a PNG screenshot
+# at each step.
 #   tests/window/real_window_test.sh BINARY OUT_DIR
-# Exits 77 (skipped) only when xvfb-run or xdotool is missing.
+# Exits 77 (skipped) only when xvfb-run, xdotool or openbox is missing.
 set -euo pipefail
 
 binary=$1
 out=$2
 
 if [[ ${1:-} != --inside ]]; then
-  for tool in xvfb-run xdotool; do
+  for tool in xvfb-run xdotool openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "SKIPPED: $tool is missing (scripts/install-deps.sh installs xvfb and xdotool)"
+      echo "SKIPPED: $tool is missing (scripts/install-deps.sh installs xvfb, xdotool and openbox)"
       exit 77
     fi
   done
@@ -29,6 +32,7 @@ data="$out/data"
 prefs="$data/prefs.json"
 step=0
 game_pid=""
+wm_pid=""
 
 fail() {
   echo "FAILED: $*"
@@ -36,7 +40,10 @@ fail() {
   tail -n 25 "$log" || true
   exit 1
 }
-cleanup() { if [[ -n $game_pid ]]; then kill "$game_pid" 2>/dev/null || true; fi; }
+cleanup() {
+  if [[ -n $game_pid ]]; then kill "$game_pid" 2>/dev/null || true; fi
+  if [[ -n $wm_pid ]]; then kill "$wm_pid" 2>/dev/null || true; fi
+}
 trap cleanup EXIT
 
 # Waits until the log has more than `after` lines and one of the new ones matches the pattern.
@@ -79,9 +86,39 @@ screenshot() {
   echo "screenshot $out/$(printf '%02d' "$step")-$name.png"
 }
 settle() { sleep 0.6; }
+# The window's size as the X server has it ("WxH").
+geometry() { xdotool getwindowgeometry "$window" | awk '/Geometry:/ {print $2}'; }
+wait_geometry() {
+  local want=$1 tries=0
+  until [[ $(geometry) == "$want" ]]; do
+    tries=$((tries + 1))
+    [[ $tries -gt 50 ]] && fail "the window is $(geometry), not $want, after 5 s"
+    sleep 0.1
+  done
+}
+# The time left of the saved game in the preferences file.
+saved_time() { grep -o '\\"timeRemain\\":[0-9.]*' "$prefs" | tail -n 1 | cut -d: -f2; }
+frames() { grep -c '^frame ' "$log" || true; }
+# Pause, then the pause popup's Main Menu: the main menu with Continue.
+to_main_menu() {
+  mark=$(lines)
+  click_button PauseButton
+  wait_for "^button ResumeButton [0-9]" "$mark"
+  settle
+  mark=$(lines)
+  click_button PopupPause/MainMenuButton
+  wait_for "^button ContinueButton [0-9]" "$mark"
+  settle
+}
+
+# The window manager, as on a desktop: it makes fullscreen, focus, minimising and closing real.
+openbox --sm-disable >"$out/openbox.log" 2>&1 &
+wm_pid=$!
+sleep 1
+kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start: $(cat "$out/openbox.log")"
 
 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
-  "$binary" --data-dir "$data" --screenshot-dir "$out/raw" --debug-hint --debug-objects >"$log" 2>"$out/stderr.log" &
+  "$binary" --data-dir "$data" --screenshot-dir "$out/raw" --debug-hint --debug-objects --debug-timing >"$log" 2>"$out/stderr.log" &
 game_pid=$!
 window=$(timeout 15 xdotool search --sync --onlyvisible --name '^TwinPath$' | head -n 1) || fail "no window appeared"
 
@@ -141,14 +178,7 @@ settle
 screenshot resumed
 
 # Back to the main menu, which offers to continue.
-mark=$(lines)
-click_button PauseButton
-wait_for "^button ResumeButton [0-9]" "$mark"
-settle
-mark=$(lines)
-click_button PopupPause/MainMenuButton
-wait_for "^button ContinueButton [0-9]" "$mark"
-settle
+to_main_menu
 screenshot main-menu-with-continue
 grep -q '"SavedGameState": "{' "$prefs" || fail "no saved game in $prefs"
 # Leaving for the menu stores the board in progress, then clears it.
@@ -165,10 +195,66 @@ screenshot continued
 grep -q '\\"loadNextLevel\\":false,\\"level\\":1,' "$prefs" || fail "the continued game is not at level 1: $(cat "$prefs")"
 grep -q '\\"score\\":10' "$prefs" || fail "the continued game lost its score: $(cat "$prefs")"
 
-# Closing ends the game cleanly.
-kill -TERM "$game_pid"
+# F11: fullscreen as the desktop makes it, laid out for the screen, and F11 again brings the window back.
+windowed=$(geometry)
+paused_at=$(button_at PauseButton)
+mark=$(lines)
+xdotool key --window "$window" F11
+wait_geometry 1280x720
+wait_for "^button PauseButton [0-9]" "$mark"
+settle
+read -r px py <<<"$(button_at PauseButton)"
+(( px > 1216 * 9 / 10 && px < 1280 && py > 0 && py < 720 )) || fail "the pause button is at $px $py in a 1280x720 window"
+screenshot fullscreen
+mark=$(lines)
+xdotool key --window "$window" F11
+wait_geometry "$windowed"
+wait_for "^button PauseButton [0-9]" "$mark"
+settle
+[[ $(button_at PauseButton) == "$paused_at" ]] || fail "after F11 twice the pause button is at $(button_at PauseButton), not $paused_at"
+screenshot windowed-again
+
+# A timer game over the saved one: the game asks first, the safe choice focused.
+to_main_menu
+mark=$(lines)
+click_button TimerButton
+wait_for "^button PopupConfirm/KeepButton [0-9]" "$mark"
+settle
+screenshot new-game-question
+mark=$(lines)
+click_button PopupConfirm/NewGameButton
+wait_for "^button PopupConfirm/KeepButton hidden" "$mark"
+wait_for "^hint [0-9]" "$mark"
+sleep 1.5
+
+# Minimised: no frame runs and no time goes; the game pauses, is saved as it stands, and the pause
+# popup greets the player on the way back.
+mark=$(lines)
+xdotool windowminimize "$window"
+sleep 0.5
+left=$(saved_time)
+[[ -n $left ]] || fail "minimising saved no game: $(cat "$prefs")"
+awk -v t="$left" 'BEGIN { exit !(t < 299.0 && t > 250.0) }' || fail "the saved game holds $left s left, not the time of the game"
+before=$(frames)
+sleep 2
+after=$(frames)
+(( after - before <= 2 )) || fail "$((after - before)) frames ran while the window was minimised"
+xdotool windowactivate "$window"
+wait_for "^button ResumeButton [0-9]" "$mark"
+settle
+screenshot back-from-minimised
+
+# The window manager's close (Alt+F4): the game saves as it stands and ends cleanly; the clock stood
+# still under the pause.
+xdotool windowactivate --sync "$window"
+xdotool key alt+F4
 status=0
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game is still running 5 s after its window was closed"
 wait "$game_pid" || status=$?
 game_pid=""
 [[ $status -eq 0 ]] || fail "the game exited with $status on close"
+closed=$(saved_time)
+awk -v a="$left" -v b="$closed" 'BEGIN { d = a - b; exit !(d >= 0 && d < 0.3) }' ||
+  fail "the time left went from $left to $closed while the game was minimised and paused"
 echo "PASSED: $step screenshots in $out"

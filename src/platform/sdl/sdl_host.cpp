@@ -91,6 +91,7 @@ bool SdlHost::Create(std::string& error) {
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  fullscreen_ = options_.fullscreen;
   auto createWindow = [&] {
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                flags);
@@ -273,8 +274,17 @@ bool SdlHost::Handle(const SDL_Event& event, Engine& engine) {
     }
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // The host's own record of the state: SDL's flags may say fullscreen before the desktop has
+        // made it so, and then F11 would never come back.
+        fullscreen_ = !fullscreen_;
+        if (fullscreen_) SDL_GetWindowSize(window_, &windowedSize_.w, &windowedSize_.h);
+        if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+          log_.Error(std::string("Fullscreen cannot be changed: ") + SDL_GetError());
+          fullscreen_ = !fullscreen_;
+        } else if (!fullscreen_ && windowedSize_.w > 0) {
+          // Back to the size the window had, whatever the desktop made of the fullscreen.
+          SDL_SetWindowSize(window_, windowedSize_.w, windowedSize_.h);
+        }
         forceRedraw_ = true;
         return true;
       }

@@ -111,6 +111,11 @@ class SdlHost {
   Vec2 pressAt_;
   bool pressed_ = false;
   bool focused_ = true;
+  bool fullscreen_ = false;
+  struct {
+    int w = 0;
+    int h = 0;
+  } windowedSize_;
   bool minimised_ = false;
 };
 
