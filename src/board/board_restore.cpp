@@ -40,6 +40,8 @@ bool Board::RestoreState(const BoardState& before) {
     }
   }
   state = before;
+  // The tiles have moved: a hint look would mark a pair that is not the one the hint meant.
+  ClearStaleHintLooks(/*all=*/true);
   UpdateBoxesPosition();
   if (MoveCalculator::CheckMoveAvailable(*this)) ApplySmartHint();
   return true;

@@ -142,6 +142,23 @@ TEST_F(UndoFixture, UndoRefusesWithOneLogLineAndChangesNothing) {
   }
 }
 
+TEST_F(UndoFixture, AHintShownBeforeTheUndoDoesNotStayOnTilesThatMoved) {
+  game->NewGame();
+  game->StartGame(2);
+  MatchHintPairAndSettle();
+  game->ShowHint();
+  int hinted = 0;
+  for (const Ref<Box>& box : board->remainingBoxes) hinted += box && box->ShowsHint() ? 1 : 0;
+  ASSERT_EQ(hinted, 2);
+
+  game->UndoMatch();
+
+  hinted = 0;
+  for (const Ref<Box>& box : board->remainingBoxes) hinted += box && box->ShowsHint() ? 1 : 0;
+  EXPECT_EQ(hinted, 0);
+  EXPECT_EQ(game->hintCount, 2) << "the hint stays spent";
+}
+
 TEST_F(UndoFixture, AnAutomaticShuffleLeavesNothingToUndo) {
   game->NewGame();
   game->StartGame(2);
