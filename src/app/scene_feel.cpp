@@ -146,7 +146,8 @@ class FeelBuilder {
     GameObject& records = kit_.Object("MenuRecordsHolder", menu_.mainMenu, {}, {});
     MenuRecords& shown = records.AddComponent<MenuRecords>();
     shown.game = &game_;
-    shown.label = kit_.Text("MenuRecords", *menu_.mainMenu, {0.0f, -262.0f}, {640.0f, 32.0f}, "", 24.0f,
+    // Over the game's name, where the menu's buttons never reach.
+    shown.label = kit_.Text("MenuRecords", *menu_.mainMenu, {0.0f, 322.0f}, {640.0f, 32.0f}, "", 24.0f,
                             palette::kSoftText, true);
   }
 

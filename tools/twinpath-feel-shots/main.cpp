@@ -80,7 +80,9 @@ class Shots {
   GameController& game() { return *engine().Find<GameController>(); }
   Board& board() { return *game().gameBoard; }
 
+  // A fresh start of the game, without a saved game (Play would ask before replacing one).
   void Reload() {
+    prefs_.SetString("SavedGameState", "");
     engine().LoadScene(kMainSceneName);
     Frame();
   }
@@ -245,7 +247,7 @@ int Run(const std::filesystem::path& out) {
     }
     s.Tap(*first);
     s.Tap(*second);
-    s.RunFor(0.04f);
+    s.RunFor(0.03f);  // near the first swing's far end
     s.Save("feel-05-shake");
     s.RunFor(0.5f);
     s.Tap(*second);  // let it go
