@@ -12,7 +12,7 @@ namespace {
 
 GoogleAdsManager* Adapter(AdManager* ads) { return ads != nullptr ? ads->googleadsmanager.get() : nullptr; }
 
-double SteadyNow() { return Platform::Current().clock().MonotonicSeconds(); }
+double SteadyNow(const Services& services) { return services.clock->MonotonicSeconds(); }
 
 }  // namespace
 
@@ -23,19 +23,18 @@ void AdManager::Awake() {
     return;
   }
   ads = this;
-  lastdt = SteadyNow();
+  lastdt = SteadyNow(services);
   engine().DontDestroyOnLoad(gameObject());
 }
 
 void AdManager::Start() {
-  Platform& platform = Platform::Current();
-  Analytics& analytics = platform.analytics();
+  Analytics& analytics = *services.analytics;
   analytics.LogEvent(analytics.LoginEventName());
   if (GoogleAdsManager* adapter = googleadsmanager.get()) adapter->InitAdmob();
-  lastdt = SteadyNow();
+  lastdt = SteadyNow(services);
   RequestBanner();
-  platform.tweens().DelayedCall(kFirstRequestsDelay, [] { RequestInterstitial(); });
-  platform.tweens().DelayedCall(kFirstRequestsDelay, [] { RequestVideoReward(); });
+  engine().tweens().DelayedCall(kFirstRequestsDelay, [] { RequestInterstitial(); });
+  engine().tweens().DelayedCall(kFirstRequestsDelay, [] { RequestVideoReward(); });
 }
 
 void AdManager::OnApplicationFocus(bool focused) {
@@ -69,11 +68,11 @@ void AdManager::RequestInterstitial() {
 
 void AdManager::ShowInterstitial() {
   if (ads == nullptr) return;
-  const double minutes = (SteadyNow() - lastdt) / 60.0;
+  const double minutes = (SteadyNow(ads->services) - lastdt) / 60.0;
   // Not-a-number in the delay compares false: no attempt.
   if (!(minutes >= static_cast<double>(ads->DelayToShowInterstitial))) return;
   if (GoogleAdsManager* adapter = Adapter(ads)) adapter->ShowInterstitial();
-  lastdt = SteadyNow();
+  lastdt = SteadyNow(ads->services);
 }
 
 void AdManager::RequestVideoReward() {
@@ -101,21 +100,23 @@ void AdManager::ShowVideoReward(RewardCallback onComplete) {
   adapter->ShowVideoReward();
 }
 
-void AdManager::LogScreen(std::string_view s) { Platform::Current().analytics().LogEvent(s); }
+const Services& AdManager::Door() { return ads != nullptr ? ads->services : Platform::Current().services(); }
+
+void AdManager::LogScreen(std::string_view s) { Door().analytics->LogEvent(s); }
 
 void AdManager::LogEvent(std::string_view category, std::string_view action, std::int64_t value) {
-  Platform::Current().analytics().LogEvent(category, action, value);
+  Door().analytics->LogEvent(category, action, value);
 }
 
 std::string AdManager::GetRateLink() {
-  return "market://details?id=" + Platform::Current().os().ApplicationId();
+  return "market://details?id=" + Door().os->ApplicationId();
 }
 
 void AdManager::Rate() {
-  Platform& platform = Platform::Current();
+  const Services& door = Door();
   // The result of the request is not looked at; "Rated" is stored in any case.
-  platform.os().OpenUrl(platform.store().Openable(GetRateLink()));
-  platform.prefs().SetInt("Rated", 1);
+  door.os->OpenUrl(door.store->Openable(GetRateLink()));
+  door.prefs->SetInt("Rated", 1);
 }
 
 }  // namespace twinpath

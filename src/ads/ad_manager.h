@@ -7,6 +7,7 @@
 
 #include "ads/google_ads_manager.h"
 #include "platform/component.h"
+#include "platform/platform.h"
 
 namespace twinpath {
 
@@ -26,6 +27,8 @@ class AdManager : public Component {
   Ref<GoogleAdsManager> googleadsmanager;
   // The least number of minutes between two interstitial attempts.
   float DelayToShowInterstitial = 3.0f;
+  // The services it works with; filled by the scene.
+  Services services;
 
   static void RequestBanner();
   static void ShowBanner();
@@ -54,6 +57,9 @@ class AdManager : public Component {
 
  private:
   static AdManager* ads;
+  // The services of the live instance; without one, the running game's (the rating link and the
+  // analytics events need no instance).
+  static const Services& Door();
   // Steady-clock seconds of the last paced interstitial attempt.
   static double lastdt;
 };

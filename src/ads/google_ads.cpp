@@ -20,13 +20,13 @@ auto While(const std::weak_ptr<GoogleAds>& weak, Handler handler) {
 
 }  // namespace
 
-float RewardAmountAsFloat(double amount) {
+float RewardAmountAsFloat(double amount, Log* log) {
   constexpr double kLargest = std::numeric_limits<float>::max();
   if (std::isnan(amount)) return std::numeric_limits<float>::quiet_NaN();
   if (amount > kLargest || amount < -kLargest) {
     std::ostringstream text;
     text << "Reward amount " << amount << " is beyond the range of a float; passed on as the largest of its sign";
-    if (Platform::HasCurrent()) Platform::Current().log().Debug(text.str());
+    if (log != nullptr) log->Debug(text.str());
     return amount > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
   }
   return static_cast<float>(amount);
@@ -37,7 +37,7 @@ AdRequest GoogleAds::BuildRequest() const {
 }
 
 void GoogleAds::RequestBanner(AdPosition position) {
-  banner = Platform::Current().ads().CreateBanner(_bannerId, AdSize::Banner, position);
+  banner = services_.ads->CreateBanner(_bannerId, AdSize::Banner, position);
   banner->LoadAd(BuildRequest());
   const std::weak_ptr<GoogleAds> self = weak_from_this();
   banner->OnAdFailedToLoad.Add(
@@ -64,7 +64,7 @@ void GoogleAds::DestroyBanner() {
 void GoogleAds::RequestInterstitial() {
   if (isInterstitialLoaded) return;
   // The previous interstitial is dropped as it is; the service lets it go with the last reference.
-  interstitial = Platform::Current().ads().CreateInterstitial(_interstitialId);
+  interstitial = services_.ads->CreateInterstitial(_interstitialId);
   interstitial->LoadAd(BuildRequest());
   const std::weak_ptr<GoogleAds> self = weak_from_this();
   interstitial->OnAdClosed.Add(While(self, &GoogleAds::Interstitial_OnAdClosed));
@@ -91,7 +91,7 @@ void GoogleAds::CloseFullScreenAd() {
 void GoogleAds::RequestRewardBasedVideo() {
   if (isVideoLoaded) return;
   const bool first = rewardBasedVideo == nullptr;
-  rewardBasedVideo = &Platform::Current().ads().RewardBasedVideo();
+  rewardBasedVideo = &services_.ads->RewardBasedVideo();
   rewardBasedVideo->LoadAd(BuildRequest(), _videorewardId);
   if (!first) return;
   // The object is shared and lives on: one set of handlers, however many requests follow.
@@ -119,7 +119,7 @@ void GoogleAds::Banner_OnAdLoaded() {
 
 void GoogleAds::Banner_OnAdFailedToLoad() {
   OnAdFailedToLoad.Raise();
-  Platform::Current().log().Debug("Banner_OnAdFailedToLoa");
+  services_.log->Debug("Banner_OnAdFailedToLoa");
 }
 
 void GoogleAds::Banner_OnAdOpening() { isbannerOnShow = true; }
@@ -154,7 +154,7 @@ void GoogleAds::HandleRewardBasedVideoOpened() {
 void GoogleAds::HandleRewardBasedVideoStarted() { VideoStarted.Raise(); }
 
 void GoogleAds::HandleRewardBasedVideoRewarded(const AdReward& reward) {
-  VideoRewarded.Raise(reward.type, RewardAmountAsFloat(reward.amount));
+  VideoRewarded.Raise(reward.type, RewardAmountAsFloat(reward.amount, services_.log));
 }
 
 void GoogleAds::HandleRewardBasedVideoClosed() {

@@ -5,6 +5,7 @@
 
 #include "ads/ad_event.h"
 #include "platform/ad_service.h"
+#include "platform/platform.h"
 
 namespace twinpath {
 
@@ -19,6 +20,8 @@ class GoogleAds : public std::enable_shared_from_this<GoogleAds> {
   void InterstitialId(std::string id) { _interstitialId = std::move(id); }
   void VideoRewardId(std::string id) { _videorewardId = std::move(id); }
   void TestDeviceId(std::string id) { _testDeviceId = std::move(id); }
+  // The ad service and the log it works with (the adapter's component hands them on).
+  void UseServices(const Services& services) { services_ = services; }
 
   void RequestBanner(AdPosition position);
   void ShowBanner();
@@ -73,6 +76,7 @@ class GoogleAds : public std::enable_shared_from_this<GoogleAds> {
   std::string _interstitialId;
   std::string _videorewardId;
   std::string _testDeviceId;
+  Services services_;
   std::shared_ptr<BannerView> banner;
   std::shared_ptr<InterstitialAd> interstitial;
   RewardBasedVideoAd* rewardBasedVideo = nullptr;
@@ -85,8 +89,8 @@ class GoogleAds : public std::enable_shared_from_this<GoogleAds> {
 };
 
 // The service's double-precision reward amount as the game's single-precision one. Amounts beyond the
-// range of a float become the largest float of their sign (one debug line says so); not-a-number
+// range of a float become the largest float of their sign (one debug line on `log` says so); not-a-number
 // stays not-a-number. Never undefined.
-float RewardAmountAsFloat(double amount);
+float RewardAmountAsFloat(double amount, Log* log = nullptr);
 
 }  // namespace twinpath

@@ -7,6 +7,7 @@ namespace twinpath {
 
 void GoogleAdsManager::InitAdmob() {
   googleads = std::make_shared<GoogleAds>();
+  googleads->UseServices(services);
   googleads->BannerId(AndroidBannerId);
   googleads->InterstitialId(AndroidIntersttitialId);
   googleads->VideoRewardId(AndroidVideoRewardId);
@@ -66,14 +67,14 @@ void GoogleAdsManager::VideoRewardCompleted(const std::string& type, float amoun
 void GoogleAdsManager::Interstitial_OnAdClosed() { RequestInterstitial(); }
 
 void GoogleAdsManager::Googleads_VideoFailedToLoad() {
-  Platform::Current().log().Debug("Video failed to load!");
+  services.log->Debug("Video failed to load!");
   RequestVideoRewardAfter(kVideoAfterFailure);
 }
 
 void GoogleAdsManager::RequestVideoRewardAfter(float seconds) {
   // The delayed step holds the component weakly: gone by then, nothing is asked.
   const Ref<GoogleAdsManager> self(this);
-  Platform::Current().tweens().DelayedCall(seconds, [self] {
+  engine().tweens().DelayedCall(seconds, [self] {
     if (self) self->RequestVideoReward();
   });
 }

@@ -6,6 +6,7 @@
 #include "ads/google_ads.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/platform.h"
 
 namespace twinpath {
 
@@ -26,6 +27,8 @@ class GoogleAdsManager : public Component {
   AdPosition BannerPosition = AdPosition::Bottom;
   // The test device every ad request names after the simulator: 32 lowercase hexadecimal digits.
   std::string TestDeviceId;
+  // The services the ads work with; filled by the scene.
+  Services services;
   // Told of the next reward, then emptied.
   ListenerList<std::string, float> OnVideoRewarded;
 

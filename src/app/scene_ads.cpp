@@ -9,7 +9,7 @@
 
 namespace twinpath {
 
-AdManager& AddAdManager(Engine& engine, const SceneAdConfig& config) {
+AdManager& AddAdManager(Engine& engine, const Services& services, const SceneAdConfig& config) {
   GameObject& object = engine.CreateObject("AdManager");
   GoogleAdsManager& adapter = object.AddComponent<GoogleAdsManager>();
   adapter.AndroidBannerId = std::string(config.androidBanner);
@@ -20,8 +20,10 @@ AdManager& AddAdManager(Engine& engine, const SceneAdConfig& config) {
   adapter.IOSVideoRewardId = std::string(config.iosVideoReward);
   adapter.BannerPosition = config.bannerPosition;
   adapter.TestDeviceId = std::string(config.testDevice);
+  adapter.services = services;
   AdManager& manager = object.AddComponent<AdManager>();
   manager.googleadsmanager = &adapter;
+  manager.services = services;
   manager.DelayToShowInterstitial = config.delayToShowInterstitial;
   return manager;
 }

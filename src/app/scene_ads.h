@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/ad_service.h"
+#include "platform/platform.h"
 
 namespace twinpath {
 
@@ -26,6 +27,6 @@ struct SceneAdConfig {
 
 // The object "AdManager": the ad facade and the ad adapter, filled from `config`. It survives scene
 // loads; the copy a reloaded scene makes destroys itself.
-AdManager& AddAdManager(Engine& engine, const SceneAdConfig& config = {});
+AdManager& AddAdManager(Engine& engine, const Services& services, const SceneAdConfig& config = {});
 
 }  // namespace twinpath

@@ -98,7 +98,7 @@ class SceneBuilder {
     GameObject& canvas = kit_.Canvas();
 
     // Before the menus, so the adapter exists when the main menu first hides the banner.
-    AddAdManager(platform_.engine());
+    AddAdManager(platform_.engine(), platform_.services());
     game_ = &kit_.Object("GameController", nullptr, {}, {}).AddComponent<GameController>();
     menu_ = &kit_.Object("MenuController", nullptr, {}, {}).AddComponent<MenuController>();
     menu_->gameController = game_;

@@ -333,3 +333,35 @@ TEST(AdapterWithoutInit, ForwardsNothingAndHasNoVideo) {
 
 }  // namespace
 }  // namespace twinpath
+
+namespace twinpath {
+namespace {
+
+// The ad classes work with the services the scene hands them, not with whatever platform is current.
+TEST(AdStackServices, TheAdsUseTheServicesTheyAreHandedAndNoOthers) {
+  HeadlessPlatform hp;
+  RecordingAdService ownAds;
+  MemoryLog ownLog;
+  Services services = hp.platform().services();
+  services.ads = &ownAds;
+  services.log = &ownLog;
+  GameObject& object = hp.engine().CreateObject("AdManager");
+  GoogleAdsManager& adapter = object.AddComponent<GoogleAdsManager>();
+  adapter.AndroidBannerId = testing::kTestBannerUnit;
+  adapter.TestDeviceId = testing::kTestDevice;
+  adapter.services = services;
+  AdManager& manager = object.AddComponent<AdManager>();
+  manager.googleadsmanager = &adapter;
+  manager.services = services;
+  hp.engine().RunPendingAwake();
+  hp.RunFrame();  // the start: the banner is asked for
+  ASSERT_FALSE(ownAds.calls().empty());
+  EXPECT_EQ(ownAds.calls().front(), std::string("CreateBanner ") + testing::kTestBannerUnit + " Bottom");
+  EXPECT_TRUE(hp.recordingAds()->calls().empty()) << "the current platform's ad service is not theirs";
+  ownAds.banner()->OnAdFailedToLoad.Raise("no fill");
+  EXPECT_EQ(ownLog.CountDebug("Banner_OnAdFailedToLoa"), 1);
+  EXPECT_EQ(hp.log().CountDebug("Banner_OnAdFailedToLoa"), 0);
+}
+
+}  // namespace
+}  // namespace twinpath

@@ -29,8 +29,10 @@ inline AdManager& MakeAdStack(Engine& engine, float delayToShowInterstitial, con
   adapter.AndroidVideoRewardId = kTestVideoUnit;
   adapter.BannerPosition = AdPosition::Bottom;
   adapter.TestDeviceId = kTestDevice;
+  adapter.services = Platform::Current().services();
   AdManager& manager = object.AddComponent<AdManager>();
   manager.googleadsmanager = &adapter;
+  manager.services = Platform::Current().services();
   manager.DelayToShowInterstitial = delayToShowInterstitial;
   engine.RunPendingAwake();
   return manager;

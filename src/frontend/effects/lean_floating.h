@@ -6,7 +6,8 @@
 
 namespace twinpath {
 
-// Drifts an object by `deltaPos` from wherever it is when enabled, back and forth by default.
+// Drifts an object by `deltaPos` (in world units, whatever its parents' scale and turn) from wherever it
+// is when enabled, back and forth by default.
 class LeanFloating : public Component {
  public:
   ObjectRef floatObject;

@@ -164,6 +164,27 @@ TEST_F(DecorationTest, FloatingEnabledTwiceDriftsOnFromWhereTheFirstMoveWasCut) 
   EXPECT_EQ(engine.tweens().Count(), 1u);
 }
 
+// The drift is the world's: under a parent scaled 2 and turned a quarter to the left, (10, 0) still
+// moves the object 10 to the right on the canvas.
+TEST_F(DecorationTest, FloatingDriftsByItsOffsetInTheWorldUnderAScaledTurnedParent) {
+  GameObject& parent = engine.CreateObject("Parent");
+  parent.localScale = {2.0f, 2.0f, 1.0f};
+  parent.rotation = 90.0f;
+  target.SetParent(&parent);
+  target.anchoredPosition = {5.0f, 0.0f};
+  const Vec2 start = engine.WorldCenter(target);
+  LeanFloating& floating = Decoration<LeanFloating>();
+  floating.floatObject = target.ref();
+  floating.deltaPos = {10.0f, 0.0f, 0.0f};
+  floating.time = 1.0f;
+  floating.pingpong = false;
+  floating.gameObject().SetActive(true);
+  Advance(1.0f);
+  const Vec2 end = engine.WorldCenter(target);
+  EXPECT_NEAR(end.x - start.x, 10.0f, 1e-3f);
+  EXPECT_NEAR(end.y - start.y, 0.0f, 1e-3f);
+}
+
 TEST_F(DecorationTest, DisablingADecorationLeavesItsTweenRunning) {
   LeanFloating& floating = Decoration<LeanFloating>();
   floating.floatObject = target.ref();
