@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The page in headless Chromium, played as the window test plays the window: a seeded game started by
-clicks, a hint pair matched, pause and resume by the keyboard and by clicks, Main Menu, Continue, the
-page hidden behind another tab (it pauses); the
-saved game checked in localStorage; a corrupt store moved aside; a game by the keys; the rating's
-store page in a new tab; the portrait card on a phone; the page
-reloaded offline from its service worker. A screenshot of each step goes to OUT_DIR.
+clicks, a hint pair matched (partial redraws checked against a whole one, the sound started by that
+first tap), pause and resume by Escape and by clicks, Main Menu, Continue, the page hidden behind
+another tab (it pauses and saves); the saved game checked in localStorage; the page installable as an
+app and reloaded offline from its service worker; a corrupt store moved aside; the rating's store page
+in a new tab; a game by the keys; on a phone the portrait card, a touch tap at pixel ratio 3 and a
+double tap that zooms nothing. A screenshot of each step goes to OUT_DIR.
 
     tests/web/page_test.py WEB_DIR OUT_DIR
 
@@ -157,6 +158,13 @@ def play(browser, server, out):
     run.click("ResumeButton")
     page.wait_line(r"^button ResumeButton hidden", mark)
 
+    # Chromium finds the page installable as an app: the manifest, its icons, the worker.
+    errors = page.call("Page.getInstallabilityErrors").get("installabilityErrors")
+    expect(errors == [], "the page cannot be installed: %s" % errors)
+    manifest = page.call("Page.getAppManifest")
+    expect(manifest.get("errors") == [] and manifest["manifest"].get("display") == "kFullscreen"
+           and manifest["manifest"].get("orientation") == "LANDSCAPE", "the manifest is not read as ours: %s" % manifest)
+
     # The whole page reloads offline from its service worker, with the saved game.
     # (The worker takes the page over once it has cached every file.)
     page.evaluate("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
@@ -236,8 +244,13 @@ def phone(browser, server, out, run):
     x, y = run.button("PlayButton")
     page.click(x, y, touch=True)
     page.wait_line(r"^button PauseButton \d", mark)
+    # A quick double tap on the board zooms nothing, and nothing is selected.
+    page.click(420, 200, touch=True)
+    page.click(420, 200, touch=True)
+    page.pump(0.5)
     expect(page.evaluate("document.scrollingElement.scrollTop + window.visualViewport.scale") == 1,
-           "the page scrolled or zoomed under a tap")
+           "the page scrolled or zoomed under the taps")
+    expect(page.evaluate("String(window.getSelection())") == "", "a tap selected text")
     run.shot("phone-landscape-game")
 
 
