@@ -324,6 +324,11 @@ mergeInto(LibraryManager.library, {
     try { localStorage.removeItem(UTF8ToString(key)); } catch (e) { /* storage off */ }
   },
 
+  // Leaves the page for the one before it, as the back gesture would have without the game's entry.
+  tp_leave_page: function () {
+    history.go(-2);
+  },
+
   tp_open_url: function (url) {
     window.open(UTF8ToString(url), '_blank', 'noopener');
   },

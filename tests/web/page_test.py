@@ -4,7 +4,7 @@ clicks, a hint pair matched (partial redraws checked against a whole one, the so
 first tap), pause and resume by Escape and by clicks, Main Menu, Continue, the page hidden behind
 another tab (it pauses and saves); the saved game checked in localStorage; the page installable as an
 app and reloaded offline from its service worker; a corrupt store moved aside; the rating's store page
-in a new tab; a game by the keys; on a phone the portrait card, a touch tap at pixel ratio 3 and a
+in a new tab; a game by the keys, and the back key leaving the page from the main menu; on a phone the portrait card, a touch tap at pixel ratio 3 and a
 double tap that zooms nothing. A screenshot of each step goes to OUT_DIR.
 
     tests/web/page_test.py WEB_DIR OUT_DIR
@@ -224,11 +224,26 @@ def keyboard(browser, server, run):
     run.page = page
     run.shot("keyboard-played-and-paused")
 
+    # On the bare main menu the back key leaves the page for the one before, as a phone's back leaves
+    # an app (the page came from about:blank).
+    page.navigate(server.url("index.html?seed=3&debug-objects"))
+    page.wait_line(r"^button PlayButton \d")
+    page.pump(0.6)
+    page.key("Escape", key_code=27)
+    deadline = time.monotonic() + 5
+    while page.evaluate("location.href") != "about:blank":
+        expect(time.monotonic() < deadline, "the back key on the main menu did not leave the page")
+        page.pump(0.1)
+
 
 def phone(browser, server, out, run):
     # Upright on a phone: the card asks to turn it; sideways: the game, played by touch.
     page = browser.open(width=390, height=844, scale=3, mobile=True)
     page.navigate(server.url("index.html?seed=7&debug-objects"))
+    page.wait_line(r"^button PlayButton \d")
+    # A phone of its own: no saved game of the runs above (Play would first ask about it).
+    page.evaluate("localStorage.clear()")
+    page.reload()
     page.wait_line(r"^button PlayButton \d")
     expect(page.evaluate("getComputedStyle(document.getElementById('turn')).display") == "flex",
            "no 'turn your phone' card in portrait")

@@ -47,4 +47,5 @@ int tp_storage_set(const char* key, const char* value);
 void tp_storage_remove(const char* key);
 
 void tp_open_url(const char* url);
+void tp_leave_page();
 }

@@ -8,4 +8,9 @@ namespace twinpath {
 
 void WebOs::OpenUrl(std::string_view url) { tp_open_url(std::string(url).c_str()); }
 
+void WebOs::Quit() {
+  log_.Debug("Leaving the page");
+  tp_leave_page();
+}
+
 }  // namespace twinpath

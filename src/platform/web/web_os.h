@@ -5,8 +5,9 @@
 
 namespace twinpath {
 
-// The browser the page runs in: links open in a new tab; a page cannot close itself or go to the
-// background, so those requests are a debug line each.
+// The browser the page runs in: links open in a new tab; quitting leaves the page for the one before
+// it (the back key on the bare main menu, as a phone's back leaves an app); a page cannot go to the
+// background, so that request is a debug line.
 class WebOs : public Os {
  public:
   explicit WebOs(Log& log) : log_(log) {}
@@ -14,7 +15,7 @@ class WebOs : public Os {
   PlatformKind Kind() const override { return PlatformKind::Desktop; }
   std::string ApplicationId() const override { return "com.twinpath.game"; }
   void OpenUrl(std::string_view url) override;
-  void Quit() override { log_.Debug("A web page does not quit: the game stays on its main menu"); }
+  void Quit() override;
   void SendToBackground() override { log_.Debug("A web page does not go to the background"); }
 
  private:
