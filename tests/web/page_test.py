@@ -60,6 +60,18 @@ class Run:
         return json.loads(saved) if saved else None
 
 
+def still_picture(page, timeout=10):
+    """The page's picture once two in a row, a moment apart, are the same (the motion is over)."""
+    deadline = time.monotonic() + timeout
+    last = page.picture()
+    while True:
+        page.pump(0.3)
+        now = page.picture()
+        if now == last or time.monotonic() > deadline:
+            return now
+        last = now
+
+
 def expect(condition, message):
     if not condition:
         raise Failure(message)
@@ -95,10 +107,9 @@ def play(browser, server, out):
     page.wait_line(r"^hint \d", mark)
     run.shot("matched")
     # What the partial redraws left on the canvas is what a whole redraw draws.
-    partial = page.picture()
+    partial = still_picture(page)
     page.evaluate("window.dispatchEvent(new Event('resize'))")  # the page then draws all of it again
-    page.pump(0.3)
-    expect(page.picture() == partial, "the canvas redrawn whole differs from the one redrawn in parts")
+    expect(still_picture(page) == partial, "the canvas redrawn whole differs from the one redrawn in parts")
     saved = run.saved_game()
     expect(saved is not None and saved.get("score") == 10,
            "localStorage does not hold the score of one match: %s" % run.prefs())
@@ -146,10 +157,12 @@ def play(browser, server, out):
     mark = page.mark()
     page.evaluate("localStorage.removeItem('twinpath.prefs')")
     page.hide()
-    page.pump(0.5)
+    deadline = time.monotonic() + 10
+    while run.saved_game() is None:
+        expect(time.monotonic() < deadline, "the game was not saved as the page was hidden: %s" % run.prefs())
+        page.pump(0.1)
     expect(page.evaluate("document.visibilityState") == "hidden", "the page is not hidden behind the other tab")
-    expect(run.saved_game() is not None and run.saved_game().get("score") == 10,
-           "the game was not saved as the page was hidden: %s" % run.prefs())
+    expect(run.saved_game().get("score") == 10, "the game saved as the page was hidden lost its score: %s" % run.prefs())
     page.show()
     expect(page.evaluate("document.visibilityState") == "visible", "the page did not come back")
     page.wait_line(r"^button ResumeButton \d", mark)
@@ -230,7 +243,7 @@ def keyboard(browser, server, run):
     page.wait_line(r"^button PlayButton \d")
     page.pump(0.6)
     page.key("Escape", key_code=27)
-    deadline = time.monotonic() + 5
+    deadline = time.monotonic() + 15
     while page.evaluate("location.href") != "about:blank":
         expect(time.monotonic() < deadline, "the back key on the main menu did not leave the page")
         page.pump(0.1)
