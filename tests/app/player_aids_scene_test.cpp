@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "board/player_aid_settings.h"
 #include "platform/memory_preferences.h"
@@ -41,6 +42,29 @@ TEST_F(PlayerAidsSceneTest, ShowWhyStartsOnAndItsSwitchTurnsItOff) {
 
   Reload();
   EXPECT_FALSE(board->showFailReasons) << "the stored choice is the board's at the next start";
+}
+
+// With smart hints on, a board whose last two pictures can never be joined says so under the board as
+// soon as the pair beside them is matched.
+TEST_F(PlayerAidsSceneTest, TheNoWayThroughNoticeShowsUnderTheBoard) {
+  board->smartHints = true;
+  ASSERT_TRUE(Click("PlayButton"));
+  std::vector<int> cells = EmptyCells();
+  cells[Cell(6, 3)] = 0;
+  cells[Cell(7, 3)] = 1;
+  cells[Cell(6, 4)] = 1;
+  cells[Cell(7, 4)] = 0;
+  cells[Cell(2, 1)] = 2;
+  cells[Cell(3, 1)] = 2;
+  cells[Cell(10, 6)] = 3;
+  cells[Cell(12, 6)] = 3;
+  LoadBoard(cells);
+  EXPECT_FALSE(Shown("DeadEndNotice"));
+  ASSERT_TRUE(Tap(*TileAt(2, 1)));
+  ASSERT_TRUE(Tap(*TileAt(3, 1)));
+  hp.RunFor(0.5f);
+  EXPECT_TRUE(Shown("DeadEndNotice"));
+  EXPECT_EQ(LabelText("DeadEndNotice"), "No way through any more: a shuffle will be needed");
 }
 
 TEST(PlayerAidsSceneStart, AStoredChoiceIsTheBoardsFromTheStart) {
