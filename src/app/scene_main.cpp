@@ -265,6 +265,7 @@ class SceneBuilder {
                                                 "icon/music", [listener](bool on) { listener->SetBGMEnable(on); }));
     // The player aids' switches; BuildBoard hands them the board.
     PlayerAidSettings* aids = aids_ = &screen.AddComponent<PlayerAidSettings>();
+    aids->prefs = &platform_.prefs();
     aids->smartHintsToggle = AddSwitch(ScenePath("PopupSettings", "SmartHintsToggle"), card, 20.0f, "Smart hints",
                                        "icon/hint", [aids](bool on) { aids->SetSmartHints(on); });
     aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, -60.0f, "Fair deals",
@@ -441,6 +442,8 @@ class SceneBuilder {
     GameObject& boardObject = kit_.Object("Board", &gameUI, kBoardCentre, kPanelSize);
     kit_.Picture(boardObject, "ui/board");
     Board& board = boardObject.AddComponent<Board>();
+    board.randomSource = &platform_.random();
+    board.logSink = &platform_.log();
     GameObject& tiles = kit_.Object("Tiles", &boardObject, {}, kBoardSize);
     // After the tiles' container, so the connection bars are drawn over every tile whatever order the
     // layouts give the tiles.

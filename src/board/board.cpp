@@ -234,9 +234,9 @@ void Board::PlaceTilesFromState() {
   for (const auto& [box, p] : moved) SetBoxInData(box, p);
 }
 
-Random& Board::random() const { return randomSource != nullptr ? *randomSource : Platform::Current().random(); }
+Random& Board::random() const { return *randomSource; }
 
-Log& Board::log() const { return logSink != nullptr ? *logSink : Platform::Current().log(); }
+Log& Board::log() const { return *logSink; }
 
 bool Board::IsOnBoard(const Box* box) const {
   return box != nullptr && !box->isDestroyed && !box->isCleared && box->mother == this;

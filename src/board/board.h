@@ -36,7 +36,7 @@ class Board : public Component {
   Prefab<Box> boxTemplate;
   GameObject* boardTransform = nullptr;
   std::vector<Ref<Image>> lineRenderer;
-  // The services the board draws and logs with; none means the current platform's.
+  // The services the board draws and logs with; the scene sets both.
   Random* randomSource = nullptr;
   Log* logSink = nullptr;
   // Told about layouts, shuffles and refused pairs; none: nobody draws them.

@@ -24,8 +24,8 @@ bool MoveCalculator::CheckMoveAvailable(Board& board) {
   return true;
 }
 
-void MoveCalculator::PrintArray(const PathGrid& input) {
-  Platform::Current().log().Debug(input.ToText());
+void MoveCalculator::PrintArray(const PathGrid& input, Log& log) {
+  log.Debug(input.ToText());
 }
 
 }  // namespace twinpath

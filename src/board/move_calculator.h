@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "board/point.h"
+#include "platform/log.h"
 
 namespace twinpath {
 
@@ -23,7 +24,7 @@ class MoveCalculator {
   // True when some pair of tiles of one picture connects; the first such pair becomes hint1, hint2.
   static bool CheckMoveAvailable(Board& board);
   // Writes the grid to the debug log as one message: one line per row, "<code> " per cell.
-  static void PrintArray(const PathGrid& input);
+  static void PrintArray(const PathGrid& input, Log& log);
 };
 
 }  // namespace twinpath

@@ -5,7 +5,7 @@
 
 namespace twinpath {
 
-Preferences& PlayerAidSettings::Store() const { return prefs != nullptr ? *prefs : Platform::Current().prefs(); }
+Preferences& PlayerAidSettings::Store() const { return *prefs; }
 
 void PlayerAidSettings::Awake() {
   if (board == nullptr) return;

@@ -21,7 +21,7 @@ class PlayerAidSettings : public Component {
 
   // Filled by the scene.
   Board* board = nullptr;
-  Preferences* prefs = nullptr;  // none: the current platform's
+  Preferences* prefs = nullptr;  // set by the scene
   Ref<CustomToggle> smartHintsToggle;
   Ref<CustomToggle> fairDealsToggle;
   Ref<CustomToggle> showFailReasonsToggle;

@@ -84,6 +84,8 @@ class BoardRig {
     boardObject = &e.CreateObject("Board");
     boardObject->size = {kBoardWidth, kBoardHeight};
     board = &boardObject->AddComponent<Board>();
+    board->randomSource = &hp.random();
+    board->logSink = &hp.log();
     for (int i = 0; i < kLineImages; ++i) {
       GameObject& line = e.CreateObject("Line" + std::to_string(i), boardObject);
       line.pivot = {0.0f, 0.5f};

@@ -266,6 +266,8 @@ TEST(BoardStateTest, TheBoardsTilesMirrorItsModel) {
 TEST(BoardStateTest, ALibraryShortOfTheDealtPicturesIsReportedWhenTheSceneIsBuilt) {
   testing::BoardRig rig;
   Board& board = rig.engine().CreateObject("Board2").AddComponent<Board>();
+  board.randomSource = &rig.hp.random();
+  board.logSink = &rig.hp.log();
   board.spriteLibrary.assign(rig.pictures.begin(), rig.pictures.begin() + 29);
   rig.hp.log().Clear();
   rig.engine().RunPendingAwake();

@@ -150,7 +150,7 @@ TEST_F(MoveAvailableTest, PrintArrayWritesOneLinePerRowWithTwoBreaks) {
   ASSERT_TRUE(grid.ConvertBoardToData(*board));
   const std::size_t before = hp.log().debug().size();
 
-  MoveCalculator::PrintArray(grid);
+  MoveCalculator::PrintArray(grid, hp.log());
 
   ASSERT_EQ(hp.log().debug().size(), before + 1);
   auto repeat = [](const char* cell, int times) {

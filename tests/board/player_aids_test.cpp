@@ -103,6 +103,7 @@ TEST(PlayerAidSettingsTest, ChoicesAreRememberedAndShown) {
   Engine& engine = rig.engine();
   GameObject& screen = engine.CreateObject("Settings");
   PlayerAidSettings& aids = screen.AddComponent<PlayerAidSettings>();
+  aids.prefs = &rig.hp.prefs();
   CustomToggle& smart = engine.CreateObject("Smart", &screen).AddComponent<CustomToggle>();
   CustomToggle& fair = engine.CreateObject("Fair", &screen).AddComponent<CustomToggle>();
   aids.board = rig.board;
@@ -130,6 +131,7 @@ TEST(PlayerAidSettingsTest, BothAidsAreOffWithoutStoredChoices) {
   rig.board->smartHints = true;
   rig.board->fairDeals = true;
   PlayerAidSettings& aids = rig.engine().CreateObject("Settings").AddComponent<PlayerAidSettings>();
+  aids.prefs = &rig.hp.prefs();
   aids.board = rig.board;
   rig.engine().RunPendingAwake();
   EXPECT_FALSE(rig.board->smartHints);

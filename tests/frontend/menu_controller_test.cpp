@@ -61,6 +61,8 @@ class MenuRig : public ::testing::Test {
     GameObject& boardObject = e.CreateObject("Board", menu->gameUI);
     boardObject.size = {1050.0f, 560.0f};
     Board& board = boardObject.AddComponent<Board>();
+    board.randomSource = &hp.random();
+    board.logSink = &hp.log();
     GameObject& line = e.CreateObject("Line", &boardObject);
     line.size = {12.0f, 12.0f};
     board.lineRenderer.emplace_back(line.AddComponent<Image>());

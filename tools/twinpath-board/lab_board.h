@@ -24,6 +24,9 @@ inline Board& CreateLabBoard(Engine& engine, const std::vector<SpriteRef>& pictu
   GameObject& rect = engine.CreateObject("Board");
   rect.size = {750.0f, 400.0f};
   Board& board = rect.AddComponent<Board>();
+  // The lab runs on the headless platform of its own request.
+  board.randomSource = &Platform::Current().random();
+  board.logSink = &Platform::Current().log();
   board.spriteLibrary = pictures;
   board.boardTransform = &rect;
   board.boxTemplate = MakeTileTemplate();
