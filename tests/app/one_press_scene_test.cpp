@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay.h"
 #include "app/house_ads.h"
 #include "app/scene_fixture.h"
 #include "frontend/keyboard/keyboard_play.h"
@@ -143,6 +144,20 @@ TEST_F(AdOverTheScene, TheBackKeyClosesAnInterstitialOverTheMainMenuAndDoesNotQu
   hp.RunFrame();
   hp.PressBack();
   EXPECT_TRUE(hp.os().quitRequested) << "on the bare main menu it leaves";
+}
+
+TEST_F(AdOverTheScene, TheBackKeyClosesTheRescueVideoAndLeavesTheGameUnpaused) {
+  AutoPlayer player(hp);
+  ASSERT_EQ(player.PlayNewGame(AutoplayMode::Normal, 2).outcome, GameOutcome::NoShuffle);
+  game = hp.engine().Find<GameController>();
+  ASSERT_TRUE(Click("WatchVideoButton"));
+  hp.RunFor(5.5f);  // the reward is given; the card says to close it
+  ASSERT_TRUE(Shown("HouseAd/Video"));
+  hp.PressBack();
+  hp.RunFrame();
+  EXPECT_FALSE(Shown("HouseAd/Video"));
+  EXPECT_FALSE(Shown("PopupPause")) << "the back key went to the video, not to the game";
+  EXPECT_TRUE(game->isPlaying);
 }
 
 TEST_F(AdOverTheScene, TheFocusRingIsDrawnOverTheInterstitialOnItsCloseButton) {
