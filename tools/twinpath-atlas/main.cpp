@@ -64,27 +64,39 @@ bool SavePng(const std::vector<std::uint32_t>& pixels, int width, int height, co
   return saved;
 }
 
-// Shelves, tallest pictures first, on sheets kSheetWidth wide; returns each sheet's height.
-std::vector<int> Pack(std::vector<Picture>& pictures) {
+// Pictures taller than half a sheet's width (the background's gradient) stand side by side at the
+// left edge; the others go on shelves, tallest first, to their right while beside them and across the
+// whole width below. Returns the sheet's height.
+int Pack(std::vector<Picture>& pictures) {
   std::vector<Picture*> order;
   for (Picture& p : pictures) order.push_back(&p);
   std::stable_sort(order.begin(), order.end(), [](const Picture* a, const Picture* b) { return a->height > b->height; });
-  std::vector<int> heights{kGap};
-  int x = kGap, shelfTop = kGap, shelfHeight = 0;
-  for (Picture* p : order) {
+  int columnRight = kGap, columnBottom = 0;
+  std::size_t next = 0;
+  for (; next < order.size() && order[next]->height > kSheetWidth / 2; ++next) {
+    order[next]->x = columnRight;
+    order[next]->y = kGap;
+    columnRight += order[next]->width + kGap;
+    columnBottom = std::max(columnBottom, kGap + order[next]->height);
+  }
+  int height = columnBottom + kGap;
+  const auto shelfLeft = [&](int top) { return top < columnBottom ? columnRight : kGap; };
+  int shelfTop = kGap, shelfHeight = 0, x = shelfLeft(shelfTop);
+  for (; next < order.size(); ++next) {
+    Picture* p = order[next];
     if (x + p->width + kGap > kSheetWidth) {
       shelfTop += shelfHeight + kGap;
-      x = kGap;
       shelfHeight = 0;
+      x = shelfLeft(shelfTop);
     }
     p->sheet = 0;
     p->x = x;
     p->y = shelfTop;
     x += p->width + kGap;
     shelfHeight = std::max(shelfHeight, p->height);
-    heights[0] = shelfTop + shelfHeight + kGap;
+    height = std::max(height, shelfTop + shelfHeight + kGap);
   }
-  return heights;
+  return height;
 }
 
 int Run(int argc, char** argv) {
@@ -132,7 +144,7 @@ int Run(int argc, char** argv) {
     std::cerr << "twinpath-atlas: " << errors << " pictures could not be made\n";
     return 1;
   }
-  const std::vector<int> heights = Pack(pictures);
+  const std::vector<int> heights{Pack(pictures)};
 
   nlohmann::json index;
   index["pixelsPerUnit"] = scale;
