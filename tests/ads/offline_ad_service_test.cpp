@@ -195,7 +195,7 @@ TEST_F(OfflineAds, TheBannerHidesShowsAndComesToTheFront) {
   GameObject* strip = Obj("HouseAd/Banner");
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->anchoredPosition, (Vec2{0.0f, -310.0f}));
-  EXPECT_EQ(Text("HouseAd/BannerText"), "Level 8: Tiles slide towards the middle");
+  EXPECT_EQ(Text("HouseAd/BannerText"), "Level 8\nTiles slide towards the middle");
   banner->Hide();
   EXPECT_FALSE(Shown("HouseAd/Banner"));
   hp.engine().CreateObject("A later scene object");
@@ -231,7 +231,7 @@ TEST_F(OfflineAds, ATapOnTheBannerOpensItAndTurnsToTheNextTip) {
   hp.RunFrame();
   EXPECT_TRUE(hp.ClickObject(*Obj("HouseAd/Banner")));
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(Text("HouseAd/BannerText"), "Timer mode: Seconds left count twice");
+  EXPECT_EQ(Text("HouseAd/BannerText"), "Timer mode\nSeconds left count twice");
 }
 
 TEST_F(OfflineAds, AnInterstitialCoversTheWindowUntilItsCloseButton) {

@@ -1,5 +1,6 @@
 #include "platform/ads/house_ad_views.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/assets.h"
@@ -12,6 +13,8 @@ namespace twinpath {
 namespace {
 
 constexpr Vec2 kBannerPoints{320.0f, 50.0f};  // the standard banner
+constexpr float kBannerLargestFont = 24.0f;
+constexpr float kBannerSmallestFont = 14.0f;
 constexpr Vec2 kCardSize{960.0f, 420.0f};
 constexpr Vec2 kCloseSize{72.0f, 72.0f};
 constexpr Color kCard{0.97f, 0.95f, 0.9f, 1.0f};
@@ -108,7 +111,7 @@ void HouseAdViews::Build() {
   AddImage(strip, look_.panel, kStrip);
   // The buttons get copies of the handlers: they live in the engine, which may outlast these views.
   strip.AddComponent<Button>().onClick = handlers_.bannerClicked;
-  Label& stripText = AddLabel("HouseAd/BannerText", strip, {}, {stripSize.x - 40.0f, stripSize.y}, 26.0f, true);
+  Label& stripText = AddLabel("HouseAd/BannerText", strip, {}, {kBannerTextWidth, stripSize.y}, kBannerLargestFont, true);
   stripText.color = kLightText;
   bannerText_ = stripText.gameObject().ref();
   strip.SetActive(false);
@@ -158,12 +161,30 @@ void HouseAdViews::Raise(const ObjectRef& ref) {
   }
 }
 
+std::string HouseAdViews::BannerText(const HouseAdTip& tip) { return tip.heading + "\n" + tip.text; }
+
+float HouseAdViews::BannerFontSize(const HouseAdTip& tip) {
+  // Characters, not bytes: a tip may hold more than ASCII.
+  const auto characters = [](const std::string& line) {
+    return std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  };
+  const auto longest = static_cast<float>(std::max(characters(tip.heading), characters(tip.text)));
+  if (longest <= 0.0f) return kBannerLargestFont;
+  // The rounded bold face takes about 0.52 of its size per character of a sentence; a little more
+  // leaves room for wide letters.
+  constexpr float kWidthPerCharacter = 0.56f;
+  return std::clamp(kBannerTextWidth / (kWidthPerCharacter * longest), kBannerSmallestFont, kBannerLargestFont);
+}
+
 void HouseAdViews::ShowBanner(AdPosition position, const HouseAdTip& tip) {
   Build();
   GameObject* strip = banner_.get();
   if (strip == nullptr) return;
   strip->anchoredPosition = BannerCentre(position, strip->size, canvas_);
-  SetText(bannerText_, tip.heading + ": " + tip.text);
+  SetText(bannerText_, BannerText(tip));
+  if (GameObject* text = bannerText_.get()) {
+    if (Label* label = text->GetComponent<Label>()) label->fontSize = BannerFontSize(tip);
+  }
   Raise(banner_);
   // A full-window ad on screen stays over the banner.
   for (const ObjectRef& card : {interstitial_, video_}) {

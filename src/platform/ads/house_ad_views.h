@@ -27,6 +27,12 @@ class HouseAdViews {
  public:
   // The banner is drawn at this multiple of its size in points.
   static constexpr float kPointsToCanvas = 2.0f;
+  // The width the banner's text may take, in canvas units.
+  static constexpr float kBannerTextWidth = 320.0f * kPointsToCanvas - 40.0f;
+
+  // The banner shows a tip as its heading over its text, at the size that lets the longer line fit.
+  static std::string BannerText(const HouseAdTip& tip);
+  static float BannerFontSize(const HouseAdTip& tip);
 
   struct Handlers {
     std::function<void()> bannerClicked;
