@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The browser's build plays the same games as the native one: `--autoplay` under node prints, line for
-# line, what the native binary prints, for a few seeds in both modes, with and without the house ads.
-# The hint policy only: the smart hint and the solver stop at a wall-clock budget, so what they find
-# depends on the machine's speed at that moment, natively as well.
+# line, what the native binary prints, for a few seeds in both modes, with and without the house ads,
+# with each move policy, and for a day's daily deal. The smart hint and the solver count their budget
+# in work, not time, so they too find the same moves in every build.
 #   tests/web/autoplay_in_node_test.sh NATIVE_BINARY WEB_DIR
 # Exits 77 (skipped) only when node or the web build is missing (emscripten not installed).
 set -euo pipefail
@@ -39,6 +39,9 @@ for seed in 1 2 3 7 20; do check --seed "$seed"; done
 check --seed 4 --mode timer
 check --seed 5 --games 3
 check --seed 8 --rescue
+check --seed 5 --policy smart
+check --seed 6 --policy solver
+check --daily 2026-12-25
 
 [[ $failures -eq 0 ]] || { echo "FAILED: $failures of $runs runs differ"; exit 1; }
 echo "PASSED: $runs autoplay runs print the same lines in node as natively"
