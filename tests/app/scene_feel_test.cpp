@@ -248,6 +248,7 @@ struct RuleCase {
 TEST_F(SceneFeelTest, EachLevelStartsWithItsRuleBannerAndKeepsItsPictureInTheTopBar) {
   const RuleCase cases[] = {
       {"no rule", 1, "Level 1: no slides", 0},
+      {"up", 2, "Level 2: tiles slide up", 1},
       {"one way", 3, "Level 3: tiles slide right", 1},
       {"halves", 8, "Level 8: halves slide together up and down", 2},
       {"two passes", 13, "Level 13: all slides to the corners", 4},
@@ -272,6 +273,14 @@ TEST_F(SceneFeelTest, EachLevelStartsWithItsRuleBannerAndKeepsItsPictureInTheTop
     EXPECT_EQ(shown, c.arrows);
     EXPECT_EQ(inBar, c.arrows);
     EXPECT_EQ(RuleArrows(c.level).size(), c.arrows);
+    // Each arrow points the way its half slides, as the player sees it on the canvas.
+    for (std::size_t i = 0; i < c.arrows; ++i) {
+      const float want = RuleArrows(c.level)[i].degrees;
+      for (const std::string picture : {"RulePictureArrow", "RuleIconArrow"}) {
+        const Affine placed = hp.engine().WorldTransform(Obj(picture + std::to_string(i)));
+        EXPECT_NEAR(std::remainder(placed.RotationDegrees() - want, 360.0f), 0.0f, 0.5f) << picture << i;
+      }
+    }
     EXPECT_EQ(hp.audio().CountPlayed("sfx_banner"), 1);
     // The banner takes no tap: the tile under it is selected.
     const Box* under = nullptr;
