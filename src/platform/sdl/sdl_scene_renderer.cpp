@@ -287,6 +287,36 @@ std::optional<std::uint32_t> SdlSceneRenderer::PlainColour(const TextureHandle& 
   return colour;
 }
 
+bool SdlSceneRenderer::DrawQuarterTurned(const Quad& q) {
+  const SDL_FPoint* c = q.corners;
+  // Along the picture's own x axis (bottom edge) and y axis (left edge), in pixels (y down).
+  const float xx = c[1].x - c[0].x, xy = c[1].y - c[0].y;
+  const float yx = c[3].x - c[0].x, yy = c[3].y - c[0].y;
+  const bool square =
+      (std::fabs(xy) < 0.01f && std::fabs(yx) < 0.01f) || (std::fabs(xx) < 0.01f && std::fabs(yy) < 0.01f);
+  // Not mirrored: the y axis lies a quarter turn counter-clockwise from the x axis on the screen.
+  const bool turned = xx * yy - xy * yx < 0.0f;
+  if (!square || !turned) return false;
+  const float width = std::hypot(xx, xy), height = std::hypot(yx, yy);
+  if (width <= 0.0f || height <= 0.0f) return false;
+  const float u0 = q.uv[0].x, u1 = q.uv[1].x, vTop = q.uv[3].y, vBottom = q.uv[0].y;
+  if (!(u1 > u0 && vBottom > vTop)) return false;
+  const SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(vTop)),
+                     std::max(1, static_cast<int>(std::lround(u1 - u0))),
+                     std::max(1, static_cast<int>(std::lround(vBottom - vTop)))};
+  const float centreX = (c[0].x + c[2].x) * 0.5f, centreY = (c[0].y + c[2].y) * 0.5f;
+  const SDL_FRect dst{centreX - width * 0.5f, centreY - height * 0.5f, width, height};
+  // Clockwise on the screen, as SDL counts.
+  const double angle =
+      std::atan2(static_cast<double>(xy), static_cast<double>(xx)) * 180.0 / 3.14159265358979323846;
+  SDL_SetTextureScaleMode(q.texture->texture, SDL_ScaleModeLinear);
+  SDL_SetTextureColorMod(q.texture->texture, q.color.r, q.color.g, q.color.b);
+  SDL_SetTextureAlphaMod(q.texture->texture, q.color.a);
+  SDL_SetTextureBlendMode(q.texture->texture, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyExF(renderer_, q.texture->texture, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
+  return true;
+}
+
 void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
   const SDL_FPoint* c = q.corners;
   const bool upright = std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f &&
@@ -357,6 +387,7 @@ void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
       return;
     }
   }
+  if (q.texture != nullptr && DrawQuarterTurned(q)) return;
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
     vertices[i].position = c[i];

@@ -63,6 +63,10 @@ class SdlSceneRenderer {
   // `clip` is the area being drawn: a stretched picture it cuts is drawn from a copy of its drawn
   // size, one it holds whole is stretched as it is copied (the same pixels, without the copy).
   void DrawQuad(const Quad& quad, const PixelRect& clip);
+  // A picture turned by a quarter or a half turn (a rule's arrow pointing up): SDL's software renderer
+  // reads such a quad, square to the pixels, as a copy with flips, which loses the turn. It is copied
+  // turned instead. False when the quad is not one (any other turn, or mirrored).
+  bool DrawQuarterTurned(const Quad& quad);
   // `src` of `base` stretched to `width` x `height` pixels, made once and kept while it is drawn: the
   // software renderer then copies it pixel for pixel, which also clips exactly.
   const TextureHandle* Stretched(const TextureHandle& base, const SDL_Rect& src, int width, int height);

@@ -95,6 +95,31 @@ TEST_F(SceneRendererTest, AConnectionBarTurnedDownFromItsLeftEndGoesDown) {
   EXPECT_EQ(At({0, 10}), kWhitePixel);
 }
 
+struct TurnCase {
+  const char* name;
+  float degrees;
+  Vec2 head;  // where the picture's right half (its arrow's head) ends up
+};
+
+TEST_F(SceneRendererTest, APictureTurnedByQuarterTurnsPointsTheWayItIsTurned) {
+  // A square picture, left half red, right half blue: an arrow pointing right. SDL's software
+  // renderer, left to itself, draws it pointing left when it is turned a quarter turn up.
+  const TurnCase cases[] = {
+      {"not turned", 0.0f, {15, 0}},   {"a quarter up", 90.0f, {0, 15}},    {"a half", 180.0f, {-15, 0}},
+      {"a quarter down", -90.0f, {0, -15}}, {"three quarters", 270.0f, {0, -15}},
+  };
+  auto arrow = MakeSprite(2, 2, {0xFF0000FFu, 0x0000FFFFu, 0xFF0000FFu, 0x0000FFFFu});
+  GameObject& picture = Rect("arrow", {0, 0}, {40, 40}, {1, 1, 1, 1});
+  picture.GetComponent<Image>()->sprite = arrow;
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    picture.rotation = c.degrees;
+    Frame(true);
+    EXPECT_EQ(At(c.head), 0x0000FFu) << "the head";
+    EXPECT_EQ(At({-c.head.x, -c.head.y}), kRedPixel) << "the tail";
+  }
+}
+
 TEST_F(SceneRendererTest, FillAmountShowsTheBarFromOneSide) {
   GameObject& bar = Rect("bar", {0, 0}, {80, 10}, kRed);
   Image& image = *bar.GetComponent<Image>();
