@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/drawn_pieces.h"
 #include "platform/engine.h"
 #include "platform/image_pieces.h"
 #include "platform/ui.h"
@@ -47,19 +48,10 @@ bool SdlSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
   box_ = box;
   pixels_ = pixels;
   quads_.clear();
-  // Canvas units (origin at the centre, y up) to window pixels (top-left, y down).
-  const Vec2 origin = box.ToPixels({0.0f, 0.0f});
-  const Affine canvasToPixels = Affine::Translation(origin) * Affine::Scale({box.scale, -box.scale});
-  engine.VisitShown([&](const GameObject& object, const Affine& world) {
-    const Affine toPixels = canvasToPixels * world;
-    for (const auto& component : object.components()) {
-      if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-        AddImage(object, *image, toPixels);
-      } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
-        AddLabel(object, *label, toPixels);
-      }
-    }
-  });
+  VisitDrawnPieces(
+      engine, box,
+      [&](const GameObject& object, const Image& image, const Affine& toPixels) { AddImage(object, image, toPixels); },
+      [&](const GameObject& object, const Label& label, const Affine& toPixels) { AddLabel(object, label, toPixels); });
   if (frame_ % 64 == 0) {
     textures_.Sweep(frame_, kKeepFrames);
     text_.Sweep(frame_, kKeepFrames);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/drawn_pieces.h"
 #include "platform/engine.h"
 #include "platform/image_pieces.h"
 #include "platform/ui.h"
@@ -42,18 +43,10 @@ bool WebSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
   box_ = box;
   pixels_ = pixels;
   pieces_.clear();
-  const Vec2 origin = box.ToPixels({0.0f, 0.0f});
-  const Affine canvasToPixels = Affine::Translation(origin) * Affine::Scale({box.scale, -box.scale});
-  engine.VisitShown([&](const GameObject& object, const Affine& world) {
-    const Affine toPixels = canvasToPixels * world;
-    for (const auto& component : object.components()) {
-      if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-        AddImage(object, *image, toPixels);
-      } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
-        AddLabel(object, *label, toPixels);
-      }
-    }
-  });
+  VisitDrawnPieces(
+      engine, box,
+      [&](const GameObject& object, const Image& image, const Affine& toPixels) { AddImage(object, image, toPixels); },
+      [&](const GameObject& object, const Label& label, const Affine& toPixels) { AddLabel(object, label, toPixels); });
   if (frame_ % 64 == 0) {
     for (auto it = uploads_.begin(); it != uploads_.end();) {
       if (it->second.sprite.expired() || it->second.lastUsed + kKeepFrames < frame_) {
