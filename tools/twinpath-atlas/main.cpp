@@ -136,9 +136,9 @@ int Run(int argc, char** argv) {
   ArtSources sources{.assetsDir = assetsDir, .glyphs = TileGlyphs(), .largeGlyphs = LargeTileGlyphs()};
   SdlAssets assets(catalogue, sources, scale, counting);
   std::vector<Picture> pictures;
-  for (const SpriteSpec& spec : catalogue) {
-    const SpriteRef sprite = assets.GetSprite(spec.name);
-    pictures.push_back({spec.name, sprite->width, sprite->height, PixelsOf(*sprite), sprite->slice});
+  for (const SpriteSpec& picture : catalogue) {
+    const SpriteRef sprite = assets.GetSprite(picture.name);
+    pictures.push_back({picture.name, sprite->width, sprite->height, PixelsOf(*sprite), sprite->slice});
   }
   if (errors > 0) {
     std::cerr << "twinpath-atlas: " << errors << " pictures could not be made\n";

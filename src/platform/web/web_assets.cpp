@@ -19,7 +19,7 @@ int IntMember(const ParsedJson& object, const char* name) {
 }  // namespace
 
 WebAssets::WebAssets(std::string_view atlasJson, const std::vector<SpriteSpec>& catalogue, Log& log) : log_(log) {
-  for (const SpriteSpec& spec : catalogue) catalogue_.insert_or_assign(spec.name, spec);
+  for (const SpriteSpec& picture : catalogue) catalogue_.insert_or_assign(picture.name, picture);
   std::string fault;
   const std::optional<ParsedJson> atlas = ParseBoundedJson(atlasJson, JsonLimits{}, fault);
   if (!atlas || !atlas->is_object() || !atlas->contains("sprites") || !(*atlas)["sprites"].is_object()) {
@@ -71,9 +71,9 @@ SpriteRef WebAssets::GetSprite(std::string_view name) {
   const auto entry = entries_.find(name);
   if (entry == entries_.end()) {
     // A plain grey square of the picture's size: the scene still has something to draw.
-    const auto spec = catalogue_.find(name);
-    sprite->width = static_cast<int>(std::lround((spec != catalogue_.end() ? spec->second.width : kUnknownSide) * pixelsPerUnit_));
-    sprite->height = static_cast<int>(std::lround((spec != catalogue_.end() ? spec->second.height : kUnknownSide) * pixelsPerUnit_));
+    const auto known = catalogue_.find(name);
+    sprite->width = static_cast<int>(std::lround((known != catalogue_.end() ? known->second.width : kUnknownSide) * pixelsPerUnit_));
+    sprite->height = static_cast<int>(std::lround((known != catalogue_.end() ? known->second.height : kUnknownSide) * pixelsPerUnit_));
     log_.Error("No picture called \"" + std::string(name) + "\" in the page's atlas; drawing a placeholder");
   } else {
     const AtlasPlace& place = entry->second.place;
