@@ -11,10 +11,6 @@
 
 namespace twinpath {
 
-// The board refuses Shuffle and Auto while a shuffle plays out; that is the tiles' flight.
-static_assert(TileMotion::kFlightSeconds == Board::kShuffleSettleSeconds,
-              "a shuffle's flight and the board's wait after a shuffle must last as long");
-
 float TileMotion::SlideEase(float t) {
   const float u = 1.0f - t;
   return 1.0f - u * u * u;

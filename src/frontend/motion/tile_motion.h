@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "board/board.h"
 #include "board/board_watcher.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
@@ -10,7 +11,6 @@
 
 namespace twinpath {
 
-class Board;
 class Box;
 
 // The tiles' pictures catch up with the rules: after a layout each tile glides from where it was
@@ -20,7 +20,8 @@ class Box;
 class TileMotion : public Component, public BoardWatcher {
  public:
   static constexpr float kSlideSeconds = 0.15f;
-  static constexpr float kFlightSeconds = 0.42f;
+  // The board holds Shuffle and Auto back for exactly as long as the tiles are in flight.
+  static constexpr float kFlightSeconds = Board::kShuffleSettleSeconds;
   static constexpr float kFlightArc = 26.0f;  // how high a flying tile rises halfway, canvas units
   static constexpr float kShakeSeconds = 0.3f;
   static constexpr float kShakeWidth = 7.0f;  // the shake's first swing, canvas units
