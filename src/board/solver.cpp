@@ -111,6 +111,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
 
   const bool forecasting = childHash_.Prepare(board, level);
   const std::size_t depthLimit = static_cast<std::size_t>(board.tileCount() / 2) + 1;
+  const bool sleeping = sleepSets_.Prepare(board, level, depthLimit);
   if (boards_.size() < depthLimit) boards_.resize(depthLimit);
   if (moves_.size() < depthLimit) moves_.resize(depthLimit);
   if (next_.size() < depthLimit) {
@@ -154,6 +155,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
     const std::uint64_t roundEnd = Work() + restartNodes;
     restartNodes += restartNodes / kRestartGrowthDivisor;
     boards_[0] = board;
+    if (sleeping) sleepSets_.Clear(0);
     std::size_t depth = 0;
     bool entering = true;
     bool cutOff = false;
@@ -198,6 +200,11 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         --depth;
         continue;
       }
+      // A match asleep here leads into a dead end (see SleepSets): not tried, nor counted.
+      if (sleeping && sleepSets_.Asleep(depth, moves[next[depth]])) {
+        ++next[depth];
+        continue;
+      }
       const std::uint64_t work = Work();
       if (work + 1 + copyCost > limit) return OutOfWork();
       if (work >= roundEnd) {
@@ -223,6 +230,15 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
           NextSeed();
           continue;
         }
+      }
+      if (sleeping) {
+        // Each candidate the child's sleep set looks at costs as much as a pair test.
+        const std::size_t tried = next[depth] - 1;
+        AllowTests();
+        const std::uint64_t cost = sleepSets_.Candidates(depth, tried);
+        if (tests.made + cost > tests.limit) return OutOfWork();
+        tests.made += cost;
+        sleepSets_.PutToSleep(depth, here, moves.data(), tried, move);
       }
       ++depth;
       entering = true;

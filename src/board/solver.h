@@ -5,6 +5,7 @@
 
 #include "board/board_state.h"
 #include "board/child_hash.h"
+#include "board/sleep_sets.h"
 
 namespace twinpath {
 
@@ -71,6 +72,7 @@ class Solver {
   std::vector<int> listed_;
   std::vector<int> from_;
   ChildHash childHash_;
+  SleepSets sleepSets_;
 };
 
 }  // namespace twinpath

@@ -1,0 +1,109 @@
+#include "board/sleep_sets.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "board/slide_lanes.h"
+
+namespace twinpath {
+
+namespace {
+
+// A game's board needs 30 pictures x 16 keys; past this a board's sleep sets would cost more to
+// clear and walk than they save.
+constexpr std::size_t kMostKeys = 1024;
+
+}  // namespace
+
+bool SleepSets::Prepare(const BoardState& board, int level, std::size_t depths) {
+  const LevelRules rules = RulesOf(level);
+  if (rules.count > 1) return false;
+  const int longest = board.LongestList();
+  placeBits_ = longest > 1 ? std::bit_width(static_cast<unsigned>(longest - 1)) : 0;
+  const std::size_t keys = static_cast<std::size_t>(board.pictures()) << (2 * placeBits_);
+  if (keys > kMostKeys) return false;
+  words_ = (keys + 63) / 64;
+  cols_ = board.cols();
+  places_.assign(static_cast<std::size_t>(board.cols() * board.rows()), Place{});
+  if (rules.count == 1) {
+    const RuleLanes lanes = LanesOf(rules.rules[0], board.cols(), board.rows());
+    int lane = 0;
+    for (int g = 0; g < lanes.count; ++g) {
+      const LaneGroup& group = lanes.groups[g];
+      for (int line = group.from; line < group.to; ++line, ++lane) {
+        for (int k = 0; k < group.length; ++k) {
+          const int along = group.towardLow ? group.start + k : group.start + group.length - 1 - k;
+          const Point p = group.alongRow ? Point(along, line) : Point(line, along);
+          places_[static_cast<std::size_t>(p.y * cols_ + p.x)] = Place{lane, k};
+        }
+      }
+    }
+  }
+  BoardState slid = board;
+  topClosed_ = slid.Slide(level) == 0;
+  asleep_.assign(depths * words_, 0);
+  counts_.assign(depths, 0);
+  return true;
+}
+
+void SleepSets::Clear(std::size_t depth) {
+  std::fill_n(asleep_.begin() + static_cast<std::ptrdiff_t>(depth * words_), words_, 0);
+  counts_[depth] = 0;
+}
+
+std::size_t SleepSets::Candidates(std::size_t depth, std::size_t tried) const {
+  return static_cast<std::size_t>(counts_[depth]) + tried + words_;
+}
+
+bool SleepSets::StaysAfter(const BoardState& board, const TilePair& sleeper, const TilePair& entered) const {
+  if (sleeper.picture == entered.picture &&
+      (sleeper.first == entered.first || sleeper.first == entered.second || sleeper.second == entered.first ||
+       sleeper.second == entered.second)) {
+    return false;
+  }
+  const Place s[2] = {PlaceOf(board.TileAt(sleeper.picture, sleeper.first)),
+                      PlaceOf(board.TileAt(sleeper.picture, sleeper.second))};
+  for (const int index : {entered.first, entered.second}) {
+    const Place e = PlaceOf(board.TileAt(entered.picture, index));
+    if (e.lane < 0) continue;
+    for (const Place& taken : s) {
+      if (taken.lane == e.lane && taken.fromEnd < e.fromEnd) return false;
+    }
+  }
+  return true;
+}
+
+void SleepSets::PutToSleep(std::size_t depth, const BoardState& board, const TilePair* tried, std::size_t count,
+                           const TilePair& entered) {
+  Clear(depth + 1);
+  if (depth == 0 && !topClosed_) return;
+  std::uint64_t* below = asleep_.data() + (depth + 1) * words_;
+  int& asleepBelow = counts_[depth + 1];
+  const auto keep = [&](const TilePair& sleeper) {
+    if (!StaysAfter(board, sleeper, entered)) return;
+    // The sleeper's places once the entered pair has left its picture's list.
+    TilePair moved = sleeper;
+    if (sleeper.picture == entered.picture) {
+      moved.first -= static_cast<int>(sleeper.first > entered.first) + static_cast<int>(sleeper.first > entered.second);
+      moved.second -=
+          static_cast<int>(sleeper.second > entered.first) + static_cast<int>(sleeper.second > entered.second);
+    }
+    const std::size_t key = Key(moved);
+    std::uint64_t& word = below[key / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (key % 64);
+    asleepBelow += static_cast<int>((word & bit) == 0);
+    word |= bit;
+  };
+  const std::uint64_t* here = asleep_.data() + depth * words_;
+  const std::size_t mask = (std::size_t{1} << placeBits_) - 1;
+  for (std::size_t w = 0; w < words_; ++w) {
+    for (std::uint64_t bits = here[w]; bits != 0; bits &= bits - 1) {
+      const std::size_t key = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      keep(TilePair{static_cast<int>(key >> (2 * placeBits_)), static_cast<int>((key >> placeBits_) & mask),
+                    static_cast<int>(key & mask)});
+    }
+  }
+  for (std::size_t k = 0; k < count; ++k) keep(tried[k]);
+}
+
+}  // namespace twinpath

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "board/board_state.h"
+
+namespace twinpath {
+
+// Which matches a depth-first search need not try at a board because trying them is known to lead
+// into a dead end: the search's sleep sets, one per depth.
+//
+// Under a level of one rule (or none) a tile never leaves its lane and the lanes stay closed up in
+// the order their tiles had, so every board below the first match depends only on WHICH tiles
+// were taken off, not on the order. Write q-a for q with a's tiles taken off and slid. A match a
+// sleeps at a board p only when p-a is a dead end (no order of matches empties it); then trying a
+// at p is needless, and the board p is a dead end as soon as every match awake at p has been
+// shown to lead into one.
+//
+// Why a sleeps there. At the search's board q, a match b is entered after the matches tried
+// before it, each shown to lead to a dead end (searched out, found in the table of dead ends, or
+// asleep), and after the sleeping ones, whose boards q-a are dead ends too. Each such a goes on
+// sleeping at q-b when its tiles are not b's and neither of b's tiles stands behind one of a's
+// in its lane: then taking a off q moves neither of b's tiles, and it empties only cells (the
+// closed-up lanes lose their last cells; a tile behind a's moves into a's), so b's connection on
+// q still runs through empty cells on q-a and b is a match there. Hence q-a-b is a board one
+// match beyond the dead end q-a, so a dead end as well; and it holds the same tiles as q-b-a,
+// the board a leads to from q-b. Whether a connects at q-b is not needed: a sleeping match that
+// is no match there is never tried, and it may wake up later as a match that still sleeps.
+//
+// That argument never asks how the dead ends were found, so a board stored as a dead end after a
+// search with sleeping matches is a dead end indeed, a restart may begin with nothing asleep, and
+// the sleep sets and the table never contradict each other. Levels whose tiles change lanes (two
+// rules) are left out: there the order matters. At the top the board may not be closed up, so its
+// matches put nothing to sleep unless it is.
+//
+// A match is kept by its tiles' places in their picture's list, which taking a pair off shifts
+// only within that pair's picture.
+class SleepSets {
+ public:
+  // Gets ready for a search of `board` under `level` down to `depths` boards; false when sleep
+  // sets do not hold there (two rules) or would cost too much (very long lists).
+  bool Prepare(const BoardState& board, int level, std::size_t depths);
+  // Nothing sleeps at this depth (the top of a round).
+  void Clear(std::size_t depth);
+  bool Asleep(std::size_t depth, const TilePair& move) const {
+    const std::size_t key = Key(move);
+    return ((asleep_[depth * words_ + key / 64] >> (key % 64)) & 1) != 0;
+  }
+  // How many candidates PutToSleep looks at: what it costs.
+  std::size_t Candidates(std::size_t depth, std::size_t tried) const;
+  // The matches asleep at depth + 1 after `entered` is taken off `board` at `depth`, where
+  // tried[0..count) were tried before it and each led into a dead end.
+  void PutToSleep(std::size_t depth, const BoardState& board, const TilePair* tried, std::size_t count,
+                  const TilePair& entered);
+
+ private:
+  std::size_t Key(const TilePair& move) const {
+    return (static_cast<std::size_t>(move.picture) << (2 * placeBits_)) |
+           (static_cast<std::size_t>(move.first) << placeBits_) | static_cast<std::size_t>(move.second);
+  }
+  // Whether `entered` stays a match on board q-`sleeper`, its tiles where they were.
+  bool StaysAfter(const BoardState& board, const TilePair& sleeper, const TilePair& entered) const;
+  // Where a cell lies: its lane (-1: its tile never moves) and its place counted from the lane's end.
+  struct Place {
+    int lane = -1;
+    int fromEnd = 0;
+  };
+  const Place& PlaceOf(Point p) const { return places_[static_cast<std::size_t>(p.y * cols_ + p.x)]; }
+
+  int cols_ = 0;
+  int placeBits_ = 0;           // bits of a place in a list
+  std::size_t words_ = 0;       // per depth
+  bool topClosed_ = false;      // the board at the top is closed up under the rule
+  std::vector<Place> places_;   // by cell
+  std::vector<std::uint64_t> asleep_;  // depth by depth, a bit per key
+  std::vector<int> counts_;     // how many sleep at each depth
+};
+
+}  // namespace twinpath
