@@ -11,7 +11,7 @@ namespace {
 
 // A game's board needs 30 pictures x 16 keys; past this a board's sleep sets would cost more to
 // clear and walk than they save.
-constexpr std::size_t kMostKeys = 1024;
+constexpr std::size_t kMostKeys = 4096;
 
 }  // namespace
 
@@ -25,6 +25,7 @@ bool SleepSets::Prepare(const BoardState& board, int level, std::size_t depths) 
   words_ = (keys + 63) / 64;
   cols_ = board.cols();
   places_.assign(static_cast<std::size_t>(board.cols() * board.rows()), Place{});
+  behind_.assign(places_.size(), -1);
   if (rules.count == 1) {
     const RuleLanes lanes = LanesOf(rules.rules[0], board.cols(), board.rows());
     int lane = 0;
@@ -35,6 +36,10 @@ bool SleepSets::Prepare(const BoardState& board, int level, std::size_t depths) 
           const int along = group.towardLow ? group.start + k : group.start + group.length - 1 - k;
           const Point p = group.alongRow ? Point(along, line) : Point(line, along);
           places_[static_cast<std::size_t>(p.y * cols_ + p.x)] = Place{lane, k};
+          if (k + 1 < group.length) {
+            const int next = group.towardLow ? along + 1 : along - 1;
+            behind_[static_cast<std::size_t>(p.y * cols_ + p.x)] = group.alongRow ? line * cols_ + next : next * cols_ + line;
+          }
         }
       }
     }

@@ -42,6 +42,8 @@ class SleepSets {
   // Gets ready for a search of `board` under `level` down to `depths` boards; false when sleep
   // sets do not hold there (two rules) or would cost too much (very long lists).
   bool Prepare(const BoardState& board, int level, std::size_t depths);
+  // Whether the board at the top was closed up under the rule (below it every board is).
+  bool TopClosed() const { return topClosed_; }
   // Nothing sleeps at this depth (the top of a round).
   void Clear(std::size_t depth);
   bool Asleep(std::size_t depth, const TilePair& move) const {
@@ -55,11 +57,18 @@ class SleepSets {
   void PutToSleep(std::size_t depth, const BoardState& board, const TilePair* tried, std::size_t count,
                   const TilePair& entered);
 
- private:
   std::size_t Key(const TilePair& move) const {
     return (static_cast<std::size_t>(move.picture) << (2 * placeBits_)) |
            (static_cast<std::size_t>(move.first) << placeBits_) | static_cast<std::size_t>(move.second);
   }
+  // Whether taking off the tile on `p` moves no tile but the one on `partner`: none stands behind it
+  // in its lane.
+  bool Last(const BoardState& board, Point p, Point partner) const {
+    const int cell = behind_[static_cast<std::size_t>(p.y * cols_ + p.x)];
+    return cell < 0 || cell == partner.y * cols_ + partner.x || !board.IsOccupied(Point(cell % cols_, cell / cols_));
+  }
+
+ private:
   // Whether `entered` stays a match on board q-`sleeper`, its tiles where they were.
   bool StaysAfter(const BoardState& board, const TilePair& sleeper, const TilePair& entered) const;
   // Where a cell lies: its lane (-1: its tile never moves) and its place counted from the lane's end.
@@ -74,6 +83,7 @@ class SleepSets {
   std::size_t words_ = 0;       // per depth
   bool topClosed_ = false;      // the board at the top is closed up under the rule
   std::vector<Place> places_;   // by cell
+  std::vector<int> behind_;     // by cell: the next cell of its lane away from the end, or -1
   std::vector<std::uint64_t> asleep_;  // depth by depth, a bit per key
   std::vector<int> counts_;     // how many sleep at each depth
 };

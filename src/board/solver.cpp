@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <optional>
+
+#include "board/free_finish.h"
 
 namespace twinpath {
 
@@ -176,7 +179,17 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         next[depth] = 0;
         freeTests += kFreeTestsPerNode;
         const std::uint64_t seed = NextSeed();
-        if (seed == 0) {
+        std::optional<TilePair> free;
+        if (sleeping && (depth > 0 || sleepSets_.TopClosed())) {
+          AllowTests();
+          free = FindFreeFinish(here, sleepSets_, tests);
+          if (tests.stopped) return OutOfWork();
+        }
+        if (free) {
+          // The one match worth trying here (see FindFreeFinish).
+          moves.push_back(*free);
+          listed[depth] = kAllListed;
+        } else if (seed == 0) {
           listed[depth] = 0;
         } else {
           AllowTests();

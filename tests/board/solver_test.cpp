@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board_state.h"
 #include "platform/seeded_random.h"
+#include "named_case.h"
 
 namespace twinpath {
 namespace {
+
+using twinpath::PrintTo;
 
 // Plays the solver's matches on the board: each must connect when it is made, and together they
 // must empty it.
@@ -238,6 +243,87 @@ TEST(SolverTest, AnswersAsTryingEveryOrderDoesOnSmallBoards) {
   EXPECT_GT(proven[0], 0);
   EXPECT_GT(proven[1], 0);
 }
+
+// Every order of matches tried, boards already tried remembered by their cells: the same answer
+// as trying every order, on boards too large for that.
+bool ClearableByTryingEveryOrderOnce(const BoardState& board, int level, std::map<std::vector<int>, bool>& known) {
+  if (board.tileCount() == 0) return true;
+  std::vector<int> cells = board.Cells();
+  if (const auto it = known.find(cells); it != known.end()) return it->second;
+  std::vector<TilePair> moves;
+  board.ListMoves(moves);
+  bool clearable = false;
+  for (const TilePair& move : moves) {
+    BoardState after = board;
+    after.RemovePair(move);
+    if (after.tileCount() > 0) after.Slide(level);
+    if (ClearableByTryingEveryOrderOnce(after, level, known)) {
+      clearable = true;
+      break;
+    }
+  }
+  known.emplace(std::move(cells), clearable);
+  return clearable;
+}
+
+struct SmallBoardCase {
+  const char* name;
+  int cols;
+  int rows;
+  int emptyPairs;   // cells left empty, in pairs
+  bool slideFirst;  // closed up under the level before the search, or gaps anywhere
+};
+
+class SolverSmallBoardTest : public testing::TestWithParam<SmallBoardCase> {};
+
+// As on the 4 x 4 boards: under every rule the answer is the true one, on wider boards, on boards
+// with gaps (the top then is not closed up and its first slide moves tiles from anywhere) and on
+// closed-up boards with gaps, with pictures of two tiles and of four. Passing over equivalent
+// orders and free pairs never hides a way to clear the board.
+TEST_P(SolverSmallBoardTest, AnswersAsTryingEveryOrderDoes) {
+  const SmallBoardCase c = GetParam();
+  std::mt19937 rng(static_cast<unsigned>(c.cols * 100 + c.rows * 10 + c.emptyPairs));
+  Solver solver;
+  int proven[2] = {0, 0};
+  const int cellCount = c.cols * c.rows;
+  for (int level = 1; level <= 13; ++level) {
+    std::map<std::vector<int>, bool> known;
+    for (int n = 0; n < 40; ++n) {
+      std::vector<int> cells(static_cast<std::size_t>(cellCount), BoardState::kEmpty);
+      const int tiles = cellCount - 2 * c.emptyPairs;
+      for (int k = 0; k < tiles; ++k) cells[static_cast<std::size_t>(k)] = n % 3 == 2 ? k / 4 : k / 2;
+      std::shuffle(cells.begin(), cells.end(), rng);
+      BoardState board = BoardState::FromCells(c.cols, c.rows, cells, cellCount / 2);
+      if (c.slideFirst) board.Slide(level);
+      const SolveResult result = solver.Solve(board, level, kAmple);
+      ASSERT_NE(result.answer, SolveAnswer::Unknown);
+      const bool clearable = ClearableByTryingEveryOrderOnce(board, level, known);
+      ASSERT_EQ(result.answer == SolveAnswer::Clearable, clearable) << "level " << level << " board " << n;
+      ++proven[clearable ? 0 : 1];
+      if (clearable) ExpectMovesClearTheBoard(board, level, result.moves);
+      // The same answer, line and count a second time.
+      const SolveResult again = solver.Solve(board, level, kAmple);
+      ASSERT_EQ(again.answer, result.answer);
+      ASSERT_EQ(again.moves, result.moves);
+      ASSERT_EQ(again.nodes, result.nodes);
+    }
+  }
+  EXPECT_GT(proven[0], 0);
+  EXPECT_GT(proven[1], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, SolverSmallBoardTest,
+                         testing::Values(SmallBoardCase{"Full4x6", 4, 6, 0, false},
+                                         SmallBoardCase{"Full6x4", 6, 4, 0, false},
+                                         SmallBoardCase{"Full5x4", 5, 4, 0, false},
+                                         SmallBoardCase{"Full3x6", 3, 6, 0, false},
+                                         SmallBoardCase{"GapsAnywhere6x4", 6, 4, 3, false},
+                                         SmallBoardCase{"GapsAnywhere5x4", 5, 4, 2, false},
+                                         SmallBoardCase{"ClosedUpWithGaps6x4", 6, 4, 3, true},
+                                         SmallBoardCase{"ClosedUpWithGaps4x6", 4, 6, 2, true}),
+                         [](const testing::TestParamInfo<SmallBoardCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Under every rule the matches it gives are real ones that empty the board.
 TEST(SolverTest, ItsLineClearsDealtBoardsUnderEveryRule) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "board/board_state.h"
+#include "board/sleep_sets.h"
+
+namespace twinpath {
+
+// A match that can go first: the last two tiles of a picture that connect, when taking them off
+// moves no other tile (under a level of one rule or none, none stands behind either in its lane).
+// Every order of matches that empties the board takes that pair at some point; taking it first
+// instead only empties its two cells earlier, for the tiles it would have stopped never move and
+// stay the last in their lanes, so every later board is the same but for two more empty cells and
+// every connection made later still runs. So the board can be emptied if and only if it can after
+// this match, and a search need try no other match here.
+//
+// For a board closed up under the rule of the level `lanes` was prepared for. Each picture of two
+// tiles looked at costs a pair test, each connection tried a few; a listing that would pass the
+// limit stops before, as ListMoves does.
+std::optional<TilePair> FindFreeFinish(const BoardState& board, const SleepSets& lanes, PairTests& tests);
+
+}  // namespace twinpath

@@ -1,0 +1,122 @@
+#include "board/free_finish.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/board_state.h"
+#include "board/sleep_sets.h"
+#include "named_case.h"
+
+namespace twinpath {
+namespace {
+
+using twinpath::PrintTo;
+
+// Every order of matches tried, boards already tried remembered by their cells.
+bool Clearable(const BoardState& board, int level, std::map<std::vector<int>, bool>& known) {
+  if (board.tileCount() == 0) return true;
+  const std::vector<int> cells = board.Cells();
+  if (const auto it = known.find(cells); it != known.end()) return it->second;
+  std::vector<TilePair> moves;
+  board.ListMoves(moves);
+  bool clearable = false;
+  for (const TilePair& move : moves) {
+    BoardState after = board;
+    after.RemovePair(move);
+    if (after.tileCount() > 0) after.Slide(level);
+    if (Clearable(after, level, known)) {
+      clearable = true;
+      break;
+    }
+  }
+  known.emplace(cells, clearable);
+  return clearable;
+}
+
+// On small closed-up boards under every level of one rule (and none): the pair found is a match
+// that finishes its picture and moves no other tile, and the board can be emptied exactly when the
+// board after it can. Boards of pictures of two tiles and of four, with gaps.
+TEST(FreeFinishTest, TakingTheFreePairFirstLosesNoWayToClearTheBoard) {
+  std::mt19937 rng(5);
+  int found = 0;
+  int none = 0;
+  int deadBoth = 0;
+  for (int level = 1; level <= 11; ++level) {
+    std::map<std::vector<int>, bool> known;
+    for (int n = 0; n < 80; ++n) {
+      const int cols = n % 2 == 0 ? 4 : 6;
+      const int rows = n % 2 == 0 ? 4 : 3;
+      // Pictures of two tiles, or of four, on part of the cells.
+      std::vector<int> cells(static_cast<std::size_t>(cols * rows), BoardState::kEmpty);
+      const int tiles = cols * rows - 2 * static_cast<int>(rng() % 3);
+      for (int k = 0; k < tiles; ++k) cells[static_cast<std::size_t>(k)] = n % 3 == 2 ? k / 4 : k / 2;
+      std::shuffle(cells.begin(), cells.end(), rng);
+      BoardState board = BoardState::FromCells(cols, rows, cells, cols * rows / 2);
+      board.Slide(level);
+      SleepSets lanes;
+      ASSERT_TRUE(lanes.Prepare(board, level, 1));
+      PairTests tests;
+      const std::optional<TilePair> free = FindFreeFinish(board, lanes, tests);
+      if (!free) {
+        ++none;
+        continue;
+      }
+      ++found;
+      const std::string where = "level " + std::to_string(level) + " board " + std::to_string(n);
+      ASSERT_EQ(board.CountOf(free->picture), 2) << where;
+      ASSERT_TRUE(board.Connects(board.TileAt(free->picture, 0), board.TileAt(free->picture, 1))) << where;
+      BoardState after = board;
+      after.RemovePair(*free);
+      ASSERT_EQ(after.Slide(level), 0) << where;
+      const bool clearable = Clearable(board, level, known);
+      ASSERT_EQ(Clearable(after, level, known), clearable) << where;
+      if (!clearable) ++deadBoth;
+    }
+  }
+  EXPECT_GT(found, 100);
+  EXPECT_GT(none, 10);
+  EXPECT_GT(deadBoth, 5) << "dead ends were among them, where the pair alone decides";
+}
+
+struct PlainCase {
+  const char* name;
+  std::vector<int> cells;  // 5 x 2
+  int level;
+  bool found;
+};
+
+class FreeFinishCases : public testing::TestWithParam<PlainCase> {};
+
+// Level 3 closes rows to the right: a tile's lane-mates stand to its left.
+TEST_P(FreeFinishCases, FindsOnlyAPairThatMovesNoOtherTile) {
+  const PlainCase c = GetParam();
+  const BoardState board = BoardState::FromCells(5, 2, c.cells, 4);
+  SleepSets lanes;
+  ASSERT_TRUE(lanes.Prepare(board, c.level, 1));
+  PairTests tests;
+  EXPECT_EQ(FindFreeFinish(board, lanes, tests).has_value(), c.found);
+  EXPECT_GT(tests.made, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FreeFinishCases,
+    testing::Values(
+        // Picture 0's two tiles lead their rows' tiles on the left: free.
+        PlainCase{"LastInTheirRows", {-1, 0, 1, 2, 3, -1, -1, 0, 2, 1}, 3, true},
+        // A tile of picture 1 behind picture 0's: taking 0 off moves it.
+        PlainCase{"TileBehind", {-1, 1, 0, 2, 3, -1, -1, 0, 2, 1}, 3, false},
+        // Side by side in one row, nothing behind the pair: free.
+        PlainCase{"NeighboursInOneRow", {-1, -1, 0, 0, 1, -1, 2, 3, 2, 1}, 3, true},
+        // Without a rule nothing ever moves: any joined last pair is free.
+        PlainCase{"NoRule", {1, 0, 1, 2, 3, 2, -1, 0, -1, 3}, 1, true},
+        // Four tiles of picture 0: taking two of them does not finish it.
+        PlainCase{"NotFinishing", {-1, 0, 0, 2, 2, -1, -1, 0, 0, 1}, 3, false}),
+    [](const testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace twinpath

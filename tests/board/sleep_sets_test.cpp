@@ -1,0 +1,205 @@
+#include "board/sleep_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/board_state.h"
+#include "named_case.h"
+
+namespace twinpath {
+namespace {
+
+using twinpath::PrintTo;
+
+// A board on about `fill` eighths of the cells, the pictures dealt in turn (so a picture holds
+// few tiles, as in a game), closed up under the level.
+BoardState ClosedBoard(std::mt19937& rng, int cols, int rows, int pictures, unsigned fill, int level) {
+  std::vector<int> cells(static_cast<std::size_t>(cols * rows), BoardState::kEmpty);
+  const int tiles = static_cast<int>(cells.size() * fill / 8);
+  for (int k = 0; k < tiles; ++k) cells[static_cast<std::size_t>(k)] = k % pictures;
+  std::shuffle(cells.begin(), cells.end(), rng);
+  BoardState board = BoardState::FromCells(cols, rows, cells, pictures);
+  board.Slide(level);
+  return board;
+}
+
+BoardState Without(BoardState board, const TilePair& pair, int level) {
+  board.RemovePair(pair);
+  board.Slide(level);
+  return board;
+}
+
+std::vector<TilePair> EveryPair(const BoardState& board) {
+  std::vector<TilePair> pairs;
+  for (int t = 0; t < board.pictures(); ++t) {
+    for (int i = 0; i < board.CountOf(t); ++i) {
+      for (int j = i + 1; j < board.CountOf(t); ++j) pairs.push_back(TilePair{t, i, j});
+    }
+  }
+  return pairs;
+}
+
+// The match a pair is on the board after `taken` left its picture's list.
+TilePair Renamed(TilePair pair, const TilePair& taken) {
+  if (pair.picture != taken.picture) return pair;
+  pair.first -= (pair.first > taken.first) + (pair.first > taken.second);
+  pair.second -= (pair.second > taken.first) + (pair.second > taken.second);
+  return pair;
+}
+
+// What lets a pair sleep after a match b is entered at board q, for every one-rule level (and
+// none): the boards q-b-s and q-s-b hold the same tiles, and b is a match on q-s, so q-s-b is one
+// match beyond q-s (a dead end stays a dead end). Pairs that share a tile with b, or whose taking
+// off moves one of b's tiles, do not sleep; every other pair does. Tried on boards of every
+// fill, on the game's size and on odd halves.
+TEST(SleepSetsTest, APairSleepsOnlyWhereTheOtherOrderMakesTheSameBoardByAMatch) {
+  std::mt19937 rng(7);
+  int asleep = 0;
+  int awake = 0;
+  for (int level = 1; level <= 11; ++level) {
+    for (int round = 0; round < 24; ++round) {
+      const bool game = round % 2 == 1;
+      const BoardState q = ClosedBoard(rng, game ? 15 : 7, game ? 8 : 5, game ? 30 : 5,
+                                       3 + static_cast<unsigned>(round % 6), level);
+      SleepSets sleep;
+      ASSERT_TRUE(sleep.Prepare(q, level, 3));
+      ASSERT_TRUE(sleep.TopClosed());
+      const std::vector<TilePair> pairs = EveryPair(q);
+      std::vector<TilePair> moves;
+      q.ListMoves(moves);
+      for (const TilePair& b : moves) {
+        // Every pair of the board is put up for sleep at once, as tried matches.
+        sleep.Clear(0);
+        sleep.PutToSleep(0, q, pairs.data(), pairs.size(), b);
+        const BoardState qb = Without(q, b, level);
+        for (const TilePair& s : pairs) {
+          const bool shares = s.picture == b.picture &&
+                              (s.first == b.first || s.first == b.second || s.second == b.first || s.second == b.second);
+          if (shares) continue;
+          const TilePair renamed = Renamed(s, b);
+          const BoardState qs = Without(q, s, level);
+          const TilePair bAfterS = Renamed(b, s);
+          const bool bMoves = qs.TileAt(bAfterS.picture, bAfterS.first) != q.TileAt(b.picture, b.first) ||
+                              qs.TileAt(bAfterS.picture, bAfterS.second) != q.TileAt(b.picture, b.second);
+          const std::string where = "level " + std::to_string(level) + " round " + std::to_string(round);
+          ASSERT_EQ(sleep.Asleep(1, renamed), !bMoves) << where;
+          if (!sleep.Asleep(1, renamed)) {
+            ++awake;
+            continue;
+          }
+          ++asleep;
+          ASSERT_TRUE(qs.Connects(qs.TileAt(bAfterS.picture, bAfterS.first), qs.TileAt(bAfterS.picture, bAfterS.second)))
+              << where;
+          ASSERT_EQ(Without(qs, bAfterS, level).Cells(), Without(qb, renamed, level).Cells()) << where;
+        }
+      }
+    }
+  }
+  EXPECT_GT(asleep, 1000);
+  EXPECT_GT(awake, 100);
+}
+
+// Sleeping pairs are handed down a level as tried ones are: what sleeps two levels down after
+// b then c were entered is what passes the test at both steps.
+TEST(SleepSetsTest, SleepersAreHandedDownWhileTheEnteredMatchesLeaveThemStill) {
+  std::mt19937 rng(11);
+  const int level = 3;
+  int handedDown = 0;
+  for (int round = 0; round < 40; ++round) {
+    const BoardState q = ClosedBoard(rng, 15, 8, 30, 5, level);
+    std::vector<TilePair> moves;
+    q.ListMoves(moves);
+    if (moves.size() < 2) continue;
+    SleepSets sleep;
+    ASSERT_TRUE(sleep.Prepare(q, level, 3));
+    const TilePair b = moves.back();
+    sleep.Clear(0);
+    sleep.PutToSleep(0, q, moves.data(), moves.size() - 1, b);
+    const BoardState qb = Without(q, b, level);
+    std::vector<TilePair> next;
+    qb.ListMoves(next);
+    if (next.empty()) continue;
+    const TilePair c = next.front();
+    sleep.PutToSleep(1, qb, nullptr, 0, c);
+    const BoardState qbc = Without(qb, c, level);
+    for (std::size_t k = 0; k + 1 < moves.size(); ++k) {
+      const TilePair s = moves[k];
+      if (s.picture == b.picture &&
+          (s.first == b.first || s.first == b.second || s.second == b.first || s.second == b.second)) {
+        continue;
+      }
+      const bool atOne = sleep.Asleep(1, Renamed(s, b));
+      SleepSets single;
+      ASSERT_TRUE(single.Prepare(qb, level, 2));
+      single.Clear(0);
+      const TilePair s1 = Renamed(s, b);
+      single.PutToSleep(0, qb, &s1, 1, c);
+      const bool expected = atOne && single.Asleep(1, Renamed(s1, c));
+      ASSERT_EQ(sleep.Asleep(2, Renamed(s1, c)), expected) << "round " << round;
+      if (expected) {
+        ++handedDown;
+        // The board the sleeper leads to two levels down is q-s followed by b and c as matches.
+        const BoardState qs = Without(q, s, level);
+        const TilePair b2 = Renamed(b, s);
+        ASSERT_TRUE(qs.Connects(qs.TileAt(b2.picture, b2.first), qs.TileAt(b2.picture, b2.second)));
+        const BoardState qsb = Without(qs, b2, level);
+        const TilePair c2 = Renamed(c, s1);
+        ASSERT_TRUE(qsb.Connects(qsb.TileAt(c2.picture, c2.first), qsb.TileAt(c2.picture, c2.second)));
+        ASSERT_EQ(Without(qsb, c2, level).Cells(), Without(qbc, Renamed(s1, c), level).Cells());
+      }
+    }
+  }
+  EXPECT_GT(handedDown, 20);
+}
+
+struct UnsleptCase {
+  const char* name;
+  int level;
+  bool slideFirst;
+  bool prepares;
+};
+
+class SleepSetsUnslept : public testing::TestWithParam<UnsleptCase> {};
+
+// Where the order of matches changes the board, nothing may sleep: on the levels of two rules
+// (tiles change lanes) sleep sets are not used, and a board at the top that is not closed up puts
+// none of its matches to sleep (its first slide moves tiles from anywhere).
+TEST_P(SleepSetsUnslept, NothingSleepsWhereOrderCounts) {
+  const UnsleptCase c = GetParam();
+  // Gaps before tiles in every row and column.
+  std::vector<int> cells = {0, -1, 1, 2, -1, 3,
+                            -1, 1, -1, 0, 3, -1,
+                            2, -1, 4, -1, 5, 4,
+                            -1, 5, -1, 0, -1, 0};
+  BoardState board = BoardState::FromCells(6, 4, cells, 6);
+  if (c.slideFirst) board.Slide(c.level);
+  SleepSets sleep;
+  ASSERT_EQ(sleep.Prepare(board, c.level, 2), c.prepares);
+  if (!c.prepares) return;
+  EXPECT_EQ(sleep.TopClosed(), c.slideFirst);
+  const std::vector<TilePair> pairs = EveryPair(board);
+  sleep.Clear(0);
+  sleep.PutToSleep(0, board, pairs.data(), pairs.size() - 1, pairs.back());
+  int asleep = 0;
+  for (const TilePair& s : pairs) asleep += sleep.Asleep(1, Renamed(s, pairs.back())) ? 1 : 0;
+  if (c.slideFirst) {
+    EXPECT_GT(asleep, 0);
+  } else {
+    EXPECT_EQ(asleep, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SleepSetsUnslept,
+                         testing::Values(UnsleptCase{"TwoRulesSideways", 12, true, false},
+                                         UnsleptCase{"TwoRulesApart", 13, true, false},
+                                         UnsleptCase{"OpenTop", 3, false, true},
+                                         UnsleptCase{"ClosedTop", 3, true, true},
+                                         UnsleptCase{"OpenTopHalves", 9, false, true}),
+                         [](const testing::TestParamInfo<UnsleptCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace twinpath
