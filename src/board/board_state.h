@@ -101,6 +101,8 @@ class BoardState {
   std::optional<Line> FindLine(Point a, Point b) const;
   // Whether FindLine would find a connection, without working out which.
   bool Connects(Point a, Point b) const;
+  // Whether the tiles on `a` and `b` would connect if the cells `gone1` and `gone2` were empty too.
+  bool ConnectsWithout(Point a, Point b, Point gone1, Point gone2) const;
   // The first connectable pair of one picture: lowest picture, then lowest first and second places.
   std::optional<TilePair> FindFirstMove() const;
   // Every connectable pair, appended to `moves` in the order FindFirstMove tries them; the tests

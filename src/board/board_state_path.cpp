@@ -289,6 +289,18 @@ std::optional<Line> BoardState::FindLine(Point a, Point b) const { return PairVi
 
 bool BoardState::Connects(Point a, Point b) const { return Joined(rowMasks(), columnMasks(), cols_, rows_, a, b); }
 
+bool BoardState::ConnectsWithout(Point a, Point b, Point gone1, Point gone2) const {
+  Mask rows[kMaxSide];
+  Mask columns[kMaxSide];
+  std::copy_n(rowMasks(), rows_, rows);
+  std::copy_n(columnMasks(), cols_, columns);
+  for (const Point gone : {gone1, gone2}) {
+    rows[gone.y] &= ~Bit(gone.x);
+    columns[gone.x] &= ~Bit(gone.y);
+  }
+  return Joined(rows, columns, cols_, rows_, a, b);
+}
+
 template <BoardState::PictureSet kSet, class Visit>
 int BoardState::ForEachMove(Visit visit, int from, bool onePicture, PairTests* tests) const {
   if (rows_ == 0 || from >= pictures_) return pictures_;

@@ -24,21 +24,27 @@ bool SleepSets::Prepare(const BoardState& board, int level, std::size_t depths) 
   if (keys > kMostKeys) return false;
   words_ = (keys + 63) / 64;
   cols_ = board.cols();
+  lanes_.clear();
+  order_.clear();
   places_.assign(static_cast<std::size_t>(board.cols() * board.rows()), Place{});
   behind_.assign(places_.size(), -1);
   if (rules.count == 1) {
     const RuleLanes lanes = LanesOf(rules.rules[0], board.cols(), board.rows());
-    int lane = 0;
     for (int g = 0; g < lanes.count; ++g) {
       const LaneGroup& group = lanes.groups[g];
-      for (int line = group.from; line < group.to; ++line, ++lane) {
+      const std::uint64_t all = group.length >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << group.length) - 1;
+      for (int line = group.from; line < group.to; ++line) {
+        const int lane = static_cast<int>(lanes_.size());
+        lanes_.push_back(Lane{group.alongRow, line, all << group.start, static_cast<int>(order_.size())});
         for (int k = 0; k < group.length; ++k) {
           const int along = group.towardLow ? group.start + k : group.start + group.length - 1 - k;
           const Point p = group.alongRow ? Point(along, line) : Point(line, along);
-          places_[static_cast<std::size_t>(p.y * cols_ + p.x)] = Place{lane, k};
+          order_.push_back(p);
+          const std::size_t cell = static_cast<std::size_t>(p.y * cols_ + p.x);
+          places_[cell] = Place{lane, k};
           if (k + 1 < group.length) {
             const int next = group.towardLow ? along + 1 : along - 1;
-            behind_[static_cast<std::size_t>(p.y * cols_ + p.x)] = group.alongRow ? line * cols_ + next : next * cols_ + line;
+            behind_[cell] = group.alongRow ? line * cols_ + next : next * cols_ + line;
           }
         }
       }
@@ -56,11 +62,13 @@ void SleepSets::Clear(std::size_t depth) {
   counts_[depth] = 0;
 }
 
-std::size_t SleepSets::Candidates(std::size_t depth, std::size_t tried) const {
-  return static_cast<std::size_t>(counts_[depth]) + tried + words_;
+int SleepSets::TilesIn(const BoardState& board, int lane) const {
+  const Lane& l = lanes_[static_cast<std::size_t>(lane)];
+  return std::popcount((l.alongRow ? board.RowMask(l.line) : board.ColumnMask(l.line)) & l.cells);
 }
 
-bool SleepSets::StaysAfter(const BoardState& board, const TilePair& sleeper, const TilePair& entered) const {
+bool SleepSets::StillAMatch(const BoardState& board, const TilePair& sleeper, const TilePair& entered,
+                            PairTests& tests) const {
   if (sleeper.picture == entered.picture &&
       (sleeper.first == entered.first || sleeper.first == entered.second || sleeper.second == entered.first ||
        sleeper.second == entered.second)) {
@@ -68,24 +76,49 @@ bool SleepSets::StaysAfter(const BoardState& board, const TilePair& sleeper, con
   }
   const Place s[2] = {PlaceOf(board.TileAt(sleeper.picture, sleeper.first)),
                       PlaceOf(board.TileAt(sleeper.picture, sleeper.second))};
-  for (const int index : {entered.first, entered.second}) {
-    const Place e = PlaceOf(board.TileAt(entered.picture, index));
+  Point at[2] = {board.TileAt(entered.picture, entered.first), board.TileAt(entered.picture, entered.second)};
+  bool moves = false;
+  for (Point& p : at) {
+    const Place e = PlaceOf(p);
     if (e.lane < 0) continue;
-    for (const Place& taken : s) {
-      if (taken.lane == e.lane && taken.fromEnd < e.fromEnd) return false;
-    }
+    // The lane is closed up: each of the sleeper's tiles ahead of this one moves it a place on.
+    const int by = static_cast<int>(s[0].lane == e.lane && s[0].fromEnd < e.fromEnd) +
+                   static_cast<int>(s[1].lane == e.lane && s[1].fromEnd < e.fromEnd);
+    if (by == 0) continue;
+    moves = true;
+    p = order_[static_cast<std::size_t>(lanes_[static_cast<std::size_t>(e.lane)].first + e.fromEnd - by)];
   }
-  return true;
+  if (!moves) return true;
+  // The cells that become empty: the last ones of the sleeper's lanes.
+  constexpr std::uint64_t kTestsPerConnection = 4;
+  if (tests.made + kTestsPerConnection > tests.limit) {
+    tests.stopped = true;
+    return false;
+  }
+  tests.made += kTestsPerConnection;
+  const Lane& first = lanes_[static_cast<std::size_t>(s[0].lane)];
+  const Lane& second = lanes_[static_cast<std::size_t>(s[1].lane)];
+  const int n0 = TilesIn(board, s[0].lane);
+  const Point gone0 = order_[static_cast<std::size_t>(first.first + n0 - 1)];
+  const Point gone1 = s[0].lane == s[1].lane ? order_[static_cast<std::size_t>(first.first + n0 - 2)]
+                                             : order_[static_cast<std::size_t>(second.first + TilesIn(board, s[1].lane) - 1)];
+  return board.ConnectsWithout(at[0], at[1], gone0, gone1);
 }
 
 void SleepSets::PutToSleep(std::size_t depth, const BoardState& board, const TilePair* tried, std::size_t count,
-                           const TilePair& entered) {
+                           const TilePair& entered, PairTests& tests) {
   Clear(depth + 1);
   if (depth == 0 && !topClosed_) return;
+  const std::uint64_t looked = static_cast<std::uint64_t>(counts_[depth]) + count + words_;
+  if (tests.made + looked > tests.limit) {
+    tests.stopped = true;
+    return;
+  }
+  tests.made += looked;
   std::uint64_t* below = asleep_.data() + (depth + 1) * words_;
   int& asleepBelow = counts_[depth + 1];
   const auto keep = [&](const TilePair& sleeper) {
-    if (!StaysAfter(board, sleeper, entered)) return;
+    if (!StillAMatch(board, sleeper, entered, tests)) return;
     // The sleeper's places once the entered pair has left its picture's list.
     TilePair moved = sleeper;
     if (sleeper.picture == entered.picture) {

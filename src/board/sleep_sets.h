@@ -50,17 +50,12 @@ class SleepSets {
     const std::size_t key = Key(move);
     return ((asleep_[depth * words_ + key / 64] >> (key % 64)) & 1) != 0;
   }
-  // How many candidates PutToSleep looks at: what it costs.
-  std::size_t Candidates(std::size_t depth, std::size_t tried) const;
   // The matches asleep at depth + 1 after `entered` is taken off `board` at `depth`, where
-  // tried[0..count) were tried before it and each led into a dead end.
+  // tried[0..count) were tried before it and each led into a dead end. Each pair looked at costs a
+  // pair test and each connection tried a few more, counted in `tests`; when they would pass its
+  // limit it stops, says so there, and the depth below is left half done.
   void PutToSleep(std::size_t depth, const BoardState& board, const TilePair* tried, std::size_t count,
-                  const TilePair& entered);
-
-  std::size_t Key(const TilePair& move) const {
-    return (static_cast<std::size_t>(move.picture) << (2 * placeBits_)) |
-           (static_cast<std::size_t>(move.first) << placeBits_) | static_cast<std::size_t>(move.second);
-  }
+                  const TilePair& entered, PairTests& tests);
   // Whether taking off the tile on `p` moves no tile but the one on `partner`: none stands behind it
   // in its lane.
   bool Last(const BoardState& board, Point p, Point partner) const {
@@ -69,19 +64,36 @@ class SleepSets {
   }
 
  private:
-  // Whether `entered` stays a match on board q-`sleeper`, its tiles where they were.
-  bool StaysAfter(const BoardState& board, const TilePair& sleeper, const TilePair& entered) const;
+  // One lane of the rule: the cells of one row (or column) mask that close up towards one end.
+  struct Lane {
+    bool alongRow = true;
+    int line = 0;
+    std::uint64_t cells = 0;
+    int first = 0;  // its cells from the end on in `order_`
+  };
   // Where a cell lies: its lane (-1: its tile never moves) and its place counted from the lane's end.
   struct Place {
     int lane = -1;
     int fromEnd = 0;
   };
+
+  std::size_t Key(const TilePair& move) const {
+    return (static_cast<std::size_t>(move.picture) << (2 * placeBits_)) |
+           (static_cast<std::size_t>(move.first) << placeBits_) | static_cast<std::size_t>(move.second);
+  }
   const Place& PlaceOf(Point p) const { return places_[static_cast<std::size_t>(p.y * cols_ + p.x)]; }
+  int TilesIn(const BoardState& board, int lane) const;
+  // Whether `entered` is still a match on board q-`sleeper`; false for a pair sharing a tile.
+  // When neither of its tiles moves it is (its connection runs through cells that stay empty);
+  // else its moved tiles are tried against the cells that become empty.
+  bool StillAMatch(const BoardState& board, const TilePair& sleeper, const TilePair& entered, PairTests& tests) const;
 
   int cols_ = 0;
   int placeBits_ = 0;           // bits of a place in a list
   std::size_t words_ = 0;       // per depth
   bool topClosed_ = false;      // the board at the top is closed up under the rule
+  std::vector<Lane> lanes_;
+  std::vector<Point> order_;    // each lane's cells from its end on
   std::vector<Place> places_;   // by cell
   std::vector<int> behind_;     // by cell: the next cell of its lane away from the end, or -1
   std::vector<std::uint64_t> asleep_;  // depth by depth, a bit per key

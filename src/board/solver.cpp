@@ -245,13 +245,9 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         }
       }
       if (sleeping) {
-        // Each candidate the child's sleep set looks at costs as much as a pair test.
-        const std::size_t tried = next[depth] - 1;
         AllowTests();
-        const std::uint64_t cost = sleepSets_.Candidates(depth, tried);
-        if (tests.made + cost > tests.limit) return OutOfWork();
-        tests.made += cost;
-        sleepSets_.PutToSleep(depth, here, moves.data(), tried, move);
+        sleepSets_.PutToSleep(depth, here, moves.data(), next[depth] - 1, move, tests);
+        if (tests.stopped) return OutOfWork();
       }
       ++depth;
       entering = true;

@@ -52,13 +52,14 @@ TilePair Renamed(TilePair pair, const TilePair& taken) {
 }
 
 // What lets a pair sleep after a match b is entered at board q, for every one-rule level (and
-// none): the boards q-b-s and q-s-b hold the same tiles, and b is a match on q-s, so q-s-b is one
-// match beyond q-s (a dead end stays a dead end). Pairs that share a tile with b, or whose taking
-// off moves one of b's tiles, do not sleep; every other pair does. Tried on boards of every
-// fill, on the game's size and on odd halves.
-TEST(SleepSetsTest, APairSleepsOnlyWhereTheOtherOrderMakesTheSameBoardByAMatch) {
+// none): b is still a match on q-s, so q-s-b is one match beyond q-s (a dead end stays a dead
+// end), and the boards q-b-s and q-s-b hold the same tiles. Every pair that shares no tile with b
+// and leaves it a match sleeps, whether taking it off moves b's tiles or not; no other pair does.
+// Tried on boards of every fill, on the game's size and on odd halves.
+TEST(SleepSetsTest, APairSleepsExactlyWhereTheOtherOrderMakesTheSameBoardByAMatch) {
   std::mt19937 rng(7);
   int asleep = 0;
+  int asleepMoved = 0;
   int awake = 0;
   for (int level = 1; level <= 11; ++level) {
     for (int round = 0; round < 24; ++round) {
@@ -74,7 +75,9 @@ TEST(SleepSetsTest, APairSleepsOnlyWhereTheOtherOrderMakesTheSameBoardByAMatch) 
       for (const TilePair& b : moves) {
         // Every pair of the board is put up for sleep at once, as tried matches.
         sleep.Clear(0);
-        sleep.PutToSleep(0, q, pairs.data(), pairs.size(), b);
+        PairTests tests;
+        sleep.PutToSleep(0, q, pairs.data(), pairs.size(), b, tests);
+        ASSERT_FALSE(tests.stopped);
         const BoardState qb = Without(q, b, level);
         for (const TilePair& s : pairs) {
           const bool shares = s.picture == b.picture &&
@@ -83,23 +86,23 @@ TEST(SleepSetsTest, APairSleepsOnlyWhereTheOtherOrderMakesTheSameBoardByAMatch) 
           const TilePair renamed = Renamed(s, b);
           const BoardState qs = Without(q, s, level);
           const TilePair bAfterS = Renamed(b, s);
-          const bool bMoves = qs.TileAt(bAfterS.picture, bAfterS.first) != q.TileAt(b.picture, b.first) ||
-                              qs.TileAt(bAfterS.picture, bAfterS.second) != q.TileAt(b.picture, b.second);
+          const Point b1 = qs.TileAt(bAfterS.picture, bAfterS.first);
+          const Point b2 = qs.TileAt(bAfterS.picture, bAfterS.second);
           const std::string where = "level " + std::to_string(level) + " round " + std::to_string(round);
-          ASSERT_EQ(sleep.Asleep(1, renamed), !bMoves) << where;
+          ASSERT_EQ(sleep.Asleep(1, renamed), qs.Connects(b1, b2)) << where;
           if (!sleep.Asleep(1, renamed)) {
             ++awake;
             continue;
           }
           ++asleep;
-          ASSERT_TRUE(qs.Connects(qs.TileAt(bAfterS.picture, bAfterS.first), qs.TileAt(bAfterS.picture, bAfterS.second)))
-              << where;
+          if (b1 != q.TileAt(b.picture, b.first) || b2 != q.TileAt(b.picture, b.second)) ++asleepMoved;
           ASSERT_EQ(Without(qs, bAfterS, level).Cells(), Without(qb, renamed, level).Cells()) << where;
         }
       }
     }
   }
   EXPECT_GT(asleep, 1000);
+  EXPECT_GT(asleepMoved, 100);
   EXPECT_GT(awake, 100);
 }
 
@@ -116,15 +119,16 @@ TEST(SleepSetsTest, SleepersAreHandedDownWhileTheEnteredMatchesLeaveThemStill) {
     if (moves.size() < 2) continue;
     SleepSets sleep;
     ASSERT_TRUE(sleep.Prepare(q, level, 3));
+    PairTests tests;
     const TilePair b = moves.back();
     sleep.Clear(0);
-    sleep.PutToSleep(0, q, moves.data(), moves.size() - 1, b);
+    sleep.PutToSleep(0, q, moves.data(), moves.size() - 1, b, tests);
     const BoardState qb = Without(q, b, level);
     std::vector<TilePair> next;
     qb.ListMoves(next);
     if (next.empty()) continue;
     const TilePair c = next.front();
-    sleep.PutToSleep(1, qb, nullptr, 0, c);
+    sleep.PutToSleep(1, qb, nullptr, 0, c, tests);
     const BoardState qbc = Without(qb, c, level);
     for (std::size_t k = 0; k + 1 < moves.size(); ++k) {
       const TilePair s = moves[k];
@@ -137,7 +141,7 @@ TEST(SleepSetsTest, SleepersAreHandedDownWhileTheEnteredMatchesLeaveThemStill) {
       ASSERT_TRUE(single.Prepare(qb, level, 2));
       single.Clear(0);
       const TilePair s1 = Renamed(s, b);
-      single.PutToSleep(0, qb, &s1, 1, c);
+      single.PutToSleep(0, qb, &s1, 1, c, tests);
       const bool expected = atOne && single.Asleep(1, Renamed(s1, c));
       ASSERT_EQ(sleep.Asleep(2, Renamed(s1, c)), expected) << "round " << round;
       if (expected) {
@@ -183,7 +187,8 @@ TEST_P(SleepSetsUnslept, NothingSleepsWhereOrderCounts) {
   EXPECT_EQ(sleep.TopClosed(), c.slideFirst);
   const std::vector<TilePair> pairs = EveryPair(board);
   sleep.Clear(0);
-  sleep.PutToSleep(0, board, pairs.data(), pairs.size() - 1, pairs.back());
+  PairTests tests;
+  sleep.PutToSleep(0, board, pairs.data(), pairs.size() - 1, pairs.back(), tests);
   int asleep = 0;
   for (const TilePair& s : pairs) asleep += sleep.Asleep(1, Renamed(s, pairs.back())) ? 1 : 0;
   if (c.slideFirst) {

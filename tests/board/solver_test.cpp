@@ -189,10 +189,10 @@ INSTANTIATE_TEST_SUITE_P(Searches, SolverRepeatTest,
 // A long search remembers more dead ends than the table's largest size holds a quarter of: the
 // table grows to its full size and stops there, and the next search starts again from nothing.
 TEST(SolverTest, ALongSearchFillsTheWholeTableAndTheNextStartsAfresh) {
-  // The sixth deal of this seed stays undecided for millions of nodes under slide left.
+  // The eleventh deal of this seed stays undecided for millions of nodes under slide left.
   SeededRandom random(1005);
   BoardState board;
-  for (int n = 0; n < 6; ++n) {
+  for (int n = 0; n < 11; ++n) {
     board = BoardState::Deal(8, 15, 30, 30, random);
     board.Shuffle(random, ShuffleOrder::Reading);
   }
