@@ -21,8 +21,11 @@ enum class SolveAnswer {
 // (the pair tests of a listing beyond a game's, the bytes of a board copied, the tiles a slide
 // moves), so a budget bounds time on any board the model holds, and a search never spends more
 // than its budget. Nothing is timed: the same board and budget give the same answer, the same
-// line and the same count on every machine and in every build. On this game's board a search
-// does about 3 to 5 million units a second in an optimised build.
+// line and the same count on every machine and in every build. A match passed over because its
+// board is known to be a dead end by another order is no node; what keeping track of those costs
+// is counted as pair tests. On this game's board a search does about 1 million units a second in
+// an optimised build under one rule (nearly every unit a board made and listed) and about 3
+// million under two rules (where many units are boards found in the table).
 struct SolveBudget {
   std::uint64_t work = 500'000;
 };
