@@ -10,6 +10,8 @@ constexpr std::uint64_t kTestsPerConnection = 4;
 }  // namespace
 
 std::optional<TilePair> FindFreeFinish(const BoardState& board, const SleepSets& lanes, PairTests& tests) {
+  // Where tiles change lanes, which tiles a match moves later depends on the order.
+  if (!lanes.LanesKept()) return std::nullopt;
   for (int t = 0; t < board.pictures(); ++t) {
     if (board.CountOf(t) != 2) continue;
     const Point a = board.TileAt(t, 0);

@@ -17,7 +17,10 @@ constexpr std::size_t kMostKeys = 4096;
 
 bool SleepSets::Prepare(const BoardState& board, int level, std::size_t depths) {
   const LevelRules rules = RulesOf(level);
-  if (rules.count > 1) return false;
+  // Two rules, half-rows then half-columns: every lane lies in a quarter of the board.
+  quarters_ = rules.count == 2 && (rules.rules[0] == 6 || rules.rules[0] == 9) &&
+              (rules.rules[1] == 7 || rules.rules[1] == 8);
+  if (rules.count > 1 && !quarters_) return false;
   const int longest = board.LongestList();
   placeBits_ = longest > 1 ? std::bit_width(static_cast<unsigned>(longest - 1)) : 0;
   const std::size_t keys = static_cast<std::size_t>(board.pictures()) << (2 * placeBits_);
@@ -28,7 +31,14 @@ bool SleepSets::Prepare(const BoardState& board, int level, std::size_t depths) 
   order_.clear();
   places_.assign(static_cast<std::size_t>(board.cols() * board.rows()), Place{});
   behind_.assign(places_.size(), -1);
-  if (rules.count == 1) {
+  if (quarters_) {
+    for (int y = 0; y < board.rows(); ++y) {
+      for (int x = 0; x < board.cols(); ++x) {
+        places_[static_cast<std::size_t>(y * cols_ + x)].lane =
+            static_cast<int>(x >= board.cols() / 2) + 2 * static_cast<int>(y >= board.rows() / 2);
+      }
+    }
+  } else if (rules.count == 1) {
     const RuleLanes lanes = LanesOf(rules.rules[0], board.cols(), board.rows());
     for (int g = 0; g < lanes.count; ++g) {
       const LaneGroup& group = lanes.groups[g];
@@ -77,6 +87,15 @@ bool SleepSets::StillAMatch(const BoardState& board, const TilePair& sleeper, co
   const Place s[2] = {PlaceOf(board.TileAt(sleeper.picture, sleeper.first)),
                       PlaceOf(board.TileAt(sleeper.picture, sleeper.second))};
   Point at[2] = {board.TileAt(entered.picture, entered.first), board.TileAt(entered.picture, entered.second)};
+  if (quarters_) {
+    // Only the sleeper's quarters change, and only lose cells: the entered pair's tiles must lie
+    // in others.
+    for (const Point p : at) {
+      const int quarter = PlaceOf(p).lane;
+      if (quarter == s[0].lane || quarter == s[1].lane) return false;
+    }
+    return true;
+  }
   bool moves = false;
   for (Point& p : at) {
     const Place e = PlaceOf(p);

@@ -11,39 +11,50 @@ namespace twinpath {
 // Which matches a depth-first search need not try at a board because trying them is known to lead
 // into a dead end: the search's sleep sets, one per depth.
 //
-// Under a level of one rule (or none) a tile never leaves its lane and the lanes stay closed up in
-// the order their tiles had, so every board below the first match depends only on WHICH tiles
-// were taken off, not on the order. Write q-a for q with a's tiles taken off and slid. A match a
+// Write q-a for the board q with a's two tiles taken off and slid by the level's rule. A pair a
 // sleeps at a board p only when p-a is a dead end (no order of matches empties it); then trying a
-// at p is needless, and the board p is a dead end as soon as every match awake at p has been
-// shown to lead into one.
+// at p is needless, and p is a dead end as soon as every match awake at p leads into one.
 //
 // Why a sleeps there. At the search's board q, a match b is entered after the matches tried
 // before it, each shown to lead to a dead end (searched out, found in the table of dead ends, or
-// asleep), and after the sleeping ones, whose boards q-a are dead ends too. Each such a goes on
-// sleeping at q-b when its tiles are not b's and neither of b's tiles stands behind one of a's
-// in its lane: then taking a off q moves neither of b's tiles, and it empties only cells (the
-// closed-up lanes lose their last cells; a tile behind a's moves into a's), so b's connection on
-// q still runs through empty cells on q-a and b is a match there. Hence q-a-b is a board one
-// match beyond the dead end q-a, so a dead end as well; and it holds the same tiles as q-b-a,
-// the board a leads to from q-b. Whether a connects at q-b is not needed: a sleeping match that
-// is no match there is never tried, and it may wake up later as a match that still sleeps.
+// asleep), and after the pairs asleep at q, whose boards q-a are dead ends too. Each such a goes
+// on sleeping at q-b when (1) q-a-b and q-b-a are the same board and (2) b is a match on q-a:
+// then q-a-b is one match beyond the dead end q-a, so a dead end, and it is q-b-a. Whether a
+// itself connects at q-b does not matter: a sleeping pair that is no match there is never tried,
+// and it may become one further down, still leading into a dead end.
+//
+// (1) Under one rule (or none) a tile never leaves its lane and the lanes stay closed up in the
+// order their tiles had, so a board below the top depends only on which tiles were taken off.
+// (2) Taking a off a closed-up board empties only the last cells of a's lanes; the tiles behind
+// a's move one place on (two behind both). When neither of b's tiles moves, b's connection on q
+// still runs through empty cells; otherwise b's tiles are tried where they come to stand, with
+// those last cells empty.
+//
+// Under two rules, half-rows then half-columns (levels 12 and 13), no tile leaves its quarter of
+// the board and every slide leaves each quarter closed up both ways (its rows and its columns
+// run from the middle, or from the edges, without a gap), so a quarter no match touched stays as
+// it is, and one a match touched only loses cells. So when a's tiles and b's lie in different
+// quarters, each order changes each quarter by one of them alone (1), and b's tiles stay where
+// they were with only more cells empty around them (2).
 //
 // That argument never asks how the dead ends were found, so a board stored as a dead end after a
-// search with sleeping matches is a dead end indeed, a restart may begin with nothing asleep, and
-// the sleep sets and the table never contradict each other. Levels whose tiles change lanes (two
-// rules) are left out: there the order matters. At the top the board may not be closed up, so its
-// matches put nothing to sleep unless it is.
+// search with sleeping pairs is a dead end indeed, a restart may begin with nothing asleep, and the
+// sleep sets and the table never contradict each other. A board at the top that is not closed up
+// puts nothing to sleep (its first slide moves tiles from anywhere).
 //
-// A match is kept by its tiles' places in their picture's list, which taking a pair off shifts
+// A pair is kept by its tiles' places in their picture's list, which taking a pair off shifts
 // only within that pair's picture.
 class SleepSets {
  public:
   // Gets ready for a search of `board` under `level` down to `depths` boards; false when sleep
-  // sets do not hold there (two rules) or would cost too much (very long lists).
+  // sets do not hold there (two rules other than half-rows then half-columns) or would cost too
+  // much (very long lists).
   bool Prepare(const BoardState& board, int level, std::size_t depths);
   // Whether the board at the top was closed up under the rule (below it every board is).
   bool TopClosed() const { return topClosed_; }
+  // Whether every tile keeps its lane (one rule or none), so that a board depends only on which
+  // tiles were taken off.
+  bool LanesKept() const { return !quarters_; }
   // Nothing sleeps at this depth (the top of a round).
   void Clear(std::size_t depth);
   bool Asleep(std::size_t depth, const TilePair& move) const {
@@ -83,15 +94,17 @@ class SleepSets {
   }
   const Place& PlaceOf(Point p) const { return places_[static_cast<std::size_t>(p.y * cols_ + p.x)]; }
   int TilesIn(const BoardState& board, int lane) const;
-  // Whether `entered` is still a match on board q-`sleeper`; false for a pair sharing a tile.
-  // When neither of its tiles moves it is (its connection runs through cells that stay empty);
-  // else its moved tiles are tried against the cells that become empty.
+  // Whether q-`sleeper`-`entered` is q-`entered`-`sleeper`, with `entered` a match on q-`sleeper`;
+  // false for a pair sharing a tile. When neither of its tiles moves it is a match there (its
+  // connection runs through cells that stay empty); else its moved tiles are tried against the
+  // cells that become empty (one rule), or it is not taken (two).
   bool StillAMatch(const BoardState& board, const TilePair& sleeper, const TilePair& entered, PairTests& tests) const;
 
   int cols_ = 0;
   int placeBits_ = 0;           // bits of a place in a list
   std::size_t words_ = 0;       // per depth
   bool topClosed_ = false;      // the board at the top is closed up under the rule
+  bool quarters_ = false;       // two rules: a Place's lane is the cell's quarter
   std::vector<Lane> lanes_;
   std::vector<Point> order_;    // each lane's cells from its end on
   std::vector<Place> places_;   // by cell

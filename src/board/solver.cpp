@@ -180,7 +180,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         freeTests += kFreeTestsPerNode;
         const std::uint64_t seed = NextSeed();
         std::optional<TilePair> free;
-        if (sleeping && (depth > 0 || sleepSets_.TopClosed())) {
+        if (sleeping && sleepSets_.LanesKept() && (depth > 0 || sleepSets_.TopClosed())) {
           AllowTests();
           free = FindFreeFinish(here, sleepSets_, tests);
           if (tests.stopped) return OutOfWork();
