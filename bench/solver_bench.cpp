@@ -105,6 +105,8 @@ struct TableOptions {
   std::uint64_t budget = 500'000;
   int deals = 200;
   int level = 0;  // 0: every level
+  bool each = false;  // a line per deal: its level, index, answer and nodes
+  const char* set = nullptr;  // a file of "level index" lines: only those deals
 };
 
 // Per level over fresh deals, each searched within the budget: the shares proven clearable without
@@ -130,6 +132,11 @@ int PrintTable(const TableOptions& options) {
       ++counts[static_cast<int>(result.answer)];
       if (result.answer == SolveAnswer::Clearable && !LineClears(deal, level, result.moves)) ++badLines;
       if (result.answer != SolveAnswer::Unknown) decided.push_back(result.nodes);
+      if (options.each) {
+        static const char* const kAnswers[] = {"clearable", "not_clearable", "unknown"};
+        std::printf("deal %d %d %s %llu\n", level, n, kAnswers[static_cast<int>(result.answer)],
+                    static_cast<unsigned long long>(result.nodes));
+      }
     }
     const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / options.deals;
     std::sort(decided.begin(), decided.end());
@@ -148,11 +155,67 @@ int PrintTable(const TableOptions& options) {
   return 0;
 }
 
+// The deals a file names ("level index" per line, index k being the table's k-th deal of that
+// level), each searched within the budget: per level how many were proven clearable and the nodes
+// they took, and the nodes spent on all of them.
+int PrintSet(const TableOptions& options) {
+  std::FILE* file = std::fopen(options.set, "r");
+  if (file == nullptr) {
+    std::fprintf(stderr, "cannot read %s\n", options.set);
+    return 1;
+  }
+  std::vector<std::vector<int>> wanted(14);
+  int level = 0;
+  int index = 0;
+  while (std::fscanf(file, "%d %d", &level, &index) == 2) {
+    if (level >= 1 && level <= 13 && index >= 0) wanted[static_cast<std::size_t>(level)].push_back(index);
+  }
+  std::fclose(file);
+  Solver solver;
+  std::printf("budget %llu nodes\n", static_cast<unsigned long long>(options.budget));
+  std::printf("level  deals  clearable  not_clearable  unknown  mean_nodes_clearable  all_nodes  bad_lines\n");
+  for (level = 1; level <= 13; ++level) {
+    std::vector<int>& indices = wanted[static_cast<std::size_t>(level)];
+    if (indices.empty()) continue;
+    std::sort(indices.begin(), indices.end());
+    SeededRandom random(1000u + static_cast<unsigned>(level));
+    int counts[3] = {0, 0, 0};
+    int badLines = 0;
+    double clearedNodes = 0;
+    double allNodes = 0;
+    int n = 0;
+    for (const int k : indices) {
+      BoardState deal;
+      while (n <= k) {
+        deal = FreshDeal(random);
+        ++n;
+      }
+      const SolveResult result = solver.Solve(deal, level, SolveBudget{options.budget});
+      ++counts[static_cast<int>(result.answer)];
+      allNodes += static_cast<double>(result.nodes);
+      if (result.answer == SolveAnswer::Clearable) {
+        clearedNodes += static_cast<double>(result.nodes);
+        if (!LineClears(deal, level, result.moves)) ++badLines;
+      }
+      if (options.each) {
+        static const char* const kAnswers[] = {"clearable", "not_clearable", "unknown"};
+        std::printf("deal %d %d %s %llu\n", level, k, kAnswers[static_cast<int>(result.answer)],
+                    static_cast<unsigned long long>(result.nodes));
+      }
+    }
+    std::printf("%5d  %5zu  %9d  %13d  %7d  %20.0f  %9.0f  %9d\n", level, indices.size(), counts[0], counts[1],
+                counts[2], counts[0] > 0 ? clearedNodes / counts[0] : 0.0, allNodes, badLines);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace twinpath
 
 int main(int argc, char** argv) {
-  // --table [--budget NODES] [--deals N] [--level L]: the table instead of the benchmarks.
+  // --table [--budget NODES] [--deals N] [--level L] [--each]: the table instead of the benchmarks;
+  // --set FILE [--budget NODES] [--each]: only the deals the file names.
   bool table = false;
   twinpath::TableOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -164,8 +227,13 @@ int main(int argc, char** argv) {
       options.deals = std::max(1, std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) {
       options.level = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--each") == 0) {
+      options.each = true;
+    } else if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {
+      options.set = argv[++i];
     }
   }
+  if (options.set != nullptr) return twinpath::PrintSet(options);
   if (table) return twinpath::PrintTable(options);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
