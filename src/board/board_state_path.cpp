@@ -391,7 +391,10 @@ int BoardState::ForEachMove(Visit visit, int from, bool onePicture, PairTests* t
         near = NeighbourPairs(kPairTables[n], places);
       }
       std::uint32_t candidates = kOpenPairs[n][open] | near;
-      if (!spend(static_cast<std::uint64_t>(std::popcount(candidates)))) return false;
+      // A short count of few bits (std::popcount would be a library call without a popcount instruction).
+      std::uint64_t tried = 0;
+      for (std::uint32_t c = candidates; c != 0; c &= c - 1) ++tried;
+      if (!spend(tried)) return false;
       const PairTable& table = kPairTables[n];
       while (candidates != 0) {
         const int k = std::countr_zero(candidates);

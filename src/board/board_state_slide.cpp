@@ -48,8 +48,8 @@ int BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
   // Cells from the target end: where the next tile goes.
   int free = step > 0 ? std::countr_one(tiles) : std::countl_one(tiles << (64 - length));
   tiles &= step > 0 ? ~Bits(0, free - 1) : ~Bits(length - free, length - 1);
-  const int moved = std::popcount(tiles);
-  while (tiles != 0) {
+  int moved = 0;
+  for (; tiles != 0; ++moved) {
     const int bit = step > 0 ? std::countr_zero(tiles) : 63 - std::countl_zero(tiles);
     tiles &= ~(Mask{1} << bit);
     const int k = step > 0 ? bit : length - 1 - bit;  // cells from the target end

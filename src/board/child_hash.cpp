@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "board/closed_lane.h"
 #include "board/slide_lanes.h"
 
 namespace twinpath {
@@ -63,7 +64,8 @@ void ChildHash::AddLane(bool alongRow, int line, int start, int length, bool tow
   if (length <= 0) return;
   const int lane = static_cast<int>(lanes_.size());
   const std::uint64_t all = length >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << length) - 1;
-  lanes_.push_back(Lane{alongRow, line, all << start, static_cast<int>(order_.size())});
+  lanes_.push_back(Lane{alongRow, line, all << start, static_cast<int>(order_.size()),
+                        towardLow ? start : start + length - 1, towardLow});
   for (int k = 0; k < length; ++k) {
     const int along = towardLow ? start + k : start + length - 1 - k;
     const Point p = alongRow ? Point(along, line) : Point(line, along);
@@ -90,7 +92,7 @@ void ChildHash::BuildLanes() {
 
 int ChildHash::TilesIn(const BoardState& board, const Lane& lane) {
   const std::uint64_t mask = lane.alongRow ? board.RowMask(lane.line) : board.ColumnMask(lane.line);
-  return std::popcount(mask & lane.cells);
+  return TilesClosedUp(mask & lane.cells, lane.end, lane.towardLow);
 }
 
 std::uint64_t ChildHash::Closing(const BoardState& board, const Lane& lane, int from, int to, int by) const {

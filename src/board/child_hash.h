@@ -31,6 +31,8 @@ class ChildHash {
     int line = 0;             // the row or column
     std::uint64_t cells = 0;  // its cells in that mask
     int first = 0;            // its cells from the end on in `order_`
+    int end = 0;              // the bit of the cell it closes up towards
+    bool towardLow = true;
   };
   // Where a cell lies: its lane and its place counted from the lane's end.
   struct Place {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "board/closed_lane.h"
 #include "board/slide_lanes.h"
 
 namespace twinpath {
@@ -45,7 +46,8 @@ bool SleepSets::Prepare(const BoardState& board, int level, std::size_t depths) 
       const std::uint64_t all = group.length >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << group.length) - 1;
       for (int line = group.from; line < group.to; ++line) {
         const int lane = static_cast<int>(lanes_.size());
-        lanes_.push_back(Lane{group.alongRow, line, all << group.start, static_cast<int>(order_.size())});
+        lanes_.push_back(Lane{group.alongRow, line, all << group.start, static_cast<int>(order_.size()),
+                              group.towardLow ? group.start : group.start + group.length - 1, group.towardLow});
         for (int k = 0; k < group.length; ++k) {
           const int along = group.towardLow ? group.start + k : group.start + group.length - 1 - k;
           const Point p = group.alongRow ? Point(along, line) : Point(line, along);
@@ -74,7 +76,7 @@ void SleepSets::Clear(std::size_t depth) {
 
 int SleepSets::TilesIn(const BoardState& board, int lane) const {
   const Lane& l = lanes_[static_cast<std::size_t>(lane)];
-  return std::popcount((l.alongRow ? board.RowMask(l.line) : board.ColumnMask(l.line)) & l.cells);
+  return TilesClosedUp((l.alongRow ? board.RowMask(l.line) : board.ColumnMask(l.line)) & l.cells, l.end, l.towardLow);
 }
 
 bool SleepSets::StillAMatch(const BoardState& board, const TilePair& sleeper, const TilePair& entered,

@@ -81,6 +81,8 @@ class SleepSets {
     int line = 0;
     std::uint64_t cells = 0;
     int first = 0;  // its cells from the end on in `order_`
+    int end = 0;    // the bit of the cell it closes up towards
+    bool towardLow = true;
   };
   // Where a cell lies: its lane (-1: its tile never moves) and its place counted from the lane's end.
   struct Place {
