@@ -32,6 +32,7 @@ bool SleepSets::Prepare(const BoardState& board, int level, std::size_t depths) 
   order_.clear();
   places_.assign(static_cast<std::size_t>(board.cols() * board.rows()), Place{});
   behind_.assign(places_.size(), -1);
+  behindColumn_.clear();
   if (quarters_) {
     for (int y = 0; y < board.rows(); ++y) {
       for (int x = 0; x < board.cols(); ++x) {
@@ -39,6 +40,25 @@ bool SleepSets::Prepare(const BoardState& board, int level, std::size_t depths) 
             static_cast<int>(x >= board.cols() / 2) + 2 * static_cast<int>(y >= board.rows() / 2);
       }
     }
+    // The next cell away from the end of each cell's half-row, and of its half-column.
+    behindColumn_.assign(places_.size(), -1);
+    const auto fillBehind = [&](int rule, std::vector<int>& behind) {
+      const RuleLanes lanes = LanesOf(rule, board.cols(), board.rows());
+      for (int g = 0; g < lanes.count; ++g) {
+        const LaneGroup& group = lanes.groups[g];
+        for (int line = group.from; line < group.to; ++line) {
+          for (int k = 0; k + 1 < group.length; ++k) {
+            const int along = group.towardLow ? group.start + k : group.start + group.length - 1 - k;
+            const int next = group.towardLow ? along + 1 : along - 1;
+            const Point p = group.alongRow ? Point(along, line) : Point(line, along);
+            behind[static_cast<std::size_t>(p.y * cols_ + p.x)] =
+                group.alongRow ? line * cols_ + next : next * cols_ + line;
+          }
+        }
+      }
+    };
+    fillBehind(rules.rules[0], behind_);
+    fillBehind(rules.rules[1], behindColumn_);
   } else if (rules.count == 1) {
     const RuleLanes lanes = LanesOf(rules.rules[0], board.cols(), board.rows());
     for (int g = 0; g < lanes.count; ++g) {
@@ -90,11 +110,19 @@ bool SleepSets::StillAMatch(const BoardState& board, const TilePair& sleeper, co
                       PlaceOf(board.TileAt(sleeper.picture, sleeper.second))};
   Point at[2] = {board.TileAt(entered.picture, entered.first), board.TileAt(entered.picture, entered.second)};
   if (quarters_) {
-    // Only the sleeper's quarters change, and only lose cells: the entered pair's tiles must lie
-    // in others.
-    for (const Point p : at) {
-      const int quarter = PlaceOf(p).lane;
-      if (quarter == s[0].lane || quarter == s[1].lane) return false;
+    // A quarter that only one of the two pairs touches changes by that one alone. In a quarter
+    // that both touch, each must take off its tiles there without moving any (see Still): then
+    // either order leaves that quarter as it was but for the four cells, and the entered pair's
+    // tiles stand where they stood.
+    const Point sleeperAt[2] = {board.TileAt(sleeper.picture, sleeper.first),
+                                board.TileAt(sleeper.picture, sleeper.second)};
+    for (int i = 0; i < 2; ++i) {
+      const int quarter = PlaceOf(at[i]).lane;
+      if (quarter != s[0].lane && quarter != s[1].lane) continue;
+      if (!Still(board, at[i], at[1 - i])) return false;
+      for (int k = 0; k < 2; ++k) {
+        if (s[k].lane == quarter && !Still(board, sleeperAt[k], sleeperAt[1 - k])) return false;
+      }
     }
     return true;
   }

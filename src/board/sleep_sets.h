@@ -35,7 +35,10 @@ namespace twinpath {
 // run from the middle, or from the edges, without a gap), so a quarter no match touched stays as
 // it is, and one a match touched only loses cells. So when a's tiles and b's lie in different
 // quarters, each order changes each quarter by one of them alone (1), and b's tiles stay where
-// they were with only more cells empty around them (2).
+// they were with only more cells empty around them (2). In a quarter both touch, it is enough
+// that each takes its tiles off there without moving any (nothing behind them in their half-row
+// or half-column but the partner): the quarter then just loses those cells in either order, and
+// on the smaller quarter that q-a leaves nothing stands behind b's tiles either (1, 2).
 //
 // That argument never asks how the dead ends were found, so a board stored as a dead end after a
 // search with sleeping pairs is a dead end indeed, a restart may begin with nothing asleep, and the
@@ -67,6 +70,15 @@ class SleepSets {
   // limit it stops, says so there, and the depth below is left half done.
   void PutToSleep(std::size_t depth, const BoardState& board, const TilePair* tried, std::size_t count,
                   const TilePair& entered, PairTests& tests);
+  // Two rules: whether taking off the tiles on `p` and `partner` moves no tile that stood behind
+  // `p`, in its half-row or its half-column. Its quarter is closed up both ways, so only the next
+  // cell behind it in each needs to be empty or the partner's (whose own cells behind are asked
+  // by calling this for it); a board that loses these cells moving none is its quarter less them.
+  bool Still(const BoardState& board, Point p, Point partner) const {
+    const int cell = behindColumn_[static_cast<std::size_t>(p.y * cols_ + p.x)];
+    return Last(board, p, partner) &&
+           (cell < 0 || cell == partner.y * cols_ + partner.x || !board.IsOccupied(Point(cell % cols_, cell / cols_)));
+  }
   // Whether taking off the tile on `p` moves no tile but the one on `partner`: none stands behind it
   // in its lane.
   bool Last(const BoardState& board, Point p, Point partner) const {
@@ -111,6 +123,7 @@ class SleepSets {
   std::vector<Point> order_;    // each lane's cells from its end on
   std::vector<Place> places_;   // by cell
   std::vector<int> behind_;     // by cell: the next cell of its lane away from the end, or -1
+  std::vector<int> behindColumn_;  // two rules: the same along the second rule's lanes
   std::vector<std::uint64_t> asleep_;  // depth by depth, a bit per key
   std::vector<int> counts_;     // how many sleep at each depth
 };

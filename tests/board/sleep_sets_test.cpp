@@ -56,11 +56,23 @@ TilePair Renamed(TilePair pair, const TilePair& taken) {
 // q-b-s and q-s-b hold the same tiles. Under one rule every pair that shares no tile with b and
 // leaves it a match sleeps, whether taking it off moves b's tiles or not. Tried on boards of
 // every fill, on the game's size and on odd halves.
+// Whether a tile of `s` and one of `b` lie in one quarter of the board.
+bool SharesAQuarter(const BoardState& q, const TilePair& s, const TilePair& b) {
+  const auto quarter = [&q](Point p) { return (p.x >= q.cols() / 2) + 2 * (p.y >= q.rows() / 2); };
+  for (const int i : {s.first, s.second}) {
+    for (const int j : {b.first, b.second}) {
+      if (quarter(q.TileAt(s.picture, i)) == quarter(q.TileAt(b.picture, j))) return true;
+    }
+  }
+  return false;
+}
+
 TEST(SleepSetsTest, APairSleepsExactlyWhereTheOtherOrderMakesTheSameBoardByAMatch) {
   std::mt19937 rng(7);
   int asleep = 0;
   int asleepMoved = 0;
   int asleepTwoRules = 0;
+  int asleepOneQuarter = 0;
   int awake = 0;
   for (int level = 1; level <= 13; ++level) {
     for (int round = 0; round < 24; ++round) {
@@ -90,7 +102,8 @@ TEST(SleepSetsTest, APairSleepsExactlyWhereTheOtherOrderMakesTheSameBoardByAMatc
           const Point b1 = qs.TileAt(bAfterS.picture, bAfterS.first);
           const Point b2 = qs.TileAt(bAfterS.picture, bAfterS.second);
           const std::string where = "level " + std::to_string(level) + " round " + std::to_string(round);
-          // Under one rule every pair that may sleep does; under two, only pairs in other quarters.
+          // Under one rule every pair that may sleep does; under two, only pairs in other quarters
+          // or whose tiles in a shared quarter move none.
           if (level < 12) {
             ASSERT_EQ(sleep.Asleep(1, renamed), qs.Connects(b1, b2)) << where;
           }
@@ -104,6 +117,7 @@ TEST(SleepSetsTest, APairSleepsExactlyWhereTheOtherOrderMakesTheSameBoardByAMatc
           ++asleep;
           if (b1 != q.TileAt(b.picture, b.first) || b2 != q.TileAt(b.picture, b.second)) ++asleepMoved;
           if (level >= 12) ++asleepTwoRules;
+          if (level >= 12 && SharesAQuarter(q, s, b)) ++asleepOneQuarter;
           ASSERT_EQ(Without(qs, bAfterS, level).Cells(), Without(qb, renamed, level).Cells()) << where;
         }
       }
@@ -112,6 +126,7 @@ TEST(SleepSetsTest, APairSleepsExactlyWhereTheOtherOrderMakesTheSameBoardByAMatc
   EXPECT_GT(asleep, 1000);
   EXPECT_GT(asleepMoved, 100);
   EXPECT_GT(asleepTwoRules, 100);
+  EXPECT_GT(asleepOneQuarter, 20);
   EXPECT_GT(awake, 100);
 }
 
