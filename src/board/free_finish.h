@@ -15,9 +15,10 @@ namespace twinpath {
 // every connection made later still runs. So the board can be emptied if and only if it can after
 // this match, and a search need try no other match here.
 //
-// For a board closed up under the rule of the level `lanes` was prepared for. Each picture of two
-// tiles looked at costs a pair test, each connection tried a few; a listing that would pass the
-// limit stops before, as ListMoves does.
+// Of several such pairs, the one of the first picture. For a board closed up under the rule of the
+// level `lanes` was prepared for. Each lane (or, where no tile moves, each picture of two tiles)
+// looked at costs a pair test, each connection tried a few; a search that would pass the limit
+// stops before, as ListMoves does.
 std::optional<TilePair> FindFreeFinish(const BoardState& board, const SleepSets& lanes, PairTests& tests);
 
 }  // namespace twinpath

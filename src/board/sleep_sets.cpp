@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "board/closed_lane.h"
 #include "board/slide_lanes.h"
 
 namespace twinpath {
@@ -92,11 +91,6 @@ bool SleepSets::Prepare(const BoardState& board, int level, std::size_t depths) 
 void SleepSets::Clear(std::size_t depth) {
   std::fill_n(asleep_.begin() + static_cast<std::ptrdiff_t>(depth * words_), words_, 0);
   counts_[depth] = 0;
-}
-
-int SleepSets::TilesIn(const BoardState& board, int lane) const {
-  const Lane& l = lanes_[static_cast<std::size_t>(lane)];
-  return TilesClosedUp((l.alongRow ? board.RowMask(l.line) : board.ColumnMask(l.line)) & l.cells, l.end, l.towardLow);
 }
 
 bool SleepSets::StillAMatch(const BoardState& board, const TilePair& sleeper, const TilePair& entered,

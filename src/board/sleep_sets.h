@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/board_state.h"
+#include "board/closed_lane.h"
 
 namespace twinpath {
 
@@ -79,6 +80,15 @@ class SleepSets {
     return Last(board, p, partner) &&
            (cell < 0 || cell == partner.y * cols_ + partner.x || !board.IsOccupied(Point(cell % cols_, cell / cols_)));
   }
+  // One rule: the lanes, and the cell of the tile of `lane` farthest from its end (false when it
+  // holds none), on a board closed up under the rule.
+  int LaneCount() const { return static_cast<int>(lanes_.size()); }
+  bool LastTile(const BoardState& board, int lane, Point& at) const {
+    const int n = TilesIn(board, lane);
+    if (n == 0) return false;
+    at = order_[static_cast<std::size_t>(lanes_[static_cast<std::size_t>(lane)].first + n - 1)];
+    return true;
+  }
   // Whether taking off the tile on `p` moves no tile but the one on `partner`: none stands behind it
   // in its lane.
   bool Last(const BoardState& board, Point p, Point partner) const {
@@ -107,7 +117,10 @@ class SleepSets {
            (static_cast<std::size_t>(move.first) << placeBits_) | static_cast<std::size_t>(move.second);
   }
   const Place& PlaceOf(Point p) const { return places_[static_cast<std::size_t>(p.y * cols_ + p.x)]; }
-  int TilesIn(const BoardState& board, int lane) const;
+  int TilesIn(const BoardState& board, int lane) const {
+    const Lane& l = lanes_[static_cast<std::size_t>(lane)];
+    return TilesClosedUp((l.alongRow ? board.RowMask(l.line) : board.ColumnMask(l.line)) & l.cells, l.end, l.towardLow);
+  }
   // Whether q-`sleeper`-`entered` is q-`entered`-`sleeper`, with `entered` a match on q-`sleeper`;
   // false for a pair sharing a tile. When neither of its tiles moves it is a match there (its
   // connection runs through cells that stay empty); else its moved tiles are tried against the

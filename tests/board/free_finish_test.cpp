@@ -83,6 +83,61 @@ TEST(FreeFinishTest, TakingTheFreePairFirstLosesNoWayToClearTheBoard) {
   EXPECT_GT(deadBoth, 5) << "dead ends were among them, where the pair alone decides";
 }
 
+// It looks only at the tiles that are the last of their lanes, yet finds what a look at every
+// picture finds: of the pictures of two tiles that connect and whose taking off moves no tile
+// (the slide after it moves none), the first. On game-sized boards late in a game, where many
+// pictures are down to two tiles, under every level of one rule (and none), and on odd sizes.
+TEST(FreeFinishTest, FindsTheFirstPictureWhosePairIsFreeAndConnects) {
+  std::mt19937 rng(11);
+  int found = 0;
+  int passedOver = 0;  // a free pair that connects, after a first picture whose pair does not
+  for (int level = 1; level <= 11; ++level) {
+    for (int n = 0; n < 60; ++n) {
+      const int cols = n % 3 == 0 ? 7 : 15;
+      const int rows = n % 3 == 0 ? 5 : 8;
+      const int pictures = cols * rows / 4;
+      // Each picture keeps two tiles or four (or none), on a few of the cells.
+      std::vector<int> cells(static_cast<std::size_t>(cols * rows), BoardState::kEmpty);
+      std::size_t k = 0;
+      for (int t = 0; t < pictures; ++t) {
+        const unsigned keep = rng() % 4;
+        const int count = keep == 0 ? 0 : keep == 1 ? 4 : 2;
+        for (int i = 0; i < count; ++i) cells[k++] = t;
+      }
+      std::shuffle(cells.begin(), cells.end(), rng);
+      BoardState board = BoardState::FromCells(cols, rows, cells, pictures);
+      board.Slide(level);
+      SleepSets lanes;
+      ASSERT_TRUE(lanes.Prepare(board, level, 1));
+      std::optional<int> first;
+      int free = 0;
+      for (int t = 0; t < board.pictures(); ++t) {
+        if (board.CountOf(t) != 2) continue;
+        BoardState after = board;
+        after.RemovePair(TilePair{t, 0, 1});
+        const bool moves = after.tileCount() > 0 && after.Slide(level) != 0;
+        if (moves) continue;
+        ++free;
+        if (!board.Connects(board.TileAt(t, 0), board.TileAt(t, 1))) continue;
+        if (!first) first = t;
+        if (free > 1) ++passedOver;
+      }
+      PairTests tests;
+      const std::optional<TilePair> pair = FindFreeFinish(board, lanes, tests);
+      const std::string where = "level " + std::to_string(level) + " board " + std::to_string(n);
+      ASSERT_FALSE(tests.stopped) << where;
+      ASSERT_EQ(pair.has_value(), first.has_value()) << where;
+      if (!pair) continue;
+      ++found;
+      EXPECT_EQ(pair->picture, *first) << where;
+      EXPECT_EQ(pair->first, 0) << where;
+      EXPECT_EQ(pair->second, 1) << where;
+    }
+  }
+  EXPECT_GT(found, 200);
+  EXPECT_GT(passedOver, 20);
+}
+
 struct PlainCase {
   const char* name;
   std::vector<int> cells;  // 5 x 2
