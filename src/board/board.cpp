@@ -1,7 +1,9 @@
 #include "board/board.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "board/solver.h"
 #include "platform/engine.h"
@@ -43,8 +45,14 @@ void Board::ApplySmartHint() {
     ShowDeadEndNotice(false);
     return;
   }
-  if (!solver_) solver_ = std::make_unique<Solver>();
-  const SolveResult proof = solver_->Solve(state, RuleLevel(), SolveBudget{kSmartHintWork});
+  SolveResult proof;
+  if (std::optional<SolveResult> known = proofMemo_.Recall(state, RuleLevel())) {
+    proof = std::move(*known);
+  } else {
+    if (!solver_) solver_ = std::make_unique<Solver>();
+    proof = solver_->Solve(state, RuleLevel(), SolveBudget{kSmartHintWork});
+    proofMemo_.Remember(state, RuleLevel(), proof);
+  }
   if (proof.answer == SolveAnswer::Clearable) UseAsHint(proof.moves);
   // Said at once, rather than leaving the player to find the dead end.
   ShowDeadEndNotice(proof.answer == SolveAnswer::NotClearable);

@@ -10,6 +10,7 @@
 #include "board/box.h"
 #include "board/game_flow.h"
 #include "board/point.h"
+#include "board/proof_memo.h"
 #include "board/tile_grid.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
@@ -44,17 +45,20 @@ class Board : public Component {
   // Player aids, both off by default. Smart hints: the hint pair is one after which the level can
   // still be cleared without a shuffle, whenever the solver proves one within kSmartHintWork.
   // Fair deals: each deal and each shuffle is drawn again until the solver proves the board
-  // clearable without a shuffle, within kFairDealWork in all; without a proof the last draw stands.
-  // The budgets are the solver's units of work, not time, so a seed plays the same game on every
-  // machine (about 30 ms and 200 ms on a desktop).
+  // clearable without a shuffle, within kFairDealWork in all and kFairDrawWork a draw; without a
+  // proof the last draw stands. Many short tries find a proof sooner than a few long ones: a deal
+  // that is quick to prove is common, a hard one costs a try's budget and is passed over. The
+  // budgets are the solver's units of work, not time, so a seed plays the same game on every
+  // machine (at most about 45 ms and 300 ms on a desktop).
   bool smartHints = false;
   bool fairDeals = false;
   // Proven deals (the daily deal): as fair deals, but drawn again until a proof comes, within
   // kProvenDealWork; every deal and shuffle of a day's levels is then one the rules can clear.
   bool provenDeals = false;
   static constexpr std::uint64_t kProvenDealWork = 40'000'000;
-  static constexpr std::uint64_t kSmartHintWork = 100'000;
-  static constexpr std::uint64_t kFairDealWork = 800'000;
+  static constexpr std::uint64_t kSmartHintWork = 50'000;
+  static constexpr std::uint64_t kFairDealWork = 320'000;
+  static constexpr std::uint64_t kFairDrawWork = 40'000;
   // The reason a pair fails, on by default: when two tiles of one picture do not connect, the way
   // between them with the fewest turns is drawn faintly for kFailReasonSeconds with the tiles that
   // block it marked, or, when a free way needs a third turn, that way with `failReasonNote`.
@@ -195,6 +199,8 @@ class Board : public Component {
   // Counts fail reasons shown: only the latest one's delayed call hides it.
   std::uint64_t failReasonsShown_ = 0;
   std::unique_ptr<Solver> solver_;
+  // The smart hint's last proof: the next board is often answered by it without a search.
+  ProofMemo proofMemo_;
 };
 
 }  // namespace twinpath

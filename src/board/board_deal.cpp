@@ -82,12 +82,12 @@ void Board::ShuffleBoxes() {
     ++draws;
     if (!fairDeals && !provenDeals) break;
     // A fair deal: draw again until the solver proves this one clearable, while the budget lasts.
-    // Each try gets at most a quarter of the budget, so that one hard board does not use it all.
+    // Each try gets at most a draw's budget, so that one hard board does not use it all.
     workLeft -= std::min(workLeft, passWork);
     passWork = 0;
     if (workLeft == 0) break;
     if (!solver_) solver_ = std::make_unique<Solver>();
-    const SolveResult proof = solver_->Solve(state, RuleLevel(), SolveBudget{std::min(workLeft, kFairDealWork / 4)});
+    const SolveResult proof = solver_->Solve(state, RuleLevel(), SolveBudget{std::min(workLeft, kFairDrawWork)});
     workLeft -= std::min(workLeft, proof.work);
     if (proof.answer == SolveAnswer::Clearable) {
       proved = true;
@@ -95,7 +95,10 @@ void Board::ShuffleBoxes() {
         log().Debug("Proven deal: " + std::to_string(draws) + " draws, " +
                     std::to_string(budget - workLeft) + " work");
       }
-      if (smartHints) UseAsHint(proof.moves);
+      if (smartHints) {
+        UseAsHint(proof.moves);
+        proofMemo_.Remember(state, RuleLevel(), proof);
+      }
       break;
     }
   }

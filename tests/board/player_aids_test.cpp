@@ -55,6 +55,44 @@ TEST(SmartHintsTest, AfterAMatchTheHintStillLeadsToAClearedLevel) {
   EXPECT_EQ(rig.flow.levelEnds, 1);
 }
 
+// A player who follows the smart hint is led along the line the first search proved, match by
+// match, to a cleared level without a shuffle: each later board is answered from that proof.
+TEST(SmartHintsTest, FollowingTheHintsPlaysTheFirstProvenLine) {
+  const int level = 3;
+  Solver solver;
+  BoardState deal;
+  SolveResult proof;
+  for (unsigned seed = 1; proof.answer != SolveAnswer::Clearable; ++seed) {
+    SeededRandom random(seed);
+    BoardState dealt = BoardState::Deal(8, 15, 30, 30, random);
+    dealt.Shuffle(random, ShuffleOrder::Reading);
+    // A loaded board lists its tiles in reading order.
+    deal = BoardState::FromCells(15, 8, dealt.Cells(), 30);
+    proof = solver.Solve(deal, level, SolveBudget{Board::kSmartHintWork});
+  }
+
+  BoardRig rig;
+  rig.flow.level = level;
+  rig.board->smartHints = true;
+  ASSERT_TRUE(rig.board->InitializeLoadedGame(8, 15, deal.Cells()));
+  ASSERT_TRUE(rig.board->state == deal);
+  BoardState model = deal;
+  for (const TilePair& move : proof.moves) {
+    ASSERT_NE(rig.board->hint1.get(), nullptr);
+    const Point a = model.TileAt(move.picture, move.first);
+    const Point b = model.TileAt(move.picture, move.second);
+    const Point h1 = rig.board->hint1->pos;
+    const Point h2 = rig.board->hint2->pos;
+    ASSERT_TRUE((h1 == a && h2 == b) || (h1 == b && h2 == a)) << "after " << (deal.tileCount() - model.tileCount()) / 2 << " matches";
+    rig.board->CheckMatch(rig.board->hint1.get(), rig.board->hint2.get());
+    rig.hp.RunFor(0.5f);
+    model.RemovePair(move);
+    if (model.tileCount() > 0) model.Slide(level);
+  }
+  EXPECT_TRUE(rig.board->remainingBoxes.empty());
+  EXPECT_EQ(rig.flow.shufflesSpent, 0);
+}
+
 // A deal drawn with the platform's seed, as the game deals a level.
 BoardState PlainDeal(unsigned seed) {
   SeededRandom random(seed);
