@@ -70,7 +70,7 @@ void BM_SmartHint(benchmark::State& state) {
 BENCHMARK(BM_SmartHint)
     ->Name("SmartHint/search")
     ->ArgNames({"level", "budget"})
-    ->ArgsProduct({{1, 3, 5, 8, 9, 12}, {0, 40000}})
+    ->ArgsProduct({{1, 3, 5, 8, 9, 12}, {0}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
