@@ -71,6 +71,8 @@ bool Solver::Seen(std::uint64_t hash) const {
   }
 }
 
+void Solver::Prefetch(std::uint64_t hash) const { __builtin_prefetch(deadEnds_.data() + (hash & (slots_ - 1))); }
+
 void Solver::Remember(std::uint64_t hash) {
   const std::size_t mask = slots_ - 1;
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
@@ -122,6 +124,8 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
     hashes_.resize(depthLimit);
     listed_.resize(depthLimit);
     from_.resize(depthLimit);
+    ahead_.resize(depthLimit);
+    aheadAt_.resize(depthLimit);
   }
   std::size_t* next = next_.data();
   std::uint64_t* hashes = hashes_.data();
@@ -131,6 +135,9 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   // steps taken and `from` is the picture the next one starts at.
   int* listed = listed_.data();
   int* from = from_.data();
+  std::uint64_t* ahead = ahead_.data();
+  std::size_t* aheadAt = aheadAt_.data();
+  constexpr std::size_t kNoneAhead = ~std::size_t{0};
   constexpr int kAllListed = 4;
   const auto ListMore = [&](std::size_t d) {
     const BoardState& at = boards_[d];
@@ -177,6 +184,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         std::vector<TilePair>& moves = moves_[depth];
         moves.clear();
         next[depth] = 0;
+        aheadAt[depth] = kNoneAhead;
         freeTests += kFreeTestsPerNode;
         const std::uint64_t seed = NextSeed();
         std::optional<TilePair> free;
@@ -229,9 +237,22 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
       // A board already proven a dead end is not entered, nor its moves listed; below the top the
       // boards are closed up, so its hash can be told before it is made.
       const bool forecast = forecasting && depth > 0 && here.tileCount() > 2;
-      if (forecast && Seen(childHash_.After(here, move) | 1)) {
-        NextSeed();
-        continue;
+      if (forecast) {
+        const std::size_t at = next[depth] - 1;
+        const std::uint64_t childHash = aheadAt[depth] == at ? ahead[depth] : childHash_.After(here, move) | 1;
+        // Most forecasts are dead ends, the next match's likely too: its slot is fetched while
+        // this one is looked up.
+        std::size_t following = next[depth];
+        while (sleeping && following < moves.size() && sleepSets_.Asleep(depth, moves[following])) ++following;
+        if (following < moves.size()) {
+          ahead[depth] = childHash_.After(here, moves[following]) | 1;
+          aheadAt[depth] = following;
+          Prefetch(ahead[depth]);
+        }
+        if (Seen(childHash)) {
+          NextSeed();
+          continue;
+        }
       }
       BoardState& child = boards_[depth + 1];
       child = here;

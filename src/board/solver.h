@@ -59,6 +59,8 @@ class Solver {
   // Ranks the matches (finishing a picture first); a nonzero seed mixes each rank's order.
   void Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed);
   bool Seen(std::uint64_t hash) const;
+  // Asks for the table's memory where `hash` would be looked up, ahead of the look-up.
+  void Prefetch(std::uint64_t hash) const;
   void Remember(std::uint64_t hash);
   // Empties the table of dead ends for a new board.
   void ForgetDeadEnds();
@@ -77,6 +79,9 @@ class Solver {
   std::vector<std::uint64_t> hashes_;
   std::vector<int> listed_;
   std::vector<int> from_;
+  // Per depth: the next match's forecast hash, worked out ahead, and that match's place.
+  std::vector<std::uint64_t> ahead_;
+  std::vector<std::size_t> aheadAt_;
   ChildHash childHash_;
   SleepSets sleepSets_;
 };
