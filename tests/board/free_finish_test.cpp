@@ -10,6 +10,7 @@
 
 #include "board/board_state.h"
 #include "board/sleep_sets.h"
+#include "board/every_order.h"
 #include "named_case.h"
 
 namespace twinpath {
@@ -17,26 +18,7 @@ namespace {
 
 using twinpath::PrintTo;
 
-// Every order of matches tried, boards already tried remembered by their cells.
-bool Clearable(const BoardState& board, int level, std::map<std::vector<int>, bool>& known) {
-  if (board.tileCount() == 0) return true;
-  const std::vector<int> cells = board.Cells();
-  if (const auto it = known.find(cells); it != known.end()) return it->second;
-  std::vector<TilePair> moves;
-  board.ListMoves(moves);
-  bool clearable = false;
-  for (const TilePair& move : moves) {
-    BoardState after = board;
-    after.RemovePair(move);
-    if (after.tileCount() > 0) after.Slide(level);
-    if (Clearable(after, level, known)) {
-      clearable = true;
-      break;
-    }
-  }
-  known.emplace(cells, clearable);
-  return clearable;
-}
+using testing::ClearableByTryingEveryOrderOnce;
 
 // On small closed-up boards under every level of one rule (and none): the pair found is a match
 // that finishes its picture and moves no other tile, and the board can be emptied exactly when the
@@ -73,8 +55,8 @@ TEST(FreeFinishTest, TakingTheFreePairFirstLosesNoWayToClearTheBoard) {
       BoardState after = board;
       after.RemovePair(*free);
       ASSERT_EQ(after.Slide(level), 0) << where;
-      const bool clearable = Clearable(board, level, known);
-      ASSERT_EQ(Clearable(after, level, known), clearable) << where;
+      const bool clearable = ClearableByTryingEveryOrderOnce(board, level, known);
+      ASSERT_EQ(ClearableByTryingEveryOrderOnce(after, level, known), clearable) << where;
       if (!clearable) ++deadBoth;
     }
   }
@@ -145,7 +127,7 @@ struct PlainCase {
   bool found;
 };
 
-class FreeFinishCases : public testing::TestWithParam<PlainCase> {};
+class FreeFinishCases : public ::testing::TestWithParam<PlainCase> {};
 
 // Level 3 closes rows to the right: a tile's lane-mates stand to its left.
 TEST_P(FreeFinishCases, FindsOnlyAPairThatMovesNoOtherTile) {
@@ -160,7 +142,7 @@ TEST_P(FreeFinishCases, FindsOnlyAPairThatMovesNoOtherTile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FreeFinishCases,
-    testing::Values(
+    ::testing::Values(
         // Picture 0's two tiles lead their rows' tiles on the left: free.
         PlainCase{"LastInTheirRows", {-1, 0, 1, 2, 3, -1, -1, 0, 2, 1}, 3, true},
         // A tile of picture 1 behind picture 0's: taking 0 off moves it.
@@ -171,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"NoRule", {1, 0, 1, 2, 3, 2, -1, 0, -1, 3}, 1, true},
         // Four tiles of picture 0: taking two of them does not finish it.
         PlainCase{"NotFinishing", {-1, 0, 0, 2, 2, -1, -1, 0, 0, 1}, 3, false}),
-    [](const testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace twinpath

@@ -6,6 +6,7 @@
 #include "board/board_fixture.h"
 #include "board/board_state.h"
 #include "board/box.h"
+#include "board/plain_deal.h"
 #include "board/player_aid_settings.h"
 #include "board/solver.h"
 #include "platform/engine.h"
@@ -15,6 +16,7 @@ namespace twinpath {
 namespace {
 
 using testing::BoardRig;
+using testing::PlainDeal;
 
 constexpr SolveBudget kAmple{50'000'000};
 
@@ -63,11 +65,8 @@ TEST(SmartHintsTest, FollowingTheHintsPlaysTheFirstProvenLine) {
   BoardState deal;
   SolveResult proof;
   for (unsigned seed = 1; proof.answer != SolveAnswer::Clearable; ++seed) {
-    SeededRandom random(seed);
-    BoardState dealt = BoardState::Deal(8, 15, 30, 30, random);
-    dealt.Shuffle(random, ShuffleOrder::Reading);
     // A loaded board lists its tiles in reading order.
-    deal = BoardState::FromCells(15, 8, dealt.Cells(), 30);
+    deal = BoardState::FromCells(15, 8, PlainDeal(seed).Cells(), 30);
     proof = solver.Solve(deal, level, SolveBudget{Board::kSmartHintWork});
   }
 
@@ -93,13 +92,6 @@ TEST(SmartHintsTest, FollowingTheHintsPlaysTheFirstProvenLine) {
   EXPECT_EQ(rig.flow.shufflesSpent, 0);
 }
 
-// A deal drawn with the platform's seed, as the game deals a level.
-BoardState PlainDeal(unsigned seed) {
-  SeededRandom random(seed);
-  BoardState board = BoardState::Deal(8, 15, 30, 30, random);
-  board.Shuffle(random, ShuffleOrder::Reading);
-  return board;
-}
 
 TEST(FairDealsTest, ADealThatCannotBeClearedIsDrawnAgain) {
   Solver solver;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/board_state.h"
+#include "board/plain_deal.h"
 #include "board/solver.h"
 #include "platform/seeded_random.h"
 
@@ -19,21 +20,16 @@ BoardState After(BoardState board, const TilePair& move, int level) {
   return board;
 }
 
-BoardState FreshDeal(unsigned seed) {
-  SeededRandom random(seed);
-  BoardState board = BoardState::Deal(8, 15, 30, 30, random);
-  board.Shuffle(random, ShuffleOrder::Reading);
-  return board;
-}
+using testing::PlainDeal;
 
 // A proven line is followed match by match to its end; each board gets the rest of the line.
 TEST(ProofMemoTest, FollowsAProvenLineToItsEnd) {
   Solver solver;
   const int level = 3;
-  BoardState board = FreshDeal(7);
+  BoardState board = PlainDeal(7);
   SolveResult proof = solver.Solve(board, level, kAmple);
   for (unsigned seed = 8; proof.answer != SolveAnswer::Clearable; ++seed) {
-    board = FreshDeal(seed);
+    board = PlainDeal(seed);
     proof = solver.Solve(board, level, kAmple);
   }
   ProofMemo memo;
@@ -52,7 +48,7 @@ TEST(ProofMemoTest, FollowsAProvenLineToItsEnd) {
 TEST(ProofMemoTest, AKeptLineSaysNothingOfOtherBoards) {
   Solver solver;
   const int level = 1;
-  const BoardState board = FreshDeal(3);
+  const BoardState board = PlainDeal(3);
   const SolveResult proof = solver.Solve(board, level, kAmple);
   ASSERT_EQ(proof.answer, SolveAnswer::Clearable);
   std::vector<TilePair> moves;
@@ -82,7 +78,7 @@ TEST(ProofMemoTest, ADeadEndStaysADeadEndMatchAfterMatch) {
   BoardState board;
   SolveResult proof;
   for (unsigned seed = 1; proof.answer != SolveAnswer::NotClearable; ++seed) {
-    board = FreshDeal(seed);
+    board = PlainDeal(seed);
     proof = solver.Solve(board, level, kAmple);
   }
   ProofMemo memo;

@@ -11,6 +11,7 @@
 
 #include "board/board_state.h"
 #include "platform/seeded_random.h"
+#include "board/every_order.h"
 #include "named_case.h"
 
 namespace twinpath {
@@ -125,7 +126,7 @@ struct LargeBoardCase {
   int level;
 };
 
-class SolverLargeBoardTest : public testing::TestWithParam<LargeBoardCase> {};
+class SolverLargeBoardTest : public ::testing::TestWithParam<LargeBoardCase> {};
 
 // A board far larger than a game's, of few pictures (a saved record may hold one): a listing of
 // one picture makes millions of pair tests and a slide moves long rows, so counting nodes alone
@@ -150,11 +151,11 @@ TEST_P(SolverLargeBoardTest, WorkStaysWithinTheBudget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SolverLargeBoardTest,
-                         testing::Values(LargeBoardCase{"OnePictureNoRule", 1, 1},
+                         ::testing::Values(LargeBoardCase{"OnePictureNoRule", 1, 1},
                                          LargeBoardCase{"TwoPicturesSlidingRight", 2, 3},
                                          LargeBoardCase{"ThreePicturesSlidingTogether", 3, 12},
                                          LargeBoardCase{"ThirtyPicturesSlidingDown", 30, 4}),
-                         [](const testing::TestParamInfo<LargeBoardCase>& info) {
+                         [](const ::testing::TestParamInfo<LargeBoardCase>& info) {
                            return std::string(info.param.name);
                          });
 
@@ -164,7 +165,7 @@ struct RepeatCase {
   int level;
 };
 
-class SolverRepeatTest : public testing::TestWithParam<RepeatCase> {};
+class SolverRepeatTest : public ::testing::TestWithParam<RepeatCase> {};
 
 // The dead ends of one search must not leak into the next: proving the same board again, with one
 // solver, walks exactly the same nodes to the same answer (a dead end left over would cut a
@@ -183,8 +184,8 @@ TEST_P(SolverRepeatTest, ProvingTheSameBoardAgainWalksTheSameNodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, SolverRepeatTest,
-                         testing::Values(RepeatCase{"Short", 48, 9}, RepeatCase{"FillingTheTable", 58, 9}),
-                         [](const testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(RepeatCase{"Short", 48, 9}, RepeatCase{"FillingTheTable", 58, 9}),
+                         [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
 
 // A long search remembers more dead ends than the table's largest size holds a quarter of: the
 // table grows to its full size and stops there, and the next search starts again from nothing.
@@ -244,27 +245,7 @@ TEST(SolverTest, AnswersAsTryingEveryOrderDoesOnSmallBoards) {
   EXPECT_GT(proven[1], 0);
 }
 
-// Every order of matches tried, boards already tried remembered by their cells: the same answer
-// as trying every order, on boards too large for that.
-bool ClearableByTryingEveryOrderOnce(const BoardState& board, int level, std::map<std::vector<int>, bool>& known) {
-  if (board.tileCount() == 0) return true;
-  std::vector<int> cells = board.Cells();
-  if (const auto it = known.find(cells); it != known.end()) return it->second;
-  std::vector<TilePair> moves;
-  board.ListMoves(moves);
-  bool clearable = false;
-  for (const TilePair& move : moves) {
-    BoardState after = board;
-    after.RemovePair(move);
-    if (after.tileCount() > 0) after.Slide(level);
-    if (ClearableByTryingEveryOrderOnce(after, level, known)) {
-      clearable = true;
-      break;
-    }
-  }
-  known.emplace(std::move(cells), clearable);
-  return clearable;
-}
+using testing::ClearableByTryingEveryOrderOnce;
 
 struct SmallBoardCase {
   const char* name;
@@ -274,7 +255,7 @@ struct SmallBoardCase {
   bool slideFirst;  // closed up under the level before the search, or gaps anywhere
 };
 
-class SolverSmallBoardTest : public testing::TestWithParam<SmallBoardCase> {};
+class SolverSmallBoardTest : public ::testing::TestWithParam<SmallBoardCase> {};
 
 // As on the 4 x 4 boards: under every rule the answer is the true one, on wider boards, on boards
 // with gaps (the top then is not closed up and its first slide moves tiles from anywhere) and on
@@ -313,7 +294,7 @@ TEST_P(SolverSmallBoardTest, AnswersAsTryingEveryOrderDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SolverSmallBoardTest,
-                         testing::Values(SmallBoardCase{"Full4x6", 4, 6, 0, false},
+                         ::testing::Values(SmallBoardCase{"Full4x6", 4, 6, 0, false},
                                          SmallBoardCase{"Full6x4", 6, 4, 0, false},
                                          SmallBoardCase{"Full5x4", 5, 4, 0, false},
                                          SmallBoardCase{"Full3x6", 3, 6, 0, false},
@@ -321,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, SolverSmallBoardTest,
                                          SmallBoardCase{"GapsAnywhere5x4", 5, 4, 2, false},
                                          SmallBoardCase{"ClosedUpWithGaps6x4", 6, 4, 3, true},
                                          SmallBoardCase{"ClosedUpWithGaps4x6", 4, 6, 2, true}),
-                         [](const testing::TestParamInfo<SmallBoardCase>& info) {
+                         [](const ::testing::TestParamInfo<SmallBoardCase>& info) {
                            return std::string(info.param.name);
                          });
 
