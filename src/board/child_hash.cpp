@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "board/closed_lane.h"
 #include "board/slide_lanes.h"
 
 namespace twinpath {
@@ -28,10 +27,8 @@ bool ChildHash::Prepare(const BoardState& board, int level) {
   rows_ = board.rows();
   pictures_ = board.pictures();
   if (newSize) BuildKeys();
-  if (newSize || rule != rule_) {
-    rule_ = rule;
-    BuildLanes();
-  }
+  rule_ = rule;
+  lanes_.Build(rule, cols_, rows_);
   if (!keysValid_) return false;
   // The board's own hash must be the keys of its tiles together.
   std::uint64_t hash = 0;
@@ -60,44 +57,9 @@ void ChildHash::BuildKeys() {
   }
 }
 
-void ChildHash::AddLane(bool alongRow, int line, int start, int length, bool towardLow) {
-  if (length <= 0) return;
-  const int lane = static_cast<int>(lanes_.size());
-  const std::uint64_t all = length >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << length) - 1;
-  lanes_.push_back(Lane{alongRow, line, all << start, static_cast<int>(order_.size()),
-                        towardLow ? start : start + length - 1, towardLow});
-  for (int k = 0; k < length; ++k) {
-    const int along = towardLow ? start + k : start + length - 1 - k;
-    const Point p = alongRow ? Point(along, line) : Point(line, along);
-    order_.push_back(p);
-    orderCells_.push_back(CellIndex(p));
-    places_[static_cast<std::size_t>(CellIndex(p))] = Place{lane, k};
-  }
-}
-
-void ChildHash::BuildLanes() {
-  lanes_.clear();
-  order_.clear();
-  orderCells_.clear();
-  places_.assign(static_cast<std::size_t>(cols_ * rows_), Place{});
-  // The same lanes as the slide closes up.
-  const RuleLanes lanes = LanesOf(rule_, cols_, rows_);
-  for (int g = 0; g < lanes.count; ++g) {
-    const LaneGroup& group = lanes.groups[g];
-    for (int line = group.from; line < group.to; ++line) {
-      AddLane(group.alongRow, line, group.start, group.length, group.towardLow);
-    }
-  }
-}
-
-int ChildHash::TilesIn(const BoardState& board, const Lane& lane) {
-  const std::uint64_t mask = lane.alongRow ? board.RowMask(lane.line) : board.ColumnMask(lane.line);
-  return TilesClosedUp(mask & lane.cells, lane.end, lane.towardLow);
-}
-
 std::uint64_t ChildHash::Closing(const BoardState& board, const Lane& lane, int from, int to, int by) const {
-  const Point* points = order_.data() + lane.first;
-  const int* cells = orderCells_.data() + lane.first;
+  const Point* points = lanes_.Points(lane);
+  const int* cells = lanes_.Cells(lane);
   std::uint64_t change = 0;
   for (int k = from; k < to; ++k) {
     const std::uint64_t* keys = KeysOf(board.PictureAt(points[k]));
@@ -112,19 +74,20 @@ std::uint64_t ChildHash::After(const BoardState& board, const TilePair& pair) co
   const int b = CellIndex(board.TileAt(t, pair.second));
   const std::uint64_t hash = board.hash() ^ KeysOf(t)[a] ^ KeysOf(t)[b];
   if (rule_ == 0) return hash;
-  const Place pa = places_[static_cast<std::size_t>(a)];
-  const Place pb = places_[static_cast<std::size_t>(b)];
-  const Lane& laneA = lanes_[static_cast<std::size_t>(pa.lane)];
+  const LaneMap::Place pa = lanes_.PlaceAt(a);
+  const LaneMap::Place pb = lanes_.PlaceAt(b);
+  const Lane& laneA = lanes_.lane(pa.lane);
   // Each lane is closed up: its tiles stand on its first cells from the end. The tiles behind a
   // tile taken off move one place; behind both in one lane, two.
   if (pa.lane == pb.lane) {
     const int near = std::min(pa.fromEnd, pb.fromEnd);
     const int far = std::max(pa.fromEnd, pb.fromEnd);
-    return hash ^ Closing(board, laneA, near + 1, far, 1) ^ Closing(board, laneA, far + 1, TilesIn(board, laneA), 2);
+    return hash ^ Closing(board, laneA, near + 1, far, 1) ^
+           Closing(board, laneA, far + 1, LaneMap::TilesIn(board, laneA), 2);
   }
-  const Lane& laneB = lanes_[static_cast<std::size_t>(pb.lane)];
-  return hash ^ Closing(board, laneA, pa.fromEnd + 1, TilesIn(board, laneA), 1) ^
-         Closing(board, laneB, pb.fromEnd + 1, TilesIn(board, laneB), 1);
+  const Lane& laneB = lanes_.lane(pb.lane);
+  return hash ^ Closing(board, laneA, pa.fromEnd + 1, LaneMap::TilesIn(board, laneA), 1) ^
+         Closing(board, laneB, pb.fromEnd + 1, LaneMap::TilesIn(board, laneB), 1);
 }
 
 }  // namespace twinpath

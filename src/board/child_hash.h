@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/board_state.h"
+#include "board/lane_map.h"
 
 namespace twinpath {
 
@@ -25,26 +26,9 @@ class ChildHash {
   std::uint64_t After(const BoardState& board, const TilePair& pair) const;
 
  private:
-  // One lane of the rule: cells of one row (or column) mask that close up towards one end.
-  struct Lane {
-    bool alongRow = true;
-    int line = 0;             // the row or column
-    std::uint64_t cells = 0;  // its cells in that mask
-    int first = 0;            // its cells from the end on in `order_`
-    int end = 0;              // the bit of the cell it closes up towards
-    bool towardLow = true;
-  };
-  // Where a cell lies: its lane and its place counted from the lane's end.
-  struct Place {
-    int lane = 0;
-    int fromEnd = 0;
-  };
+  using Lane = LaneMap::Lane;
 
   void BuildKeys();
-  void BuildLanes();
-  // Adds the lane of row (or column) `line`, cells [start, start + length), closing up towards
-  // its low or high end.
-  void AddLane(bool alongRow, int line, int start, int length, bool towardLow);
   int CellIndex(Point p) const { return p.y * cols_ + p.x; }
   // The keys of one picture, by cell.
   const std::uint64_t* KeysOf(int picture) const {
@@ -53,8 +37,6 @@ class ChildHash {
   // The keys that change when the tiles of `lane` from place `from` on (counted from its end) up
   // to its last tile move `by` places towards its end.
   std::uint64_t Closing(const BoardState& board, const Lane& lane, int from, int to, int by) const;
-  // The last place of the lane that holds a tile, plus one: the lane is closed up.
-  static int TilesIn(const BoardState& board, const Lane& lane);
 
   int cols_ = -1;
   int rows_ = -1;
@@ -62,11 +44,7 @@ class ChildHash {
   int rule_ = -1;  // 0: the tiles stay
   std::vector<std::uint64_t> keys_;  // by picture, then cell
   bool keysValid_ = false;
-  std::vector<Lane> lanes_;
-  std::vector<Place> places_;  // by cell
-  // Each lane's cells from its end on, as points and as cell numbers.
-  std::vector<Point> order_;
-  std::vector<int> orderCells_;
+  LaneMap lanes_;  // the rule's lanes, when it has any
 };
 
 }  // namespace twinpath

@@ -27,60 +27,9 @@ bool SleepSets::Prepare(const BoardState& board, int level, std::size_t depths) 
   if (keys > kMostKeys) return false;
   words_ = (keys + 63) / 64;
   cols_ = board.cols();
-  lanes_.clear();
-  order_.clear();
-  places_.assign(static_cast<std::size_t>(board.cols() * board.rows()), Place{});
-  behind_.assign(places_.size(), -1);
-  behindColumn_.clear();
-  if (quarters_) {
-    for (int y = 0; y < board.rows(); ++y) {
-      for (int x = 0; x < board.cols(); ++x) {
-        places_[static_cast<std::size_t>(y * cols_ + x)].lane =
-            static_cast<int>(x >= board.cols() / 2) + 2 * static_cast<int>(y >= board.rows() / 2);
-      }
-    }
-    // The next cell away from the end of each cell's half-row, and of its half-column.
-    behindColumn_.assign(places_.size(), -1);
-    const auto fillBehind = [&](int rule, std::vector<int>& behind) {
-      const RuleLanes lanes = LanesOf(rule, board.cols(), board.rows());
-      for (int g = 0; g < lanes.count; ++g) {
-        const LaneGroup& group = lanes.groups[g];
-        for (int line = group.from; line < group.to; ++line) {
-          for (int k = 0; k + 1 < group.length; ++k) {
-            const int along = group.towardLow ? group.start + k : group.start + group.length - 1 - k;
-            const int next = group.towardLow ? along + 1 : along - 1;
-            const Point p = group.alongRow ? Point(along, line) : Point(line, along);
-            behind[static_cast<std::size_t>(p.y * cols_ + p.x)] =
-                group.alongRow ? line * cols_ + next : next * cols_ + line;
-          }
-        }
-      }
-    };
-    fillBehind(rules.rules[0], behind_);
-    fillBehind(rules.rules[1], behindColumn_);
-  } else if (rules.count == 1) {
-    const RuleLanes lanes = LanesOf(rules.rules[0], board.cols(), board.rows());
-    for (int g = 0; g < lanes.count; ++g) {
-      const LaneGroup& group = lanes.groups[g];
-      const std::uint64_t all = group.length >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << group.length) - 1;
-      for (int line = group.from; line < group.to; ++line) {
-        const int lane = static_cast<int>(lanes_.size());
-        lanes_.push_back(Lane{group.alongRow, line, all << group.start, static_cast<int>(order_.size()),
-                              group.towardLow ? group.start : group.start + group.length - 1, group.towardLow});
-        for (int k = 0; k < group.length; ++k) {
-          const int along = group.towardLow ? group.start + k : group.start + group.length - 1 - k;
-          const Point p = group.alongRow ? Point(along, line) : Point(line, along);
-          order_.push_back(p);
-          const std::size_t cell = static_cast<std::size_t>(p.y * cols_ + p.x);
-          places_[cell] = Place{lane, k};
-          if (k + 1 < group.length) {
-            const int next = group.towardLow ? along + 1 : along - 1;
-            behind_[cell] = group.alongRow ? line * cols_ + next : next * cols_ + line;
-          }
-        }
-      }
-    }
-  }
+  rows_ = board.rows();
+  lanes_.Build(rules.count > 0 ? rules.rules[0] : 0, cols_, rows_);
+  if (quarters_) columns_.Build(rules.rules[1], cols_, rows_);
   BoardState slid = board;
   topClosed_ = slid.Slide(level) == 0;
   asleep_.assign(depths * words_, 0);
@@ -100,8 +49,6 @@ bool SleepSets::StillAMatch(const BoardState& board, const TilePair& sleeper, co
        sleeper.second == entered.second)) {
     return false;
   }
-  const Place s[2] = {PlaceOf(board.TileAt(sleeper.picture, sleeper.first)),
-                      PlaceOf(board.TileAt(sleeper.picture, sleeper.second))};
   Point at[2] = {board.TileAt(entered.picture, entered.first), board.TileAt(entered.picture, entered.second)};
   if (quarters_) {
     // A quarter that only one of the two pairs touches changes by that one alone. In a quarter
@@ -110,26 +57,29 @@ bool SleepSets::StillAMatch(const BoardState& board, const TilePair& sleeper, co
     // tiles stand where they stood.
     const Point sleeperAt[2] = {board.TileAt(sleeper.picture, sleeper.first),
                                 board.TileAt(sleeper.picture, sleeper.second)};
+    const int sleeperQuarter[2] = {QuarterOf(sleeperAt[0]), QuarterOf(sleeperAt[1])};
     for (int i = 0; i < 2; ++i) {
-      const int quarter = PlaceOf(at[i]).lane;
-      if (quarter != s[0].lane && quarter != s[1].lane) continue;
+      const int quarter = QuarterOf(at[i]);
+      if (quarter != sleeperQuarter[0] && quarter != sleeperQuarter[1]) continue;
       if (!Still(board, at[i], at[1 - i])) return false;
       for (int k = 0; k < 2; ++k) {
-        if (s[k].lane == quarter && !Still(board, sleeperAt[k], sleeperAt[1 - k])) return false;
+        if (sleeperQuarter[k] == quarter && !Still(board, sleeperAt[k], sleeperAt[1 - k])) return false;
       }
     }
     return true;
   }
+  const LaneMap::Place s[2] = {lanes_.PlaceOf(board.TileAt(sleeper.picture, sleeper.first)),
+                               lanes_.PlaceOf(board.TileAt(sleeper.picture, sleeper.second))};
   bool moves = false;
   for (Point& p : at) {
-    const Place e = PlaceOf(p);
+    const LaneMap::Place e = lanes_.PlaceOf(p);
     if (e.lane < 0) continue;
     // The lane is closed up: each of the sleeper's tiles ahead of this one moves it a place on.
     const int by = static_cast<int>(s[0].lane == e.lane && s[0].fromEnd < e.fromEnd) +
                    static_cast<int>(s[1].lane == e.lane && s[1].fromEnd < e.fromEnd);
     if (by == 0) continue;
     moves = true;
-    p = order_[static_cast<std::size_t>(lanes_[static_cast<std::size_t>(e.lane)].first + e.fromEnd - by)];
+    p = lanes_.PointAt(lanes_.lane(e.lane), e.fromEnd - by);
   }
   if (!moves) return true;
   // The cells that become empty: the last ones of the sleeper's lanes.
@@ -139,12 +89,12 @@ bool SleepSets::StillAMatch(const BoardState& board, const TilePair& sleeper, co
     return false;
   }
   tests.made += kTestsPerConnection;
-  const Lane& first = lanes_[static_cast<std::size_t>(s[0].lane)];
-  const Lane& second = lanes_[static_cast<std::size_t>(s[1].lane)];
-  const int n0 = TilesIn(board, s[0].lane);
-  const Point gone0 = order_[static_cast<std::size_t>(first.first + n0 - 1)];
-  const Point gone1 = s[0].lane == s[1].lane ? order_[static_cast<std::size_t>(first.first + n0 - 2)]
-                                             : order_[static_cast<std::size_t>(second.first + TilesIn(board, s[1].lane) - 1)];
+  const LaneMap::Lane& first = lanes_.lane(s[0].lane);
+  const LaneMap::Lane& second = lanes_.lane(s[1].lane);
+  const int n0 = LaneMap::TilesIn(board, first);
+  const Point gone0 = lanes_.PointAt(first, n0 - 1);
+  const Point gone1 = s[0].lane == s[1].lane ? lanes_.PointAt(first, n0 - 2)
+                                             : lanes_.PointAt(second, LaneMap::TilesIn(board, second) - 1);
   return board.ConnectsWithout(at[0], at[1], gone0, gone1);
 }
 

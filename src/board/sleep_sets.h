@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/board_state.h"
-#include "board/closed_lane.h"
+#include "board/lane_map.h"
 
 namespace twinpath {
 
@@ -76,51 +76,35 @@ class SleepSets {
   // cell behind it in each needs to be empty or the partner's (whose own cells behind are asked
   // by calling this for it); a board that loses these cells moving none is its quarter less them.
   bool Still(const BoardState& board, Point p, Point partner) const {
-    const int cell = behindColumn_[static_cast<std::size_t>(p.y * cols_ + p.x)];
-    return Last(board, p, partner) &&
-           (cell < 0 || cell == partner.y * cols_ + partner.x || !board.IsOccupied(Point(cell % cols_, cell / cols_)));
+    return Last(board, p, partner) && Free(board, columns_.Behind(columns_.CellIndex(p)), partner);
   }
   // One rule: the lanes, and the cell of the tile of `lane` farthest from its end (false when it
   // holds none), on a board closed up under the rule.
-  int LaneCount() const { return static_cast<int>(lanes_.size()); }
+  int LaneCount() const { return lanes_.count(); }
   bool LastTile(const BoardState& board, int lane, Point& at) const {
-    const int n = TilesIn(board, lane);
+    const LaneMap::Lane& l = lanes_.lane(lane);
+    const int n = LaneMap::TilesIn(board, l);
     if (n == 0) return false;
-    at = order_[static_cast<std::size_t>(lanes_[static_cast<std::size_t>(lane)].first + n - 1)];
+    at = lanes_.PointAt(l, n - 1);
     return true;
   }
   // Whether taking off the tile on `p` moves no tile but the one on `partner`: none stands behind it
   // in its lane.
   bool Last(const BoardState& board, Point p, Point partner) const {
-    const int cell = behind_[static_cast<std::size_t>(p.y * cols_ + p.x)];
-    return cell < 0 || cell == partner.y * cols_ + partner.x || !board.IsOccupied(Point(cell % cols_, cell / cols_));
+    return Free(board, lanes_.Behind(lanes_.CellIndex(p)), partner);
   }
 
  private:
-  // One lane of the rule: the cells of one row (or column) mask that close up towards one end.
-  struct Lane {
-    bool alongRow = true;
-    int line = 0;
-    std::uint64_t cells = 0;
-    int first = 0;  // its cells from the end on in `order_`
-    int end = 0;    // the bit of the cell it closes up towards
-    bool towardLow = true;
-  };
-  // Where a cell lies: its lane (-1: its tile never moves) and its place counted from the lane's end.
-  struct Place {
-    int lane = -1;
-    int fromEnd = 0;
-  };
-
   std::size_t Key(const TilePair& move) const {
     return (static_cast<std::size_t>(move.picture) << (2 * placeBits_)) |
            (static_cast<std::size_t>(move.first) << placeBits_) | static_cast<std::size_t>(move.second);
   }
-  const Place& PlaceOf(Point p) const { return places_[static_cast<std::size_t>(p.y * cols_ + p.x)]; }
-  int TilesIn(const BoardState& board, int lane) const {
-    const Lane& l = lanes_[static_cast<std::size_t>(lane)];
-    return TilesClosedUp((l.alongRow ? board.RowMask(l.line) : board.ColumnMask(l.line)) & l.cells, l.end, l.towardLow);
+  // Whether the cell `cell` (-1: none) is empty or the partner's.
+  bool Free(const BoardState& board, int cell, Point partner) const {
+    return cell < 0 || cell == lanes_.CellIndex(partner) || !board.IsOccupied(Point(cell % cols_, cell / cols_));
   }
+  // Two rules: the quarter of the board the cell lies in.
+  int QuarterOf(Point p) const { return static_cast<int>(p.x >= cols_ / 2) + 2 * static_cast<int>(p.y >= rows_ / 2); }
   // Whether q-`sleeper`-`entered` is q-`entered`-`sleeper`, with `entered` a match on q-`sleeper`;
   // false for a pair sharing a tile. When neither of its tiles moves it is a match there (its
   // connection runs through cells that stay empty); else its moved tiles are tried against the
@@ -128,15 +112,14 @@ class SleepSets {
   bool StillAMatch(const BoardState& board, const TilePair& sleeper, const TilePair& entered, PairTests& tests) const;
 
   int cols_ = 0;
+  int rows_ = 0;
   int placeBits_ = 0;           // bits of a place in a list
   std::size_t words_ = 0;       // per depth
   bool topClosed_ = false;      // the board at the top is closed up under the rule
-  bool quarters_ = false;       // two rules: a Place's lane is the cell's quarter
-  std::vector<Lane> lanes_;
-  std::vector<Point> order_;    // each lane's cells from its end on
-  std::vector<Place> places_;   // by cell
-  std::vector<int> behind_;     // by cell: the next cell of its lane away from the end, or -1
-  std::vector<int> behindColumn_;  // two rules: the same along the second rule's lanes
+  bool quarters_ = false;       // two rules, each lane within a quarter of the board
+  // One rule: its lanes. Two: the first rule's (half-rows), and in `columns_` the second's.
+  LaneMap lanes_;
+  LaneMap columns_;
   std::vector<std::uint64_t> asleep_;  // depth by depth, a bit per key
   std::vector<int> counts_;     // how many sleep at each depth
 };
