@@ -1,0 +1,46 @@
+#pragma once
+
+#include "board/board_state.h"
+#include "board/lane_map.h"
+
+namespace twinpath {
+
+// What a match is, in the terms that best told a match leading on to a clearable board from one
+// leading into a dead end on the boards of found lines: read off the board and the lanes of the
+// level's first rule, without making the match. The board is taken as closed up under that rule.
+struct MoveFeatures {
+  bool finishing = false;  // the picture's last two tiles
+  bool adjacent = false;   // side by side
+  // Both tiles stay on one edge of the board whatever is taken later, so they stay joined through
+  // the ring (only under one rule or none: a second rule moves tiles off the first one's lanes).
+  bool joinedForEver = false;
+  // Of the two tiles: the fewer and the more tiles that stand behind one in its lane (those the
+  // slide moves), and the nearer and the farther place one stands from its lane's end.
+  int fewerBehind = 0;
+  int moreBehind = 0;
+  int nearerEnd = 0;
+  int fartherEnd = 0;
+};
+
+// Scores matches for the search's order, higher first: a linear model fitted on which matches of
+// boards along found lines (of deals no table or test uses) led to clearable boards. Its weights
+// are integers, so every build ranks alike. A match that leaves the tiles behind it in place
+// scores higher, one that takes two neighbours or a pair joined for ever scores lower.
+class MoveScore {
+ public:
+  // Sets up the lanes of `level`'s first rule for boards of this one's size.
+  void Prepare(const BoardState& board, int level);
+  MoveFeatures Features(const BoardState& board, const TilePair& move) const;
+  // What the model makes of a match's features (finishing aside: the search ranks those first).
+  static int Score(const MoveFeatures& features);
+  int Score(const BoardState& board, const TilePair& move) const { return Score(Features(board, move)); }
+
+ private:
+  // The edges of the board (bits: top, bottom, left, right) the tile on `p` stays on for ever.
+  int EdgesKept(const BoardState& board, Point p) const;
+
+  int rules_ = 0;
+  LaneMap lanes_;
+};
+
+}  // namespace twinpath

@@ -1,0 +1,135 @@
+#include "board/move_score.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/board_state.h"
+#include "named_case.h"
+
+namespace twinpath {
+
+namespace {
+
+using twinpath::PrintTo;
+
+constexpr int E = BoardState::kEmpty;
+
+struct FeatureCase {
+  const char* name;
+  int cols;
+  int rows;
+  std::vector<int> cells;  // row-major, closed up under the level's first rule
+  int level;
+  Point a;  // the match's two tiles
+  Point b;
+  MoveFeatures want;
+};
+
+class MoveFeatureCases : public ::testing::TestWithParam<FeatureCase> {};
+
+TEST_P(MoveFeatureCases, ReadsTheMatchOffTheBoardAndTheLanes) {
+  const FeatureCase c = GetParam();
+  const BoardState board = BoardState::FromCells(c.cols, c.rows, c.cells, 8);
+  ASSERT_EQ(board.PictureAt(c.a), board.PictureAt(c.b));
+  const TilePair move{board.PictureAt(c.a), board.IndexAt(c.a), board.IndexAt(c.b)};
+  MoveScore score;
+  score.Prepare(board, c.level);
+  const MoveFeatures got = score.Features(board, move);
+  EXPECT_EQ(got.finishing, c.want.finishing);
+  EXPECT_EQ(got.adjacent, c.want.adjacent);
+  EXPECT_EQ(got.joinedForEver, c.want.joinedForEver);
+  EXPECT_EQ(got.fewerBehind, c.want.fewerBehind);
+  EXPECT_EQ(got.moreBehind, c.want.moreBehind);
+  EXPECT_EQ(got.nearerEnd, c.want.nearerEnd);
+  EXPECT_EQ(got.fartherEnd, c.want.fartherEnd);
+  EXPECT_EQ(score.Score(board, move), MoveScore::Score(got));
+}
+
+// Level 3 closes the rows to the right, level 5 to the left, level 2 the columns upwards; level 1
+// moves nothing and level 12 closes half-rows, then half-columns, towards the middle.
+const std::vector<int> kRowsRight = {
+    E, 0, 1, 2, 0,  //
+    E, E, 5, 5, 2,  //
+    E, 3, 4, 1, 3,  //
+    E, E, 4, 6, 3,  //
+};
+// Full rows: their first tiles stand on the left edge, as far from the lanes' end as can be.
+const std::vector<int> kFullRowsRight = {
+    E, E, E, 2, 1,  //
+    E, E, E, E, E,  //
+    0, 3, 4, 5, 1,  //
+    0, 5, 4, 3, 2,  //
+};
+const std::vector<int> kRowsLeft = {
+    0, 2, 1, 0, E,  //
+    2, 5, 5, E, E,  //
+    3, 1, 4, 3, E,  //
+    3, 6, 4, E, E,  //
+};
+const std::vector<int> kColumnsUp = {
+    0, 1, 2, 3, 4,  //
+    5, 1, 6, 3, E,  //
+    0, E, 6, 2, E,  //
+    E, E, E, E, E,  //
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoveFeatureCases,
+    ::testing::Values(
+        // The top row's first and last tile: both stay in it, whatever slides; three tiles stand
+        // behind the one at the lane's end.
+        FeatureCase{"TopRowEndsUnderRowsRight", 5, 4, kRowsRight, 3, Point(1, 0), Point(4, 0),
+                    {true, false, true, 0, 3, 0, 3}},
+        // Neighbours in a middle row, one behind the other: the nearer has the farther behind it.
+        FeatureCase{"NeighboursInAMiddleRow", 5, 4, kRowsRight, 3, Point(2, 1), Point(3, 1),
+                    {true, true, false, 0, 1, 1, 2}},
+        // Lanes' end tiles on the closed edge never move: joined for ever through the ring.
+        FeatureCase{"LaneEndsOnTheClosedEdge", 5, 4, kFullRowsRight, 3, Point(4, 0), Point(4, 2),
+                    {true, false, true, 1, 4, 0, 0}},
+        // On the open edge now, but the first match in either row slides them off it.
+        FeatureCase{"TheOpenEdgeIsNotKept", 5, 4, kFullRowsRight, 3, Point(0, 2), Point(0, 3),
+                    {true, true, false, 0, 0, 4, 4}},
+        // The same pictures mirrored under the rule that closes rows to the left.
+        FeatureCase{"TopRowEndsUnderRowsLeft", 5, 4, kRowsLeft, 5, Point(0, 0), Point(3, 0),
+                    {true, false, true, 0, 3, 0, 3}},
+        FeatureCase{"NeighboursUnderRowsLeft", 5, 4, kRowsLeft, 5, Point(1, 1), Point(2, 1),
+                    {true, true, false, 0, 1, 1, 2}},
+        // Columns close upwards: the left column keeps its tiles, the top row only the lanes' ends.
+        FeatureCase{"LeftColumnUnderColumnsUp", 5, 4, kColumnsUp, 2, Point(0, 0), Point(0, 2),
+                    {true, false, true, 0, 2, 0, 2}},
+        FeatureCase{"TopRowLaneEndsUnderColumnsUp", 5, 4, kColumnsUp, 2, Point(1, 0), Point(1, 1),
+                    {true, true, false, 0, 1, 0, 1}},
+        // Without a rule nothing moves: every tile on an edge stays there, none stands behind another.
+        FeatureCase{"TopRowWithoutARule", 5, 4, kRowsRight, 1, Point(1, 0), Point(4, 0),
+                    {true, false, true, 0, 0, 0, 0}},
+        // Under two rules the second takes tiles off the first one's lanes: nothing is joined for ever.
+        // (Its first rule closes the half-rows towards the middle: the two tiles end their halves.)
+        FeatureCase{"TopRowUnderTwoRules", 5, 4, kRowsLeft, 12, Point(0, 0), Point(3, 0),
+                    {true, false, false, 0, 0, 1, 1}}),
+    [](const ::testing::TestParamInfo<FeatureCase>& info) { return std::string(info.param.name); });
+
+// The model's leanings, each against the same match without the one feature.
+TEST(MoveScoreTest, PrefersMatchesThatMoveLessAndAreNotNeighbours) {
+  const MoveFeatures plain{false, false, false, 1, 2, 1, 3};
+  MoveFeatures neighbours = plain;
+  neighbours.adjacent = true;
+  MoveFeatures forEver = plain;
+  forEver.joinedForEver = true;
+  MoveFeatures nothingBehind = plain;
+  nothingBehind.fewerBehind = 0;
+  MoveFeatures nearerTheEnd = plain;
+  nearerTheEnd.fartherEnd = 1;
+  EXPECT_LT(MoveScore::Score(neighbours), MoveScore::Score(plain));
+  EXPECT_LT(MoveScore::Score(forEver), MoveScore::Score(plain));
+  EXPECT_GT(MoveScore::Score(nothingBehind), MoveScore::Score(plain));
+  EXPECT_GT(MoveScore::Score(nearerTheEnd), MoveScore::Score(plain));
+  // Finishing is ranked by the search, not scored.
+  MoveFeatures finishing = plain;
+  finishing.finishing = true;
+  EXPECT_EQ(MoveScore::Score(finishing), MoveScore::Score(plain));
+}
+
+}  // namespace
+}  // namespace twinpath
