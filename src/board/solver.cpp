@@ -33,6 +33,11 @@ constexpr std::uint64_t kMostWork = std::uint64_t{1} << 48;
 // each in another order and all sharing the dead ends, find lines that a few long ones miss.
 constexpr std::uint64_t kFirstRestartNodes = 2000;
 constexpr std::uint64_t kRestartGrowthDivisor = 4;
+// A restart's order raises each match's score by a draw of up to this many points (see MoveScore),
+// in steps of a 1024th of a point: matches a few points apart change places often, those far apart
+// seldom. Less keeps a restart too close to the last one's order, more loses what the score knows.
+constexpr std::uint64_t kStepsPerPoint = 1024;
+constexpr std::uint64_t kDrawPoints = 16;
 
 }  // namespace
 
@@ -115,6 +120,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   };
 
   const bool forecasting = childHash_.Prepare(board, level);
+  moveScore_.Prepare(board, level);
   const std::size_t depthLimit = static_cast<std::size_t>(board.tileCount() / 2) + 1;
   const bool sleeping = sleepSets_.Prepare(board, level, depthLimit);
   if (boards_.size() < depthLimit) boards_.resize(depthLimit);
@@ -277,27 +283,27 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
 }
 
 void Solver::Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed) {
-  // Finishing a picture first: the two tiles left of it can only get harder to join. Such a move is
-  // rare (one per picture at most), so it is moved forward in place over the others, which keep
-  // their order.
-  const auto begin = moves.begin();
-  std::ptrdiff_t kept = 0;
-  for (std::ptrdiff_t i = 0; i < std::ssize(moves); ++i) {
-    if (board.CountOf(begin[i].picture) == 2) std::rotate(begin + kept++, begin + i, begin + i + 1);
-  }
-  if (seed == 0) return;
-  // Another order within each rank for a restart (a small xorshift: the same seed, the same order).
+  // Finishing a picture first: the two tiles left of it can only get harder to join. The others by
+  // score; the draws come from a small xorshift, so the same seed gives the same order.
   std::uint64_t x = seed * 0x9E3779B97F4A7C15ULL + 1;
-  const auto shuffle = [&x](auto first, auto last) {
-    for (auto i = last - first; i > 1; --i) {
-      x ^= x << 13;
-      x ^= x >> 7;
-      x ^= x << 17;
-      std::iter_swap(first + (i - 1), first + static_cast<std::ptrdiff_t>(x % static_cast<std::uint64_t>(i)));
-    }
-  };
-  shuffle(begin, begin + kept);
-  shuffle(begin + kept, moves.end());
+  ranked_.clear();
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    const std::uint64_t draw = seed == 0 ? 0 : x % (kDrawPoints * kStepsPerPoint);
+    const MoveFeatures features = moveScore_.Features(board, moves[i]);
+    const std::int64_t key =
+        static_cast<std::int64_t>(MoveScore::Score(features)) * static_cast<std::int64_t>(kStepsPerPoint) +
+        static_cast<std::int64_t>(draw);
+    ranked_.push_back(RankedMove{features.finishing, key, i, moves[i]});
+  }
+  std::sort(ranked_.begin(), ranked_.end(), [](const RankedMove& a, const RankedMove& b) {
+    if (a.finishing != b.finishing) return a.finishing;
+    if (a.key != b.key) return a.key > b.key;
+    return a.place < b.place;
+  });
+  for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = ranked_[i].move;
 }
 
 }  // namespace twinpath

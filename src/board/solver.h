@@ -5,6 +5,7 @@
 
 #include "board/board_state.h"
 #include "board/child_hash.h"
+#include "board/move_score.h"
 #include "board/sleep_sets.h"
 
 namespace twinpath {
@@ -56,7 +57,8 @@ class Solver {
   SolveResult Solve(const BoardState& board, int level, SolveBudget budget);
 
  private:
-  // Ranks the matches (finishing a picture first); a nonzero seed mixes each rank's order.
+  // Ranks the matches: finishing a picture first, then by their score (see MoveScore), each score
+  // raised by a draw from the seed, so that a restart tries close scores in another order.
   void Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed);
   bool Seen(std::uint64_t hash) const;
   // Asks for the table's memory where `hash` would be looked up, ahead of the look-up.
@@ -84,6 +86,15 @@ class Solver {
   std::vector<std::size_t> aheadAt_;
   ChildHash childHash_;
   SleepSets sleepSets_;
+  MoveScore moveScore_;
+  // Order()'s matches with their keys, reused.
+  struct RankedMove {
+    bool finishing = false;
+    std::int64_t key = 0;
+    std::size_t place = 0;
+    TilePair move;
+  };
+  std::vector<RankedMove> ranked_;
 };
 
 }  // namespace twinpath
