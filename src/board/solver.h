@@ -42,11 +42,12 @@ struct SolveResult {
 // Depth-first search over board models: each match takes a pair off and slides the rest by the
 // level's rule, as the game does. Boards already shown to be dead ends are remembered by a Zobrist
 // hash of their cells, so a position reached in another order is not searched twice, and the search
-// restarts with growing node limits and reshuffled move order, keeping what it proved, so that one
-// bad opening does not hold it. It does not even try a match whose board is known to be a dead
-// end by another order of the same matches (see SleepSets), and under one rule or none a picture's
-// last two tiles that can go first without moving any tile are the only match it tries (see
-// FindFreeFinish). Keeps its buffers between calls; one solver per thread.
+// restarts with growing node limits, keeping what it proved, so that one bad opening does not hold
+// it. A restart tries the matches by a learned score (see MoveScore) mixed with a seeded draw:
+// likely matches first, but another order each time. It does not even try a match whose board is
+// known to be a dead end by another order of the same matches (see SleepSets), and under one rule
+// or none a picture's last two tiles that can go first without moving any tile are the only match
+// it tries (see FindFreeFinish). Keeps its buffers between calls; one solver per thread.
 //
 // Use: `Solver solver; SolveResult r = solver.Solve(board, level, SolveBudget{100'000});` then
 // r.answer, and for Clearable r.moves (the first is a safe hint). Deterministic: no clock, no
