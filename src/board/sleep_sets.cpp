@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "board/quarter_zones.h"
 #include "board/slide_lanes.h"
 
 namespace twinpath {
@@ -43,7 +44,7 @@ void SleepSets::Clear(std::size_t depth) {
 }
 
 bool SleepSets::StillAMatch(const BoardState& board, const TilePair& sleeper, const TilePair& entered,
-                            PairTests& tests) const {
+                            std::optional<QuarterZone>& enteredZone, PairTests& tests) const {
   if (sleeper.picture == entered.picture &&
       (sleeper.first == entered.first || sleeper.first == entered.second || sleeper.second == entered.first ||
        sleeper.second == entered.second)) {
@@ -58,15 +59,27 @@ bool SleepSets::StillAMatch(const BoardState& board, const TilePair& sleeper, co
     const Point sleeperAt[2] = {board.TileAt(sleeper.picture, sleeper.first),
                                 board.TileAt(sleeper.picture, sleeper.second)};
     const int sleeperQuarter[2] = {QuarterOf(sleeperAt[0]), QuarterOf(sleeperAt[1])};
-    for (int i = 0; i < 2; ++i) {
-      const int quarter = QuarterOf(at[i]);
-      if (quarter != sleeperQuarter[0] && quarter != sleeperQuarter[1]) continue;
-      if (!Still(board, at[i], at[1 - i])) return false;
-      for (int k = 0; k < 2; ++k) {
-        if (sleeperQuarter[k] == quarter && !Still(board, sleeperAt[k], sleeperAt[1 - k])) return false;
+    const auto apartOrStill = [&] {
+      for (int i = 0; i < 2; ++i) {
+        const int quarter = QuarterOf(at[i]);
+        if (quarter != sleeperQuarter[0] && quarter != sleeperQuarter[1]) continue;
+        if (!Still(board, at[i], at[1 - i])) return false;
+        for (int k = 0; k < 2; ++k) {
+          if (sleeperQuarter[k] == quarter && !Still(board, sleeperAt[k], sleeperAt[1 - k])) return false;
+        }
       }
+      return true;
+    };
+    if (apartOrStill()) return true;
+    // Tiles that move: the pairs still pass each other when their zones do not meet.
+    constexpr std::uint64_t kTestsPerZones = 4;
+    if (tests.made + kTestsPerZones > tests.limit) {
+      tests.stopped = true;
+      return false;
     }
-    return true;
+    tests.made += kTestsPerZones;
+    if (!enteredZone) enteredZone.emplace(board, lanes_, columns_, entered);
+    return QuarterZone(board, lanes_, columns_, sleeper).Apart(*enteredZone);
   }
   const LaneMap::Place s[2] = {lanes_.PlaceOf(board.TileAt(sleeper.picture, sleeper.first)),
                                lanes_.PlaceOf(board.TileAt(sleeper.picture, sleeper.second))};
@@ -110,8 +123,10 @@ void SleepSets::PutToSleep(std::size_t depth, const BoardState& board, const Til
   tests.made += looked;
   std::uint64_t* below = asleep_.data() + (depth + 1) * words_;
   int& asleepBelow = counts_[depth + 1];
+  // Two rules: the entered pair's zone, worked out once for all the sleepers that need it.
+  std::optional<QuarterZone> enteredZone;
   const auto keep = [&](const TilePair& sleeper) {
-    if (!StillAMatch(board, sleeper, entered, tests)) return;
+    if (!StillAMatch(board, sleeper, entered, enteredZone, tests)) return;
     // The sleeper's places once the entered pair has left its picture's list.
     TilePair moved = sleeper;
     if (sleeper.picture == entered.picture) {

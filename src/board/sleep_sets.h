@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/board_state.h"
 #include "board/lane_map.h"
+#include "board/quarter_zones.h"
 
 namespace twinpath {
 
@@ -39,7 +41,9 @@ namespace twinpath {
 // they were with only more cells empty around them (2). In a quarter both touch, it is enough
 // that each takes its tiles off there without moving any (nothing behind them in their half-row
 // or half-column but the partner): the quarter then just loses those cells in either order, and
-// on the smaller quarter that q-a leaves nothing stands behind b's tiles either (1, 2).
+// on the smaller quarter that q-a leaves nothing stands behind b's tiles either (1, 2). Where
+// tiles do move, it is enough that the cells each pair's going can change do not meet (see
+// QuarterZone): then each order moves the same tiles the same way and b's tiles stay put (1, 2).
 //
 // That argument never asks how the dead ends were found, so a board stored as a dead end after a
 // search with sleeping pairs is a dead end indeed, a restart may begin with nothing asleep, and the
@@ -108,8 +112,10 @@ class SleepSets {
   // Whether q-`sleeper`-`entered` is q-`entered`-`sleeper`, with `entered` a match on q-`sleeper`;
   // false for a pair sharing a tile. When neither of its tiles moves it is a match there (its
   // connection runs through cells that stay empty); else its moved tiles are tried against the
-  // cells that become empty (one rule), or it is not taken (two).
-  bool StillAMatch(const BoardState& board, const TilePair& sleeper, const TilePair& entered, PairTests& tests) const;
+  // cells that become empty (one rule). Under two rules the pairs must stand apart (see Still and
+  // QuarterZone); `enteredZone` keeps the entered pair's once it has been worked out.
+  bool StillAMatch(const BoardState& board, const TilePair& sleeper, const TilePair& entered,
+                   std::optional<QuarterZone>& enteredZone, PairTests& tests) const;
 
   int cols_ = 0;
   int rows_ = 0;

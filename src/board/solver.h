@@ -25,8 +25,8 @@ enum class SolveAnswer {
 // line and the same count on every machine and in every build. A match passed over because its
 // board is known to be a dead end by another order is no node; what keeping track of those costs
 // is counted as pair tests. On this game's board a search does about 1 million units a second in
-// an optimised build under one rule (nearly every unit a board made and listed) and about 3
-// million under two rules (where many units are boards found in the table).
+// an optimised build under one rule (nearly every unit a board made and listed) and 1 to 2
+// million under two rules (where more units are boards found in the table).
 struct SolveBudget {
   std::uint64_t work = 500'000;
 };

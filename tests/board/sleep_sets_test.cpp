@@ -67,12 +67,32 @@ bool SharesAQuarter(const BoardState& q, const TilePair& s, const TilePair& b) {
   return false;
 }
 
+// Whether taking `pair` off moves a tile in a quarter where a tile of `other` lies.
+bool MovesTilesInASharedQuarter(const BoardState& q, const TilePair& pair, const TilePair& other, int level) {
+  const auto quarter = [&q](Point p) { return (p.x >= q.cols() / 2) + 2 * (p.y >= q.rows() / 2); };
+  BoardState bare = q;
+  bare.RemovePair(pair);
+  const BoardState slid = Without(q, pair, level);
+  for (int y = 0; y < q.rows(); ++y) {
+    for (int x = 0; x < q.cols(); ++x) {
+      const Point p(x, y);
+      if (slid.PictureAt(p) == bare.PictureAt(p)) continue;
+      if (quarter(p) == quarter(q.TileAt(other.picture, other.first)) ||
+          quarter(p) == quarter(q.TileAt(other.picture, other.second))) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 TEST(SleepSetsTest, APairSleepsExactlyWhereTheOtherOrderMakesTheSameBoardByAMatch) {
   std::mt19937 rng(7);
   int asleep = 0;
   int asleepMoved = 0;
   int asleepTwoRules = 0;
   int asleepOneQuarter = 0;
+  int asleepOneQuarterMoving = 0;
   int awake = 0;
   for (int level = 1; level <= 13; ++level) {
     for (int round = 0; round < 24; ++round) {
@@ -103,7 +123,7 @@ TEST(SleepSetsTest, APairSleepsExactlyWhereTheOtherOrderMakesTheSameBoardByAMatc
           const Point b2 = qs.TileAt(bAfterS.picture, bAfterS.second);
           const std::string where = "level " + std::to_string(level) + " round " + std::to_string(round);
           // Under one rule every pair that may sleep does; under two, only pairs in other quarters
-          // or whose tiles in a shared quarter move none.
+          // or whose changes in a shared quarter keep apart.
           if (level < 12) {
             ASSERT_EQ(sleep.Asleep(1, renamed), qs.Connects(b1, b2)) << where;
           }
@@ -117,7 +137,12 @@ TEST(SleepSetsTest, APairSleepsExactlyWhereTheOtherOrderMakesTheSameBoardByAMatc
           ++asleep;
           if (b1 != q.TileAt(b.picture, b.first) || b2 != q.TileAt(b.picture, b.second)) ++asleepMoved;
           if (level >= 12) ++asleepTwoRules;
-          if (level >= 12 && SharesAQuarter(q, s, b)) ++asleepOneQuarter;
+          if (level >= 12 && SharesAQuarter(q, s, b)) {
+            ++asleepOneQuarter;
+            if (MovesTilesInASharedQuarter(q, s, b, level) || MovesTilesInASharedQuarter(q, b, s, level)) {
+              ++asleepOneQuarterMoving;
+            }
+          }
           ASSERT_EQ(Without(qs, bAfterS, level).Cells(), Without(qb, renamed, level).Cells()) << where;
         }
       }
@@ -127,6 +152,7 @@ TEST(SleepSetsTest, APairSleepsExactlyWhereTheOtherOrderMakesTheSameBoardByAMatc
   EXPECT_GT(asleepMoved, 100);
   EXPECT_GT(asleepTwoRules, 100);
   EXPECT_GT(asleepOneQuarter, 20);
+  EXPECT_GT(asleepOneQuarterMoving, 20);
   EXPECT_GT(awake, 100);
 }
 
