@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "board/cell_key.h"
+
 namespace twinpath {
 
 namespace {
@@ -162,43 +164,6 @@ int BoardState::IndexAt(Point p) const {
   }
   return -1;
 }
-
-BoardState::Spot& BoardState::SpotOf(Point p) {
-  const Range r = ranges()[cells()[Index(p)]];
-  Spot* s = spots() + r.begin;
-  if (r.count <= 4) {
-    // A game's lists: the four places compared at once as 16-bit lanes, without a branch on where
-    // the tile is. Eight bytes from any place in the lists stay inside the block (the cells follow
-    // them); lanes past the list's end come after the tile, which is in the list, so they never
-    // count. A lane that equals the tile's cell becomes zero; the lowest zero lane is found
-    // exactly, a borrow can only mark lanes above it.
-    static_assert(sizeof(Spot) == 2);
-    std::uint64_t four = 0;
-    std::memcpy(&four, s, sizeof four);
-    constexpr std::uint64_t kLanes = 0x0001000100010001ULL;
-    const std::uint64_t cell = static_cast<std::uint64_t>(static_cast<std::uint8_t>(p.x)) |
-                               static_cast<std::uint64_t>(static_cast<std::uint8_t>(p.y)) << 8;
-    const std::uint64_t x = four ^ (cell * kLanes);
-    const std::uint64_t zero = (x - kLanes) & ~x & (kLanes << 15);
-    return s[std::countr_zero(zero) / 16];
-  }
-  while (s->x != p.x || s->y != p.y) ++s;
-  return *s;
-}
-
-namespace {
-
-// The Zobrist key of a picture on a cell: a multiply-xorshift mix, random-looking enough that sums
-// of keys do not cancel, and cheap enough for every tile a slide moves.
-std::uint64_t CellKey(int cell, int picture) {
-  std::uint64_t k = (static_cast<std::uint64_t>(cell) << 16 | static_cast<std::uint64_t>(picture + 1)) *
-                    0x9E3779B97F4A7C15ULL;
-  k ^= k >> 29;
-  k *= 0xBF58476D1CE4E5B9ULL;
-  return k ^ (k >> 32);
-}
-
-}  // namespace
 
 void BoardState::Occupy(Point p, int picture) {
   rowMasks()[p.y] |= std::uint64_t{1} << p.x;

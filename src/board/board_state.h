@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -181,6 +183,7 @@ class BoardState {
   std::int16_t* cells() { return reinterpret_cast<std::int16_t*>(data_ + cellAt_); }
   const std::int16_t* cells() const { return reinterpret_cast<const std::int16_t*>(data_ + cellAt_); }
 
+  // The place of the tile on `p` in its picture's list (inline: a slide finds every tile it moves).
   Spot& SpotOf(Point p);
   // Files the picture under two tiles left, more, or neither, after its count changed.
   void Recount(int picture);
@@ -222,5 +225,28 @@ class BoardState {
   std::byte* data_ = inline_;
   alignas(std::uint64_t) std::byte inline_[kInlineBytes];
 };
+
+inline BoardState::Spot& BoardState::SpotOf(Point p) {
+  const Range r = ranges()[cells()[Index(p)]];
+  Spot* s = spots() + r.begin;
+  if (r.count <= 4) {
+    // A game's lists: the four places compared at once as 16-bit lanes, without a branch on where
+    // the tile is. Eight bytes from any place in the lists stay inside the block (the cells follow
+    // them); lanes past the list's end come after the tile, which is in the list, so they never
+    // count. A lane that equals the tile's cell becomes zero; the lowest zero lane is found
+    // exactly, a borrow can only mark lanes above it.
+    static_assert(sizeof(Spot) == 2);
+    std::uint64_t four = 0;
+    std::memcpy(&four, s, sizeof four);
+    constexpr std::uint64_t kLanes = 0x0001000100010001ULL;
+    const std::uint64_t cell = static_cast<std::uint64_t>(static_cast<std::uint8_t>(p.x)) |
+                               static_cast<std::uint64_t>(static_cast<std::uint8_t>(p.y)) << 8;
+    const std::uint64_t x = four ^ (cell * kLanes);
+    const std::uint64_t zero = (x - kLanes) & ~x & (kLanes << 15);
+    return s[std::countr_zero(zero) / 16];
+  }
+  while (s->x != p.x || s->y != p.y) ++s;
+  return *s;
+}
 
 }  // namespace twinpath

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "board/board_state.h"
+#include "board/cell_key.h"
 #include "board/slide_lanes.h"
 
 namespace twinpath {
@@ -48,14 +49,34 @@ int BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
   // Cells from the target end: where the next tile goes.
   int free = step > 0 ? std::countr_one(tiles) : std::countl_one(tiles << (64 - length));
   tiles &= step > 0 ? ~Bits(0, free - 1) : ~Bits(length - free, length - 1);
+  if (tiles == 0) return 0;
+  // Each tile moves its bit in the masks across the lane; the lane's own mask is set once at the
+  // end, and the hash takes each tile's two keys.
+  std::int16_t* cells = this->cells();
+  Mask* across = alongRow ? columnMasks() : rowMasks();
+  const Mask laneBit = Mask{1} << (alongRow ? y : x);
+  std::uint64_t hash = hash_;
   int moved = 0;
-  for (; tiles != 0; ++moved) {
+  for (; tiles != 0; ++moved, ++free) {
     const int bit = step > 0 ? std::countr_zero(tiles) : 63 - std::countl_zero(tiles);
     tiles &= ~(Mask{1} << bit);
     const int k = step > 0 ? bit : length - 1 - bit;  // cells from the target end
-    MoveTile(Point(x + k * dx, y + k * dy), Point(x + free * dx, y + free * dy));
-    ++free;
+    const Point from(x + k * dx, y + k * dy);
+    const Point to(x + free * dx, y + free * dy);
+    const int fromCell = Index(from);
+    const int toCell = Index(to);
+    const int picture = cells[fromCell];
+    SpotOf(from) = Spot{static_cast<std::int8_t>(to.x), static_cast<std::int8_t>(to.y)};
+    cells[toCell] = static_cast<std::int16_t>(picture);
+    cells[fromCell] = static_cast<std::int16_t>(kEmpty);
+    across[alongRow ? from.x : from.y] &= ~laneBit;
+    across[alongRow ? to.x : to.y] |= laneBit;
+    hash ^= CellKey(fromCell, picture) ^ CellKey(toCell, picture);
   }
+  hash_ = hash;
+  // The lane's tiles now fill its first `free` cells from the end.
+  Mask& own = alongRow ? rowMasks()[y] : columnMasks()[x];
+  own = (own & ~Bits(start, start + length - 1)) | (step > 0 ? Bits(at, at + free - 1) : Bits(at - free + 1, at));
   return moved;
 }
 
