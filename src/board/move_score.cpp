@@ -15,14 +15,12 @@ constexpr int kLeft = 4;
 constexpr int kRight = 8;
 
 // The model's weights, a point being about a tenth of the log-odds that one match of a board
-// leads to a clearable board and another does not (a pairwise logistic fit over levels 3, 5 and
-// 9, which told 68 % of such pairs of held-out deals apart).
-constexpr int kAdjacent = 4;
-constexpr int kJoinedForEver = 1;
-constexpr int kFewerBehind = 3;
-constexpr int kMoreBehind = 1;
-constexpr int kNearerEnd = 1;
-constexpr int kFartherEnd = 2;
+// leads to a clearable board and another does not (pairwise logistic fits). Levels 3, 5 and 9 share
+// one fit, which told 68 % of such pairs of held-out deals apart. Level 12's second rule takes tiles
+// off the first one's lanes, so it has its own, fitted on level 12 alone: neighbours there matter
+// less, the tiles behind a match more.
+constexpr MoveWeights kRowKeeping{4, 1, 3, 1, 1, 2};
+constexpr MoveWeights kHalfRowsThenHalfColumns{2, 0, 4, 1, 1, 1};
 
 int EdgesOf(const BoardState& board, Point p) {
   int edges = 0;
@@ -35,9 +33,23 @@ int EdgesOf(const BoardState& board, Point p) {
 
 }  // namespace
 
+MoveWeights MoveScore::WeightsFor(int level) {
+  switch (level) {
+    case 3:
+    case 5:
+    case 9:
+      return kRowKeeping;
+    case 12:
+      return kHalfRowsThenHalfColumns;
+    default:
+      return MoveWeights{};
+  }
+}
+
 void MoveScore::Prepare(const BoardState& board, int level) {
   const LevelRules rules = RulesOf(level);
   rules_ = rules.count;
+  weights_ = WeightsFor(level);
   lanes_.Build(rules.count > 0 ? rules.rules[0] : 0, board.cols(), board.rows());
 }
 
@@ -74,9 +86,10 @@ MoveFeatures MoveScore::Features(const BoardState& board, const TilePair& move) 
   return f;
 }
 
-int MoveScore::Score(const MoveFeatures& f) {
-  return -(kAdjacent * f.adjacent + kJoinedForEver * f.joinedForEver + kFewerBehind * f.fewerBehind +
-           kMoreBehind * f.moreBehind + kNearerEnd * f.nearerEnd + kFartherEnd * f.fartherEnd);
+int MoveScore::Score(const MoveFeatures& f) const {
+  const MoveWeights& w = weights_;
+  return -(w.adjacent * f.adjacent + w.joinedForEver * f.joinedForEver + w.fewerBehind * f.fewerBehind +
+           w.moreBehind * f.moreBehind + w.nearerEnd * f.nearerEnd + w.fartherEnd * f.fartherEnd);
 }
 
 }  // namespace twinpath

@@ -22,17 +22,32 @@ struct MoveFeatures {
   int fartherEnd = 0;
 };
 
+// How many points each feature takes off a match's score (finishing aside: the search ranks those
+// first). All zero scores every match alike.
+struct MoveWeights {
+  int adjacent = 0;
+  int joinedForEver = 0;
+  int fewerBehind = 0;
+  int moreBehind = 0;
+  int nearerEnd = 0;
+  int fartherEnd = 0;
+};
+
 // Scores matches for the search's order, higher first: a linear model fitted on which matches of
 // boards along found lines (of deals no table or test uses) led to clearable boards. Its weights
 // are integers, so every build ranks alike. A match that leaves the tiles behind it in place
 // scores higher, one that takes two neighbours or a pair joined for ever scores lower.
 class MoveScore {
  public:
-  // Sets up the lanes of `level`'s first rule for boards of this one's size.
+  // The weights the search orders `level`'s matches by: the fitted ones on the levels whose slides
+  // keep every tile in its row (3, 5, 9 and 12), none on the others, where most deals are decided
+  // within a few thousand nodes and a seeded draw alone decides as many in fewer.
+  static MoveWeights WeightsFor(int level);
+  // Sets up the lanes of `level`'s first rule for boards of this one's size, and its weights.
   void Prepare(const BoardState& board, int level);
   MoveFeatures Features(const BoardState& board, const TilePair& move) const;
-  // What the model makes of a match's features (finishing aside: the search ranks those first).
-  static int Score(const MoveFeatures& features);
+  // What the level's weights make of a match's features.
+  int Score(const MoveFeatures& features) const;
   int Score(const BoardState& board, const TilePair& move) const { return Score(Features(board, move)); }
 
  private:
@@ -40,6 +55,7 @@ class MoveScore {
   int EdgesKept(const BoardState& board, Point p) const;
 
   int rules_ = 0;
+  MoveWeights weights_;
   LaneMap lanes_;
 };
 

@@ -294,7 +294,7 @@ void Solver::Order(const BoardState& board, std::vector<TilePair>& moves, std::u
     const std::uint64_t draw = seed == 0 ? 0 : x % (kDrawPoints * kStepsPerPoint);
     const MoveFeatures features = moveScore_.Features(board, moves[i]);
     const std::int64_t key =
-        static_cast<std::int64_t>(MoveScore::Score(features)) * static_cast<std::int64_t>(kStepsPerPoint) +
+        static_cast<std::int64_t>(moveScore_.Score(features)) * static_cast<std::int64_t>(kStepsPerPoint) +
         static_cast<std::int64_t>(draw);
     ranked_.push_back(RankedMove{features.finishing, key, i, moves[i]});
   }

@@ -44,7 +44,7 @@ TEST_P(MoveFeatureCases, ReadsTheMatchOffTheBoardAndTheLanes) {
   EXPECT_EQ(got.moreBehind, c.want.moreBehind);
   EXPECT_EQ(got.nearerEnd, c.want.nearerEnd);
   EXPECT_EQ(got.fartherEnd, c.want.fartherEnd);
-  EXPECT_EQ(score.Score(board, move), MoveScore::Score(got));
+  EXPECT_EQ(score.Score(board, move), score.Score(got));
 }
 
 // Level 3 closes the rows to the right, level 5 to the left, level 2 the columns upwards; level 1
@@ -110,8 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {true, false, false, 0, 0, 1, 1}}),
     [](const ::testing::TestParamInfo<FeatureCase>& info) { return std::string(info.param.name); });
 
+// A score prepared for `level` on a board of the feature cases' size.
+MoveScore ScoreFor(int level) {
+  MoveScore score;
+  score.Prepare(BoardState::FromCells(5, 4, kRowsRight, 8), level);
+  return score;
+}
+
 // The model's leanings, each against the same match without the one feature.
 TEST(MoveScoreTest, PrefersMatchesThatMoveLessAndAreNotNeighbours) {
+  const MoveScore score = ScoreFor(3);
   const MoveFeatures plain{false, false, false, 1, 2, 1, 3};
   MoveFeatures neighbours = plain;
   neighbours.adjacent = true;
@@ -121,15 +129,66 @@ TEST(MoveScoreTest, PrefersMatchesThatMoveLessAndAreNotNeighbours) {
   nothingBehind.fewerBehind = 0;
   MoveFeatures nearerTheEnd = plain;
   nearerTheEnd.fartherEnd = 1;
-  EXPECT_LT(MoveScore::Score(neighbours), MoveScore::Score(plain));
-  EXPECT_LT(MoveScore::Score(forEver), MoveScore::Score(plain));
-  EXPECT_GT(MoveScore::Score(nothingBehind), MoveScore::Score(plain));
-  EXPECT_GT(MoveScore::Score(nearerTheEnd), MoveScore::Score(plain));
+  EXPECT_LT(score.Score(neighbours), score.Score(plain));
+  EXPECT_LT(score.Score(forEver), score.Score(plain));
+  EXPECT_GT(score.Score(nothingBehind), score.Score(plain));
+  EXPECT_GT(score.Score(nearerTheEnd), score.Score(plain));
   // Finishing is ranked by the search, not scored.
   MoveFeatures finishing = plain;
   finishing.finishing = true;
-  EXPECT_EQ(MoveScore::Score(finishing), MoveScore::Score(plain));
+  EXPECT_EQ(score.Score(finishing), score.Score(plain));
 }
+
+// Level 12 has its own fit: of two matches that trade a neighbour pair for a tile more behind
+// them, it takes the neighbours, where the fit of the one-rule levels takes the other.
+TEST(MoveScoreTest, HalfRowsThenHalfColumnsWeighsTilesBehindAboveNeighbours) {
+  const MoveFeatures neighbours{false, true, false, 0, 1, 0, 1};
+  const MoveFeatures apartOneMoreBehind{false, false, false, 1, 1, 0, 1};
+  EXPECT_GT(ScoreFor(12).Score(neighbours), ScoreFor(12).Score(apartOneMoreBehind));
+  EXPECT_LT(ScoreFor(3).Score(neighbours), ScoreFor(3).Score(apartOneMoreBehind));
+}
+
+struct LevelWeightsCase {
+  const char* name;
+  int level;
+  bool ranks;  // whether the level's matches are ranked by the model at all
+};
+
+class LevelWeightsCases : public ::testing::TestWithParam<LevelWeightsCase> {};
+
+// The levels that keep every tile in its row rank by the model; on the others every match scores
+// alike, whatever its features, and the search's draw alone orders them.
+TEST_P(LevelWeightsCases, RanksOnlyWhereTheModelWasFitted) {
+  const LevelWeightsCase c = GetParam();
+  const MoveScore score = ScoreFor(c.level);
+  const MoveFeatures plain{false, false, false, 0, 0, 0, 0};
+  const std::vector<MoveFeatures> others = {
+      {false, true, false, 0, 0, 0, 0}, {false, false, false, 2, 3, 1, 4}, {false, true, true, 1, 1, 0, 0}};
+  for (const MoveFeatures& other : others) {
+    if (c.ranks) {
+      EXPECT_LT(score.Score(other), score.Score(plain));
+    } else {
+      EXPECT_EQ(score.Score(other), score.Score(plain));
+    }
+  }
+  const MoveWeights w = MoveScore::WeightsFor(c.level);
+  const bool anyWeight =
+      w.adjacent || w.joinedForEver || w.fewerBehind || w.moreBehind || w.nearerEnd || w.fartherEnd;
+  EXPECT_EQ(anyWeight, c.ranks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelWeightsCases,
+    ::testing::Values(LevelWeightsCase{"NoRule", 1, false}, LevelWeightsCase{"ColumnsUp", 2, false},
+                      LevelWeightsCase{"RowsRight", 3, true}, LevelWeightsCase{"ColumnsDown", 4, false},
+                      LevelWeightsCase{"RowsLeft", 5, true}, LevelWeightsCase{"HalvesApartSideways", 6, false},
+                      LevelWeightsCase{"HalvesApartVertically", 7, false},
+                      LevelWeightsCase{"HalvesTogetherVertically", 8, false},
+                      LevelWeightsCase{"HalfRowsTogether", 9, true}, LevelWeightsCase{"TopRightBottomLeft", 10, false},
+                      LevelWeightsCase{"LeftUpRightDown", 11, false},
+                      LevelWeightsCase{"HalfRowsThenHalfColumns", 12, true},
+                      LevelWeightsCase{"HalvesApartBothWays", 13, false}),
+    [](const ::testing::TestParamInfo<LevelWeightsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace twinpath
