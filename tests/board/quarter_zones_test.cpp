@@ -8,33 +8,15 @@
 #include <vector>
 
 #include "board/board_state.h"
+#include "closed_board.h"
 #include "board/slide_lanes.h"
 
 namespace twinpath {
 namespace {
 
-BoardState ClosedBoard(std::mt19937& rng, int cols, int rows, int pictures, unsigned fill, int level) {
-  std::vector<int> cells(static_cast<std::size_t>(cols * rows), BoardState::kEmpty);
-  const int tiles = static_cast<int>(cells.size() * fill / 8);
-  for (int k = 0; k < tiles; ++k) cells[static_cast<std::size_t>(k)] = k % pictures;
-  std::shuffle(cells.begin(), cells.end(), rng);
-  BoardState board = BoardState::FromCells(cols, rows, cells, pictures);
-  board.Slide(level);
-  return board;
-}
-
-BoardState Without(BoardState board, const TilePair& pair, int level) {
-  board.RemovePair(pair);
-  board.Slide(level);
-  return board;
-}
-
-TilePair Renamed(TilePair pair, const TilePair& taken) {
-  if (pair.picture != taken.picture) return pair;
-  pair.first -= (pair.first > taken.first) + (pair.first > taken.second);
-  pair.second -= (pair.second > taken.first) + (pair.second > taken.second);
-  return pair;
-}
+using testing::ClosedBoard;
+using testing::Renamed;
+using testing::Without;
 
 bool ShareATile(const TilePair& a, const TilePair& b) {
   return a.picture == b.picture &&

@@ -8,30 +8,17 @@
 #include <vector>
 
 #include "board/board_state.h"
+#include "closed_board.h"
 #include "named_case.h"
 
 namespace twinpath {
 namespace {
 
+using testing::ClosedBoard;
+using testing::Renamed;
+using testing::Without;
+
 using twinpath::PrintTo;
-
-// A board on about `fill` eighths of the cells, the pictures dealt in turn (so a picture holds
-// few tiles, as in a game), closed up under the level.
-BoardState ClosedBoard(std::mt19937& rng, int cols, int rows, int pictures, unsigned fill, int level) {
-  std::vector<int> cells(static_cast<std::size_t>(cols * rows), BoardState::kEmpty);
-  const int tiles = static_cast<int>(cells.size() * fill / 8);
-  for (int k = 0; k < tiles; ++k) cells[static_cast<std::size_t>(k)] = k % pictures;
-  std::shuffle(cells.begin(), cells.end(), rng);
-  BoardState board = BoardState::FromCells(cols, rows, cells, pictures);
-  board.Slide(level);
-  return board;
-}
-
-BoardState Without(BoardState board, const TilePair& pair, int level) {
-  board.RemovePair(pair);
-  board.Slide(level);
-  return board;
-}
 
 std::vector<TilePair> EveryPair(const BoardState& board) {
   std::vector<TilePair> pairs;
@@ -41,14 +28,6 @@ std::vector<TilePair> EveryPair(const BoardState& board) {
     }
   }
   return pairs;
-}
-
-// The match a pair is on the board after `taken` left its picture's list.
-TilePair Renamed(TilePair pair, const TilePair& taken) {
-  if (pair.picture != taken.picture) return pair;
-  pair.first -= (pair.first > taken.first) + (pair.first > taken.second);
-  pair.second -= (pair.second > taken.first) + (pair.second > taken.second);
-  return pair;
 }
 
 // What lets a pair sleep after a match b is entered at board q, under every rule: b is still a
@@ -223,7 +202,7 @@ struct UnsleptCase {
   bool slideFirst;
 };
 
-class SleepSetsUnslept : public testing::TestWithParam<UnsleptCase> {};
+class SleepSetsUnslept : public ::testing::TestWithParam<UnsleptCase> {};
 
 // A board at the top that is not closed up puts none of its matches to sleep (its first slide
 // moves tiles from anywhere, so the order of the first two matches changes the board); a closed-up
@@ -254,13 +233,13 @@ TEST_P(SleepSetsUnslept, NothingSleepsBelowATopThatIsNotClosedUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SleepSetsUnslept,
-                         testing::Values(UnsleptCase{"TwoRulesOpenTop", 12, false},
+                         ::testing::Values(UnsleptCase{"TwoRulesOpenTop", 12, false},
                                          UnsleptCase{"TwoRulesClosedTop", 12, true},
                                          UnsleptCase{"TwoRulesApartClosedTop", 13, true},
                                          UnsleptCase{"OpenTop", 3, false},
                                          UnsleptCase{"ClosedTop", 3, true},
                                          UnsleptCase{"OpenTopHalves", 9, false}),
-                         [](const testing::TestParamInfo<UnsleptCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<UnsleptCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace twinpath
