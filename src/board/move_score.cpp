@@ -50,6 +50,8 @@ void MoveScore::Prepare(const BoardState& board, int level) {
   const LevelRules rules = RulesOf(level);
   rules_ = rules.count;
   weights_ = WeightsFor(level);
+  const MoveWeights& w = weights_;
+  weighted_ = (w.adjacent | w.joinedForEver | w.fewerBehind | w.moreBehind | w.nearerEnd | w.fartherEnd) != 0;
   lanes_.Build(rules.count > 0 ? rules.rules[0] : 0, board.cols(), board.rows());
 }
 

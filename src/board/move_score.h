@@ -45,6 +45,8 @@ class MoveScore {
   static MoveWeights WeightsFor(int level);
   // Sets up the lanes of `level`'s first rule for boards of this one's size, and its weights.
   void Prepare(const BoardState& board, int level);
+  // Whether the level's weights tell matches apart at all (else every score is 0).
+  bool Weighted() const { return weighted_; }
   MoveFeatures Features(const BoardState& board, const TilePair& move) const;
   // What the level's weights make of a match's features.
   int Score(const MoveFeatures& features) const;
@@ -56,6 +58,7 @@ class MoveScore {
 
   int rules_ = 0;
   MoveWeights weights_;
+  bool weighted_ = false;
   LaneMap lanes_;
 };
 

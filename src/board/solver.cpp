@@ -292,11 +292,12 @@ void Solver::Order(const BoardState& board, std::vector<TilePair>& moves, std::u
     x ^= x >> 7;
     x ^= x << 17;
     const std::uint64_t draw = seed == 0 ? 0 : x % (kDrawPoints * kStepsPerPoint);
-    const MoveFeatures features = moveScore_.Features(board, moves[i]);
-    const std::int64_t key =
-        static_cast<std::int64_t>(moveScore_.Score(features)) * static_cast<std::int64_t>(kStepsPerPoint) +
-        static_cast<std::int64_t>(draw);
-    ranked_.push_back(RankedMove{features.finishing, key, i, moves[i]});
+    // Unweighted levels need only whether a match finishes its picture, not its features.
+    const bool finishing = board.CountOf(moves[i].picture) == 2;
+    const int score = moveScore_.Weighted() ? moveScore_.Score(board, moves[i]) : 0;
+    const std::int64_t key = static_cast<std::int64_t>(score) * static_cast<std::int64_t>(kStepsPerPoint) +
+                             static_cast<std::int64_t>(draw);
+    ranked_.push_back(RankedMove{finishing, key, i, moves[i]});
   }
   std::sort(ranked_.begin(), ranked_.end(), [](const RankedMove& a, const RankedMove& b) {
     if (a.finishing != b.finishing) return a.finishing;
