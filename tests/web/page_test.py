@@ -244,9 +244,19 @@ def keyboard(browser, server, run):
     page.pump(0.6)
     page.key("Escape", key_code=27)
     deadline = time.monotonic() + 15
-    while page.evaluate("location.href") != "about:blank":
+    while location(page) != "about:blank":
         expect(time.monotonic() < deadline, "the back key on the main menu did not leave the page")
         page.pump(0.1)
+
+
+def location(page):
+    """The page's address, or None while it is leaving (a script asked then finds no page to run in)."""
+    try:
+        return page.evaluate("location.href")
+    except Failure as failure:
+        if "navigated or closed" in str(failure):
+            return None
+        raise
 
 
 def phone(browser, server, out, run):
