@@ -91,16 +91,18 @@ void Board::ShuffleBoxes() {
     workLeft -= std::min(workLeft, proof.work);
     if (proof.answer == SolveAnswer::Clearable) {
       proved = true;
-      if (provenDeals) {
-        log().Debug("Proven deal: " + std::to_string(draws) + " draws, " +
-                    std::to_string(budget - workLeft) + " work");
-      }
+      log().Debug(std::string(provenDeals ? "Proven deal: " : "Fair deal: ") + std::to_string(draws) + " draws, " +
+                  std::to_string(budget - workLeft) + " work");
       if (smartHints) {
         UseAsHint(proof.moves);
         proofMemo_.Remember(state, RuleLevel(), proof);
       }
       break;
     }
+  }
+  if (!proved && (fairDeals || provenDeals)) {
+    log().Debug("Deal not proven: " + std::to_string(draws) + " draws, " + std::to_string(budget - workLeft) +
+                " work");
   }
   if (!proved) ApplySmartHint();
   if (watcher != nullptr) watcher->Shuffling();
