@@ -49,18 +49,21 @@ class Board : public Component {
   // proof the last draw stands. Many short tries find a proof sooner than a few long ones: a deal
   // that is quick to prove is common, a hard one costs a try's budget and is passed over. A try
   // gets the solver's first round and a little more: on the hardest levels one in eight tries is
-  // proven, and a proof comes after about 40,000 units of work (fair_deal_bench). The
-  // budgets are the solver's units of work, not time, so a seed plays the same game on every
-  // machine (at most about 45 ms and 300 ms on a desktop).
+  // proven, and a proof comes after about 40,000 units of work (fair_deal_bench). Shorter tries
+  // lean further towards boards whose line is easy to find. The budgets are the solver's units of
+  // work, not time, so a seed plays the same game on every machine (at most about 45 ms and 300 ms
+  // on a desktop).
   bool smartHints = false;
   bool fairDeals = false;
   // Proven deals (the daily deal): as fair deals, but drawn again until a proof comes, within
   // kProvenDealWork; every deal and shuffle of a day's levels is then one the rules can clear.
+  // Its budget never runs out, so its tries stay long, and a date keeps the deals it had.
   bool provenDeals = false;
   static constexpr std::uint64_t kProvenDealWork = 40'000'000;
   static constexpr std::uint64_t kSmartHintWork = 50'000;
   static constexpr std::uint64_t kFairDealWork = 320'000;
   static constexpr std::uint64_t kFairDrawWork = 5'000;
+  static constexpr std::uint64_t kProvenDrawWork = 40'000;
   // The reason a pair fails, on by default: when two tiles of one picture do not connect, the way
   // between them with the fewest turns is drawn faintly for kFailReasonSeconds with the tiles that
   // block it marked, or, when a free way needs a third turn, that way with `failReasonNote`.

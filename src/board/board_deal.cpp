@@ -87,7 +87,8 @@ void Board::ShuffleBoxes() {
     passWork = 0;
     if (workLeft == 0) break;
     if (!solver_) solver_ = std::make_unique<Solver>();
-    const SolveResult proof = solver_->Solve(state, RuleLevel(), SolveBudget{std::min(workLeft, kFairDrawWork)});
+    const std::uint64_t tryWork = provenDeals ? kProvenDrawWork : kFairDrawWork;
+    const SolveResult proof = solver_->Solve(state, RuleLevel(), SolveBudget{std::min(workLeft, tryWork)});
     workLeft -= std::min(workLeft, proof.work);
     if (proof.answer == SolveAnswer::Clearable) {
       proved = true;
