@@ -11,12 +11,21 @@ namespace twinpath {
 
 namespace {
 
-// The most slots the table grows to (8 MB), the first part times a power of four.
-constexpr std::size_t kDeadEndSlots = std::size_t{1} << 20;
-// A search starts on this many slots (128 KB) and grows the table as it fills a quarter of them.
+// A search starts on this many slots (128 KB) and grows the table as it fills a quarter of them,
+// up to twice its budget (every dead end is a node entered, so it never needs more), and never
+// past the most (128 MB), each the first part times a power of four.
 constexpr std::size_t kFirstDeadEndSlots = std::size_t{1} << 14;
-static_assert(kDeadEndSlots % kFirstDeadEndSlots == 0 && std::has_single_bit(kDeadEndSlots / kFirstDeadEndSlots) &&
-              std::countr_zero(kDeadEndSlots / kFirstDeadEndSlots) % 2 == 0);
+constexpr std::size_t kMostDeadEndSlots = std::size_t{1} << 24;
+static_assert(kMostDeadEndSlots % kFirstDeadEndSlots == 0 &&
+              std::has_single_bit(kMostDeadEndSlots / kFirstDeadEndSlots) &&
+              std::countr_zero(kMostDeadEndSlots / kFirstDeadEndSlots) % 2 == 0);
+
+// The slots a search of `work` may grow its table to.
+std::size_t DeadEndSlotsFor(std::uint64_t work) {
+  std::size_t slots = kFirstDeadEndSlots;
+  while (slots < kMostDeadEndSlots && slots / 2 < work) slots *= 4;
+  return slots;
+}
 // What work costs. A listing may make this many pair tests per node for free: a game's board
 // never makes more (30 pictures of at most four tiles, six pairs each), so there a unit is a node.
 constexpr std::uint64_t kFreeTestsPerNode = 180;
@@ -84,7 +93,7 @@ void Solver::Remember(std::uint64_t hash) {
     if (deadEnds_[slot] == 0) {
       deadEnds_[slot] = hash;
       filled_.push_back(static_cast<std::uint32_t>(slot));
-      if (slots_ * 4 <= kDeadEndSlots && filled_.size() > slots_ / 4) GrowDeadEnds();
+      if (slots_ * 4 <= mostSlots_ && filled_.size() > slots_ / 4) GrowDeadEnds();
       return;
     }
     if (deadEnds_[slot] == hash) return;
@@ -94,8 +103,9 @@ void Solver::Remember(std::uint64_t hash) {
 SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget) {
   SolveResult result;
   ForgetDeadEnds();
+  mostSlots_ = DeadEndSlotsFor(budget.work);
   // A full table could no longer tell a free slot; past this many dead ends new ones are dropped.
-  const std::size_t rememberLimit = kDeadEndSlots / 2;
+  const std::size_t rememberLimit = mostSlots_ / 2;
   // The work spent: the nodes, what copies and slides of large boards cost beyond them, and the
   // pair tests beyond a game's share per node entered.
   const std::uint64_t limit = std::min(budget.work, kMostWork);

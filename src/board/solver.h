@@ -73,6 +73,7 @@ class Solver {
   std::vector<std::uint64_t> deadEnds_;  // open addressing, 0 = free
   // The slots in use: a short search stays in a small part of the table that the cache holds.
   std::size_t slots_ = 0;
+  std::size_t mostSlots_ = 0;  // what this search's budget lets the table grow to
   std::vector<std::uint32_t> filled_;    // the slots taken, in the order they were taken
   std::vector<BoardState> boards_;      // one per depth, reused
   std::vector<std::vector<TilePair>> moves_;

@@ -189,20 +189,31 @@ INSTANTIATE_TEST_SUITE_P(Searches, SolverRepeatTest,
 
 // A long search remembers more dead ends than the table's largest size holds a quarter of: the
 // table grows to its full size and stops there, and the next search starts again from nothing.
-TEST(SolverTest, ALongSearchFillsTheWholeTableAndTheNextStartsAfresh) {
-  // The eleventh deal of this seed stays undecided for millions of nodes under slide left.
+TEST(SolverTest, ALongSearchGrowsTheTableAndTheNextStartsAfresh) {
+  // The eleventh deal of this seed takes millions of nodes under slide left: its table grows to
+  // millions of dead ends, far past the first part.
   SeededRandom random(1005);
   BoardState board;
-  for (int n = 0; n < 11; ++n) {
+  BoardState next;
+  for (int n = 0; n < 12; ++n) {
+    if (n == 11) next = board;
     board = BoardState::Deal(8, 15, 30, 30, random);
     board.Shuffle(random, ShuffleOrder::Reading);
   }
+  std::swap(board, next);  // board: the eleventh deal; next: the twelfth
   Solver solver;
-  const SolveResult first = solver.Solve(board, 5, SolveBudget{3'000'000});
-  ASSERT_EQ(first.answer, SolveAnswer::Unknown);
-  const SolveResult again = solver.Solve(board, 5, SolveBudget{3'000'000});
+  const SolveResult first = solver.Solve(board, 5, SolveBudget{2'000'000});
+  ASSERT_GT(first.nodes, 1'000'000u);
+  // Nothing of the long search is left for the next, on this board or another.
+  const SolveResult again = solver.Solve(board, 5, SolveBudget{2'000'000});
   EXPECT_EQ(again.answer, first.answer);
   EXPECT_EQ(again.nodes, first.nodes);
+  const SolveResult other = solver.Solve(next, 5, SolveBudget{200'000});
+  Solver fresh;
+  const SolveResult alone = fresh.Solve(next, 5, SolveBudget{200'000});
+  EXPECT_EQ(other.answer, alone.answer);
+  EXPECT_EQ(other.nodes, alone.nodes);
+  EXPECT_EQ(other.moves, alone.moves);
 }
 
 // Every order of matches tried, with nothing remembered: whether one empties the board.
