@@ -90,10 +90,16 @@ void FilePreferences::Load() {
   }
 
   // Never more than one byte past the limit is read: a huge file is refused without loading it.
+  // The size is the opened file's: another program may rename a new file over the name between a
+  // look at the name and the open, and reading the new one by the old one's size would cut it
+  // short and take it for corrupt.
   const JsonLimits limits;
-  const std::uintmax_t size = std::filesystem::file_size(file_, ec);
-  const std::size_t room = ec ? limits.maxBytes : static_cast<std::size_t>(std::min<std::uintmax_t>(size, limits.maxBytes));
-  std::ifstream in(file_, std::ios::binary);
+  std::ifstream in(file_, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in.is_open() ? static_cast<std::streamoff>(in.tellg()) : -1;
+  in.seekg(0);
+  const std::size_t room = size < 0 ? limits.maxBytes
+                                    : static_cast<std::size_t>(std::min<std::uintmax_t>(
+                                          static_cast<std::uintmax_t>(size), limits.maxBytes));
   std::string text(room + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (!in.is_open() || in.bad()) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -181,6 +183,7 @@ TEST_F(FilePreferencesTest, TwoProcessesWritingAtOnceLeaveAWholeFile) {
     MemoryLog quiet;
     FilePreferences second(file_, quiet);
     for (int i = 0; i < 300; ++i) second.SetString("who", std::string(static_cast<std::size_t>(2000 + i), 'b'));
+    for (const std::string& error : quiet.errors()) std::fprintf(stderr, "second writer: %s\n", error.c_str());
     ::_exit(quiet.errors().empty() ? 0 : 1);
   }
   for (int i = 0; i < 300; ++i) first.SetString("who", std::string(static_cast<std::size_t>(3000 + i), 'a'));
@@ -192,6 +195,11 @@ TEST_F(FilePreferencesTest, TwoProcessesWritingAtOnceLeaveAWholeFile) {
   const std::string who = json.at("who").get<std::string>();
   EXPECT_TRUE(who == std::string(who.size(), 'a') || who == std::string(who.size(), 'b'));
   EXPECT_TRUE(log_.errors().empty()) << log_.errors().front();
+  // A reader that meets a file renamed in as it opens reads that file whole: none is taken for
+  // corrupt and moved aside.
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) {
+    EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+  }
 }
 
 TEST(InstanceLockTest, OneCopyPerDataDirectoryHoldsTheLockUntilItGoes) {
