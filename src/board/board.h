@@ -48,16 +48,17 @@ class Board : public Component {
   // clearable without a shuffle, within kFairDealWork in all and kFairDrawWork a draw; without a
   // proof the last draw stands. Many short tries find a proof sooner than a few long ones: a deal
   // that is quick to prove is common, a hard one costs a try's budget and is passed over. A try
-  // gets the solver's first round and a little more: on the hardest levels one in eight tries is
-  // proven, and a proof comes after about 40,000 units of work (fair_deal_bench). Shorter tries
-  // lean further towards boards whose line is easy to find. The budgets are the solver's units of
-  // work, not time, so a seed plays the same game on every machine (at most about 45 ms and 300 ms
-  // on a desktop).
+  // gets the solver's first round and a little more: on the hardest levels one try in six to
+  // nine is proven, and a proof comes after 30,000 to 40,000 units of work (fair_deal_bench).
+  // Shorter tries lean further towards boards whose line is easy to find. The budgets are the
+  // solver's units of work, not time, so a seed plays the same game on every machine (at most
+  // about 45 ms and 300 ms on a desktop).
   bool smartHints = false;
   bool fairDeals = false;
   // Proven deals (the daily deal): as fair deals, but drawn again until a proof comes, within
   // kProvenDealWork; every deal and shuffle of a day's levels is then one the rules can clear.
-  // Its budget never runs out, so its tries stay long, and a date keeps the deals it had.
+  // Its budget never runs out, so shorter tries would gain nothing and only lean its boards
+  // further towards those whose line is easy to find: its tries stay long.
   bool provenDeals = false;
   static constexpr std::uint64_t kProvenDealWork = 40'000'000;
   static constexpr std::uint64_t kSmartHintWork = 50'000;

@@ -145,10 +145,12 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   }
   std::size_t* next = next_.data();
   std::uint64_t* hashes = hashes_.data();
-  // The first round tries the matches in their plain order and lists them only as far as it gets:
-  // the finishing ones up to the first picture that has any, then the rest of them, then the same
-  // for the others. A search that goes straight down never lists most of them. `listed` counts the
-  // steps taken and `from` is the picture the next one starts at.
+  // On a level without a fitted score the first round tries the matches in their plain order and
+  // lists them only as far as it gets: the finishing ones up to the first picture that has any,
+  // then the rest of them, then the same for the others. A search that goes straight down never
+  // lists most of them. `listed` counts the steps taken and `from` is the picture the next one
+  // starts at. Where a score is fitted, the first round takes its order without a draw: more
+  // deals are decided within a few thousand nodes, which is what a fair deal's try has.
   int* listed = listed_.data();
   int* from = from_.data();
   std::uint64_t* ahead = ahead_.data();
@@ -175,7 +177,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   std::uint64_t shuffleSeed = 0;
   int round = 0;
   // Every node a restart reaches takes the next seed, entered or not, so that a round's orders
-  // depend only on the nodes it reaches; the first round keeps the plain order.
+  // depend only on the nodes it reaches; the first round takes no draw.
   const auto NextSeed = [&] { return round == 0 ? 0 : ++shuffleSeed; };
   for (;; ++round) {
     const std::uint64_t roundEnd = Work() + restartNodes;
@@ -213,7 +215,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
           // The one match worth trying here (see FindFreeFinish).
           moves.push_back(*free);
           listed[depth] = kAllListed;
-        } else if (seed == 0) {
+        } else if (seed == 0 && !moveScore_.Weighted()) {
           listed[depth] = 0;
         } else {
           AllowTests();
