@@ -45,10 +45,10 @@ struct SolveResult {
 // restarts with growing node limits, keeping what it proved, so that one bad opening does not hold
 // it. A restart tries the matches by a learned score (see MoveScore) mixed with a seeded draw:
 // likely matches first, but another order each time; on levels with a fitted score the first
-// round goes by the score alone. It does not even try a match whose board is
-// known to be a dead end by another order of the same matches (see SleepSets), and under one rule
-// or none a picture's last two tiles that can go first without moving any tile are the only match
-// it tries (see FindFreeFinish). Keeps its buffers between calls; one solver per thread.
+// round goes by the score alone. It does not even try a match whose board is known to be a dead
+// end by another order of the same matches (see SleepSets), and under one rule or none a picture's
+// last two tiles that can go first without moving any tile are the only match it tries (see
+// FindFreeFinish). Keeps its buffers between calls; one solver per thread.
 //
 // Use: `Solver solver; SolveResult r = solver.Solve(board, level, SolveBudget{100'000});` then
 // r.answer, and for Clearable r.moves (the first is a safe hint). Deterministic: no clock, no

@@ -187,24 +187,22 @@ INSTANTIATE_TEST_SUITE_P(Searches, SolverRepeatTest,
                          ::testing::Values(RepeatCase{"Short", 48, 9}, RepeatCase{"FillingTheTable", 58, 9}),
                          [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
 
-// A long search remembers more dead ends than the table's largest size holds a quarter of: the
-// table grows to its full size and stops there, and the next search starts again from nothing.
+// A long search grows the table far past its first part, and the next search starts again from
+// nothing, on the same board or another.
 TEST(SolverTest, ALongSearchGrowsTheTableAndTheNextStartsAfresh) {
-  // The eleventh deal of this seed takes millions of nodes under slide left: its table grows to
-  // millions of dead ends, far past the first part.
+  // The eleventh deal of this seed takes millions of nodes under slide left.
   SeededRandom random(1005);
   BoardState board;
   BoardState next;
-  for (int n = 0; n < 12; ++n) {
-    if (n == 11) next = board;
-    board = BoardState::Deal(8, 15, 30, 30, random);
-    board.Shuffle(random, ShuffleOrder::Reading);
+  for (int n = 1; n <= 12; ++n) {
+    BoardState deal = BoardState::Deal(8, 15, 30, 30, random);
+    deal.Shuffle(random, ShuffleOrder::Reading);
+    if (n == 11) board = deal;
+    if (n == 12) next = deal;
   }
-  std::swap(board, next);  // board: the eleventh deal; next: the twelfth
   Solver solver;
   const SolveResult first = solver.Solve(board, 5, SolveBudget{2'000'000});
   ASSERT_GT(first.nodes, 1'000'000u);
-  // Nothing of the long search is left for the next, on this board or another.
   const SolveResult again = solver.Solve(board, 5, SolveBudget{2'000'000});
   EXPECT_EQ(again.answer, first.answer);
   EXPECT_EQ(again.nodes, first.nodes);
