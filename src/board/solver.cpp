@@ -13,9 +13,9 @@ namespace {
 
 // A search starts on this many slots (128 KB) and grows the table as it fills a quarter of them,
 // up to the first size with a slot for twice its budget (every dead end is a node entered, so it
-// never needs more) and never past the most (128 MB); each size is the first times a power of four.
+// never needs more) and never past the most (512 MB); each size is the first times a power of four.
 constexpr std::size_t kFirstDeadEndSlots = std::size_t{1} << 14;
-constexpr std::size_t kMostDeadEndSlots = std::size_t{1} << 24;
+constexpr std::size_t kMostDeadEndSlots = std::size_t{1} << 26;
 static_assert(kMostDeadEndSlots % kFirstDeadEndSlots == 0 &&
               std::has_single_bit(kMostDeadEndSlots / kFirstDeadEndSlots) &&
               std::countr_zero(kMostDeadEndSlots / kFirstDeadEndSlots) % 2 == 0);
