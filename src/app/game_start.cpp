@@ -10,7 +10,8 @@ namespace twinpath {
 
 void RegisterGameScenes(Engine& engine, const Services& /*services*/) {
   RegisterLoadingScene(engine);
-  RegisterMainScene(engine);
+  // A player's window or page never holds a frame for a deal's search.
+  RegisterMainScene(engine, /*dealsInSlices=*/true);
 }
 
 void LaunchGame(Platform& platform) {

@@ -24,6 +24,7 @@
 #include "frontend/feedback/still_under_popups.h"
 #include "frontend/feedback/tile_looks.h"
 #include "frontend/feedback/time_bar_colour.h"
+#include "frontend/dealing_notice.h"
 #include "frontend/keyboard/keyboard_play.h"
 #include "frontend/menu_controller.h"
 #include "frontend/motion/tile_motion.h"
@@ -92,7 +93,8 @@ std::string TileName(int picture) {
 // Builds the scene's objects; keeps the pieces that later steps wire together.
 class SceneBuilder {
  public:
-  SceneBuilder(Engine& engine, Platform& platform) : kit_(engine, platform.assets()), platform_(platform) {}
+  SceneBuilder(Engine& engine, Platform& platform, bool dealsInSlices)
+      : kit_(engine, platform.assets()), platform_(platform), dealsInSlices_(dealsInSlices) {}
 
   void Build() {
     GameObject& canvas = kit_.Canvas();
@@ -479,6 +481,18 @@ class SceneBuilder {
       return box->sortOrder;
     };
     boardObject.AddComponent<TileMotion>().board = &board;
+    BuildDealingNotice(board, boardObject);
+  }
+
+  // "Dealing..." in the middle of the empty board while a long deal is drawn over several frames.
+  void BuildDealingNotice(Board& board, GameObject& boardObject) {
+    board.dealsInSlices = dealsInSlices_;
+    Label& text = kit_.Text("DealingNotice", boardObject, {}, {kBoardSize.x, 60.0f}, "Dealing...", 40.0f,
+                            palette::kDarkText, true);
+    text.gameObject().SetActive(false);
+    DealingNotice& notice = boardObject.AddComponent<DealingNotice>();
+    notice.board = &board;
+    notice.notice = text.gameObject().ref();
   }
 
   // The reason a pair fails, over the tiles: a faint route, a mark on every tile in its way, and the
@@ -648,6 +662,7 @@ class SceneBuilder {
   PlayerAidSettings* aids_ = nullptr;
   MenuController* menu_ = nullptr;
   Board* board_ = nullptr;
+  bool dealsInSlices_ = false;
   GameObject* cursor_ = nullptr;
   TileLooks* tileLooks_ = nullptr;
   std::vector<ObjectRef> popups_;
@@ -673,8 +688,13 @@ TileArt TileArtFrom(Assets& assets) {
   return art;
 }
 
-void BuildMainScene(Engine& engine) { SceneBuilder(engine, Platform::Current()).Build(); }
+void BuildMainScene(Engine& engine, bool dealsInSlices) {
+  SceneBuilder(engine, Platform::Current(), dealsInSlices).Build();
+}
 
-void RegisterMainScene(Engine& engine) { engine.RegisterScene(std::string(kMainSceneName), BuildMainScene); }
+void RegisterMainScene(Engine& engine, bool dealsInSlices) {
+  engine.RegisterScene(std::string(kMainSceneName),
+                       [dealsInSlices](Engine& built) { BuildMainScene(built, dealsInSlices); });
+}
 
 }  // namespace twinpath

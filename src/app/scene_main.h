@@ -41,7 +41,8 @@ class Engine;
 //                 rectangle the tiles live under, 1050 x 560, cells 70 x 70), after it so that it is
 //                 drawn on top "LineLayer" with the connection bars "Line0".."Line3", the reason a pair
 //                 fails ("FailRoute0".."FailRoute3", "Blocker0".."Blocker39", "FailReasonNote"), and
-//                 last the keyboard's tile cursor "Cursor"
+//                 the keyboard's tile cursor "Cursor", and last "DealingNotice" ("Dealing...", shown
+//                 while a deal is drawn over several frames)
 //   popups:     "PopupPause", "PopupComplete", "PopupWin", "PopupTimedOut", "PopupNoShuffle",
 //               "PopupRate": each a full-screen dim that takes every tap, with a white card "Panel"
 //               holding its "Title"
@@ -73,8 +74,10 @@ struct TileArt {
 // The tiles' art from the assets service: "tile/00".."tile/29" and the face, selected and hint looks.
 TileArt TileArtFrom(Assets& assets);
 
-void BuildMainScene(Engine& engine);
+// `dealsInSlices`: a deal or shuffle that searches long draws over several frames with "Dealing..."
+// shown (the window and the page); off, it is drawn at once (tests, autoplay).
+void BuildMainScene(Engine& engine, bool dealsInSlices = false);
 // Registers BuildMainScene under kMainSceneName.
-void RegisterMainScene(Engine& engine);
+void RegisterMainScene(Engine& engine, bool dealsInSlices = false);
 
 }  // namespace twinpath

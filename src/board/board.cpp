@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "board/deal_search.h"
 #include "board/solver.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -83,6 +84,7 @@ void Board::RebuildTypeLists() {
 }
 
 void Board::ClearAll() {
+  DropDeal();
   // The removed tiles shrink for a moment and stay tappable; marking them keeps them from being
   // selected against, or matched with, the tiles of the next board.
   for (const Ref<Box>& box : remainingBoxes) {

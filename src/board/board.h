@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@
 
 namespace twinpath {
 
+class DealSearch;
 class Solver;
 
 // The playing field: owns every tile, keeps them in the tile grid and in the lists, lays them out on
@@ -65,6 +67,11 @@ class Board : public Component {
   static constexpr std::uint64_t kFairDealWork = 320'000;
   static constexpr std::uint64_t kFairDrawWork = 5'000;
   static constexpr std::uint64_t kProvenDrawWork = 40'000;
+  // Deals and shuffles that want a proof draw one board and run one solver try per update (a
+  // delayed call of the next update) once the first try has failed, so that no frame holds a long
+  // search; meanwhile Dealing() is true, a fresh deal's tiles are hidden and taps are refused. Off:
+  // every draw at once (tests, autoplay). Either way the same draws give the same board.
+  bool dealsInSlices = false;
   // The reason a pair fails, on by default: when two tiles of one picture do not connect, the way
   // between them with the fewest turns is drawn faintly for kFailReasonSeconds with the tiles that
   // block it marked, or, when a free way needs a third turn, that way with `failReasonNote`.
@@ -130,6 +137,10 @@ class Board : public Component {
   void Initialize(int row, int col, int typeLimit);
   void SpawnRandomBox();
   void ShuffleBoxes();
+  // A deal or shuffle is still being drawn over the coming updates.
+  bool Dealing() const { return deal_ != nullptr; }
+  // Draws the rest of a deal still being drawn now, and lays it out.
+  void FinishDeal();
   // Rebuilds a saved board. A layout that fails CheckBoardLayout is rejected before anything changes:
   // one error-log line names the fault and false is returned.
   bool InitializeLoadedGame(int rows, int columns, const std::vector<int>& boardData);
@@ -144,16 +155,17 @@ class Board : public Component {
   void CheckMatch(Box* b1, Box* b2);
   void DeselectBoxes();
   void OnMatch(Box& b1, Box& b2, const Line& line);
-  // Runs now the after-match and level-end steps still due from earlier matches, in their order: the
-  // game is saved, or left, only once the slide and the dead-end check of its last match are done.
+  // Runs now the after-match and level-end steps still due from earlier matches, in their order, and
+  // the draws of a deal or shuffle still being drawn: the game is saved, or left, only once the
+  // slide, the dead-end check and any shuffle of its last match are done.
   void FinishPendingSteps();
   // Counts ClearAll calls: delayed steps scheduled for one board do nothing on a later one.
   std::uint64_t boardGeneration() const { return boardGeneration_; }
   // A match's level-end or after-match step is still to run: the board has not settled.
   bool MatchStepsPending() const { return !pendingSteps_.empty(); }
-  // A match or a shuffle is still playing out: a match until its step has run, a shuffle while the
-  // tiles are on their way to their new cells (kShuffleSettleSeconds).
-  bool IsSettling() const { return MatchStepsPending() || shufflesPlaying_ > 0; }
+  // A match or a shuffle is still playing out: a match until its step has run, a shuffle while it is
+  // drawn and while the tiles are on their way to their new cells (kShuffleSettleSeconds).
+  bool IsSettling() const { return MatchStepsPending() || shufflesPlaying_ > 0 || Dealing(); }
   static constexpr float kShuffleSettleSeconds = 0.42f;
   // A shuffle during play (not a deal's) plays out from now on.
   void SettleAfterShuffle();
@@ -183,6 +195,19 @@ class Board : public Component {
   // The first match of a proven line becomes the hint pair when smart hints are on.
   void ApplySmartHint();
   void ShowDeadEndNotice(bool shown);
+  // The shuffle's draws as a DealSearch; `then` runs once the tiles are laid out, at once or after
+  // the draws' updates. `hideTiles`: the tiles wait hidden while they are drawn (a fresh deal's
+  // would show its pairs side by side).
+  void ShuffleBoxesThen(std::function<void()> then, bool hideTiles);
+  // Runs the next draw of the deal numbered `id` at the next update, then lays it out when it is
+  // over or schedules the one after.
+  void ScheduleDealSlice(std::uint64_t id);
+  void DealSlice(std::uint64_t id);
+  // Lays out the board the deal drew and runs its `then`.
+  void EndDeal();
+  // Forgets a deal still being drawn: the board it was for is gone.
+  void DropDeal();
+  void SetDealing(bool dealing);
   void UseAsHint(const std::vector<TilePair>& line);
   int RuleLevel() const;
   void AfterMatchStep(std::uint64_t generation);
@@ -205,6 +230,12 @@ class Board : public Component {
   // Counts fail reasons shown: only the latest one's delayed call hides it.
   std::uint64_t failReasonsShown_ = 0;
   std::unique_ptr<Solver> solver_;
+  std::unique_ptr<DealSearch> deal_;
+  std::function<void()> afterDeal_;
+  std::uint64_t dealId_ = 0;
+  bool dealHidesTiles_ = false;
+  // Told to the game: a deal is being drawn over several updates.
+  bool dealingShown_ = false;
   // The smart hint's last proof: the next board is often answered by it without a search.
   ProofMemo proofMemo_;
 };

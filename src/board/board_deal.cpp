@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "board/board_layout_check.h"
+#include "board/deal_search.h"
 #include "board/move_calculator.h"
 #include "board/path_grid.h"
 #include "board/solver.h"
@@ -38,8 +39,11 @@ void Board::Initialize(int row, int col, int typeLimit) {
   SetUpGrid(row, col);
   imageTypeLimit = types;
   SpawnRandomBox();
-  ShuffleBoxes();
-  if (gameController != nullptr) gameController->SaveGameState();
+  ShuffleBoxesThen(
+      [this] {
+        if (gameController != nullptr) gameController->SaveGameState();
+      },
+      /*hideTiles=*/true);
 }
 
 void Board::SpawnRandomBox() {
@@ -56,59 +60,102 @@ void Board::SpawnRandomBox() {
   }
 }
 
-void Board::ShuffleBoxes() {
+void Board::ShuffleBoxes() { ShuffleBoxesThen(nullptr, /*hideTiles=*/false); }
+
+void Board::ShuffleBoxesThen(std::function<void()> then, bool hideTiles) {
+  // A deal still being drawn ends first: its board is the one this shuffle starts from.
+  FinishDeal();
   ShowDeadEndNotice(false);
-  const std::uint64_t budget = provenDeals ? kProvenDealWork : kFairDealWork;
-  std::uint64_t workLeft = budget;
-  int draws = 0;
-  // A pass and its move search cost about a unit of the solver's work per tile.
-  std::uint64_t passWork = 0;
-  bool proved = false;
-  for (;;) {
-    for (;;) {
-      log().Debug("Shuffle!!!");
-      if (remainingBoxes.empty()) return;
-      const int count = static_cast<int>(remainingBoxes.size());
-      passWork += static_cast<std::uint64_t>(count);
-      for (int i = 0; i < count; ++i) {
-        const int j = random().Range(count);
-        Box* a = remainingBoxes[static_cast<std::size_t>(i)].get();
-        Box* b = remainingBoxes[static_cast<std::size_t>(j)].get();
-        if (a != nullptr && b != nullptr) SwapBoxes(*a, *b);
-      }
-      // Even picture counts on a board of two or more tiles guarantee that some arrangement has a move.
-      if (MoveCalculator::CheckMoveAvailable(*this)) break;
-    }
-    ++draws;
-    if (!fairDeals && !provenDeals) break;
-    // A fair deal: draw again until the solver proves this one clearable, while the budget lasts.
-    // Each try gets at most a draw's budget, so that one hard board does not use it all.
-    workLeft -= std::min(workLeft, passWork);
-    passWork = 0;
-    if (workLeft == 0) break;
-    if (!solver_) solver_ = std::make_unique<Solver>();
-    const std::uint64_t tryWork = provenDeals ? kProvenDrawWork : kFairDrawWork;
-    const SolveResult proof = solver_->Solve(state, RuleLevel(), SolveBudget{std::min(workLeft, tryWork)});
-    workLeft -= std::min(workLeft, proof.work);
-    if (proof.answer == SolveAnswer::Clearable) {
-      proved = true;
-      log().Debug(std::string(provenDeals ? "Proven deal: " : "Fair deal: ") + std::to_string(draws) + " draws, " +
-                  std::to_string(budget - workLeft) + " work");
-      if (smartHints) {
-        UseAsHint(proof.moves);
-        proofMemo_.Remember(state, RuleLevel(), proof);
-      }
-      break;
-    }
+  if (remainingBoxes.empty()) {
+    log().Debug("Shuffle!!!");
+    if (then) then();
+    return;
   }
-  if (!proved && (fairDeals || provenDeals)) {
-    log().Debug("Deal not proven: " + std::to_string(draws) + " draws, " + std::to_string(budget - workLeft) +
-                " work");
+  std::vector<Point> tiles;
+  tiles.reserve(remainingBoxes.size());
+  for (const Ref<Box>& box : remainingBoxes) tiles.push_back(box->pos);
+  DealAim aim;
+  // A fair deal: drawn again until the solver proves it clearable, while the budget lasts.
+  aim.proofWanted = fairDeals || provenDeals;
+  aim.totalWork = provenDeals ? kProvenDealWork : kFairDealWork;
+  aim.tryWork = provenDeals ? kProvenDrawWork : kFairDrawWork;
+  if (!solver_) solver_ = std::make_unique<Solver>();
+  deal_ = std::make_unique<DealSearch>(state, std::move(tiles), RuleLevel(), aim, random(), *solver_, log());
+  afterDeal_ = std::move(then);
+  dealHidesTiles_ = hideTiles;
+  const std::uint64_t id = ++dealId_;
+  // The first draw and its try at once: most deals need no more.
+  if (deal_->Step() || !dealsInSlices) {
+    FinishDeal();
+    return;
   }
-  if (!proved) ApplySmartHint();
+  SetDealing(true);
+  ScheduleDealSlice(id);
+}
+
+void Board::ScheduleDealSlice(std::uint64_t id) {
+  engine().tweens().DelayedCall(0.0f, [self = Ref<Board>(this), id] {
+    if (self) self->DealSlice(id);
+  });
+}
+
+void Board::DealSlice(std::uint64_t id) {
+  if (!deal_ || id != dealId_) return;  // finished early, or its board is gone
+  if (deal_->Step()) {
+    EndDeal();
+  } else {
+    ScheduleDealSlice(id);
+  }
+}
+
+void Board::FinishDeal() {
+  if (!deal_) return;
+  while (!deal_->Step()) {
+  }
+  EndDeal();
+}
+
+void Board::EndDeal() {
+  const std::unique_ptr<DealSearch> deal = std::move(deal_);
+  std::function<void()> then = std::move(afterDeal_);
+  afterDeal_ = nullptr;
+  // The tiles take the cells the draws gave them, in the list's order.
+  state = deal->board();
+  for (std::size_t k = 0; k < remainingBoxes.size(); ++k) SetBoxInData(remainingBoxes[k].get(), deal->tiles()[k]);
+  MoveCalculator::CheckMoveAvailable(*this);
+  const bool proofWanted = fairDeals || provenDeals;
+  if (deal->proved()) {
+    log().Debug(std::string(provenDeals ? "Proven deal: " : "Fair deal: ") + std::to_string(deal->draws()) +
+                " draws, " + std::to_string(deal->spent()) + " work");
+    if (smartHints) {
+      UseAsHint(deal->proof().moves);
+      proofMemo_.Remember(state, RuleLevel(), deal->proof());
+    }
+  } else {
+    if (proofWanted) {
+      log().Debug("Deal not proven: " + std::to_string(deal->draws()) + " draws, " + std::to_string(deal->spent()) +
+                  " work");
+    }
+    ApplySmartHint();
+  }
   if (watcher != nullptr) watcher->Shuffling();
   ClearStaleHintLooks(/*all=*/true);
   UpdateBoxesPosition();
+  SetDealing(false);
+  if (then) then();
+}
+
+void Board::DropDeal() {
+  deal_.reset();
+  afterDeal_ = nullptr;
+  SetDealing(false);
+}
+
+void Board::SetDealing(bool dealing) {
+  if (dealing == dealingShown_) return;
+  dealingShown_ = dealing;
+  if (dealHidesTiles_ && boardTransform != nullptr) boardTransform->SetActive(!dealing);
+  if (gameController != nullptr) gameController->DealingChanged(dealing);
 }
 
 void Board::SettleAfterShuffle() {
@@ -140,12 +187,16 @@ bool Board::InitializeLoadedGame(int rows, int columns, const std::vector<int>& 
   LoadFromList(boardData);
   if (MoveCalculator::CheckMoveAvailable(*this)) {
     ApplySmartHint();
+    if (gameController != nullptr) gameController->SaveGameState();
   } else {
     if (gameController != nullptr) gameController->SpendShuffle();
-    ShuffleBoxes();
-    UpdateBoxesPosition();
+    ShuffleBoxesThen(
+        [this] {
+          UpdateBoxesPosition();
+          if (gameController != nullptr) gameController->SaveGameState();
+        },
+        /*hideTiles=*/false);
   }
-  if (gameController != nullptr) gameController->SaveGameState();
   return true;
 }
 

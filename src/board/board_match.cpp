@@ -15,6 +15,10 @@ constexpr float kAfterMatchSeconds = 0.2f;
 }  // namespace
 
 void Board::BoxSelect(Box& box) {
+  if (Dealing()) {
+    log().Debug("Tap is ignored: the tiles are still being dealt");
+    return;
+  }
   if (gameController == nullptr || !gameController->IsPlaying()) return;
   // A tile of a cleared board may still be shrinking on screen; it belongs to no board any more.
   if (box.isCleared) return;
@@ -102,6 +106,8 @@ void Board::RunPendingStep(std::uint64_t id) {
   const auto it = std::find_if(pendingSteps_.begin(), pendingSteps_.end(),
                                [id](const PendingStep& step) { return step.id == id; });
   if (it == pendingSteps_.end()) return;  // finished early
+  // A shuffle still being drawn comes before the steps after it.
+  FinishDeal();
   const PendingStep step = *it;
   pendingSteps_.erase(it);
   if (step.levelEnd) {
@@ -112,7 +118,8 @@ void Board::RunPendingStep(std::uint64_t id) {
 }
 
 void Board::FinishPendingSteps() {
-  while (!pendingSteps_.empty()) RunPendingStep(pendingSteps_.front().id);
+  // A step may shuffle, and the shuffle's draws end before anything after it.
+  for (FinishDeal(); !pendingSteps_.empty(); FinishDeal()) RunPendingStep(pendingSteps_.front().id);
 }
 
 bool Board::StepStillDue(std::uint64_t generation) {
@@ -141,9 +148,14 @@ void Board::AfterMatchStep(std::uint64_t generation) {
       return;
     }
     gameController->SpendShuffle();
-    ShuffleBoxes();
-    SettleAfterShuffle();
-    UpdateBoxesPosition();
+    ShuffleBoxesThen(
+        [this] {
+          SettleAfterShuffle();
+          UpdateBoxesPosition();
+          gameController->SaveGameState();
+        },
+        /*hideTiles=*/false);
+    return;
   }
   gameController->SaveGameState();
 }

@@ -132,6 +132,8 @@ class BoardState {
   // Shuffle passes until a move exists, visiting the tiles in `order` as the board's list holds them.
   // Returns the number of passes; a board without tiles takes one pass and changes nothing.
   int Shuffle(Random& random, ShuffleOrder order);
+  // One shuffle pass: the k-th tile, now on at[k], swaps cells with a random one; `at` follows them.
+  void SwapRound(Random& random, std::vector<Point>& at);
 
   // The same size, the same tiles on the same cells and the same lists.
   friend bool operator==(const BoardState& a, const BoardState& b);
@@ -203,8 +205,6 @@ class BoardState {
   int ForEachMove(Visit visit, int from, bool onePicture, PairTests* tests) const;
   // The cells of the tiles, in `order`.
   std::vector<Point> TilesInOrder(ShuffleOrder order) const;
-  // One shuffle pass: the k-th tile, now on at[k], swaps cells with a random one; `at` follows them.
-  void SwapRound(Random& random, std::vector<Point>& at);
 
   int cols_ = 0;
   int rows_ = 0;

@@ -19,6 +19,8 @@ class GameFlow {
   virtual void OnLevelEnd() = 0;
   virtual void OnNoShuffle() = 0;
   virtual void SaveGameState() = 0;
+  // A deal or shuffle is being drawn over several updates (true) or is laid out (false): play waits.
+  virtual void DealingChanged(bool /*dealing*/) {}
 };
 
 }  // namespace twinpath

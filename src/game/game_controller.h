@@ -81,6 +81,8 @@ class GameController : public Component, public GameFlow {
   void OnMatchSuccess() override;
   void OnLevelEnd() override;
   void OnNoShuffle() override;
+  // Play waits, the clock stopped, while the board deals over several updates.
+  void DealingChanged(bool dealing) override { SetCovered(Cover::Dealing, dealing); }
 
   // Endings.
   void OnCompletedLevel();

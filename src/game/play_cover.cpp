@@ -7,7 +7,7 @@ void PlayCover::Set(Cover cover, bool on) {
 }
 
 std::string PlayCover::Describe() const {
-  static constexpr const char* kNames[] = {"main menu", "pause", "ending", "leaving", "ad", "away"};
+  static constexpr const char* kNames[] = {"main menu", "pause", "ending", "leaving", "ad", "away", "dealing"};
   std::string text;
   for (unsigned i = 0; i < sizeof kNames / sizeof kNames[0]; ++i) {
     if ((bits_ & (1u << i)) == 0) continue;

@@ -14,6 +14,7 @@ enum class Cover : std::uint8_t {
   Leaving,  // on the way to the main menu, the tiles shrinking away
   Ad,       // a full-window ad
   Away,     // the window lost focus or was minimised
+  Dealing,  // the tiles are still being dealt
 };
 
 // The set of covers over play.
