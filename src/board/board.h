@@ -139,6 +139,8 @@ class Board : public Component {
   void ShuffleBoxes();
   // A deal or shuffle is still being drawn over the coming updates.
   bool Dealing() const { return deal_ != nullptr; }
+  // Its draws so far, or none.
+  const DealSearch* deal() const { return deal_.get(); }
   // Draws the rest of a deal still being drawn now, and lays it out.
   void FinishDeal();
   // Rebuilds a saved board. A layout that fails CheckBoardLayout is rejected before anything changes:

@@ -154,7 +154,9 @@ void Board::DropDeal() {
 void Board::SetDealing(bool dealing) {
   if (dealing == dealingShown_) return;
   dealingShown_ = dealing;
-  if (dealHidesTiles_ && boardTransform != nullptr) boardTransform->SetActive(!dealing);
+  if (dealHidesTiles_) {
+    for (const Ref<Box>& box : remainingBoxes) box->gameObject().SetActive(!dealing);
+  }
   if (gameController != nullptr) gameController->DealingChanged(dealing);
 }
 

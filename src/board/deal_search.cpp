@@ -34,7 +34,7 @@ bool DealSearch::Step() {
     if (board_.FindFirstMove()) break;
   }
   ++draws_;
-  lastStepWork_ = passWork;
+  lastTryWork_ = 0;
   if (!aim_.proofWanted) {
     done_ = true;
     return true;
@@ -47,7 +47,7 @@ bool DealSearch::Step() {
   // Each try gets at most a draw's budget, so that one hard board does not use it all.
   proof_ = solver_.Solve(board_, level_, SolveBudget{std::min(workLeft_, aim_.tryWork)});
   workLeft_ -= std::min(workLeft_, proof_.work);
-  lastStepWork_ += proof_.work;
+  lastTryWork_ = proof_.work;
   proved_ = proof_.answer == SolveAnswer::Clearable;
   // A spent budget still ends on a fresh draw, untried: the next step's passes.
   done_ = proved_;

@@ -41,8 +41,8 @@ class DealSearch {
   int draws() const { return draws_; }
   // Work spent from the budget: the passes (a unit a tile) and the tries.
   std::uint64_t spent() const { return aim_.totalWork - workLeft_; }
-  // What the last step spent, passes and try.
-  std::uint64_t lastStepWork() const { return lastStepWork_; }
+  // What the last step's solver try spent (0: it made none).
+  std::uint64_t lastTryWork() const { return lastTryWork_; }
   bool proved() const { return proved_; }
   // The proof of the board drawn last, when proved().
   const SolveResult& proof() const { return proof_; }
@@ -56,7 +56,7 @@ class DealSearch {
   Solver& solver_;
   Log& log_;
   std::uint64_t workLeft_ = 0;
-  std::uint64_t lastStepWork_ = 0;
+  std::uint64_t lastTryWork_ = 0;
   int draws_ = 0;
   bool proved_ = false;
   bool done_ = false;
