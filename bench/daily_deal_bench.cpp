@@ -1,6 +1,11 @@
 // What a daily deal costs: the 13 levels of a date dealt as the Daily pill deals them, every deal
 // drawn again until the solver proves it clearable. Counters: the draws and the solver's work (its
 // units, about one per match tried) over the 13 levels, per date.
+//
+// DailyYear: levels 3 and 5 of every day of 2027 started as the window and the page start them, a
+// board and a solver try per frame, against the same deals drawn at once (as before, and as autoplay
+// still deals): the longest frame, the frames over 50 ms, the mean and longest time from the start
+// to the deal laid out, and the deals that held the game for over 500 ms in one frame.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +14,7 @@
 
 #include "app/art/art_catalog.h"
 #include "app/scene_main.h"
+#include "deal_frames.h"
 #include "game/game_controller.h"
 #include "game/record_mode.h"
 #include "platform/engine.h"
@@ -36,14 +42,18 @@ DealCost CostOf(const MemoryLog& log) {
   return cost;
 }
 
+GameController* LoadMainScene(HeadlessPlatform& hp, bool dealsInSlices) {
+  hp.assets().SetCatalogue(ArtCatalogue());
+  RegisterMainScene(hp.engine(), dealsInSlices);
+  hp.engine().LoadScene(kMainSceneName);
+  hp.RunFrame();
+  return hp.engine().Find<GameController>();
+}
+
 // range(0): the day of December 2026.
 void BM_DailyDeal(benchmark::State& state) {
   HeadlessPlatform hp(1);
-  hp.assets().SetCatalogue(ArtCatalogue());
-  RegisterMainScene(hp.engine());
-  hp.engine().LoadScene(kMainSceneName);
-  hp.RunFrame();
-  GameController* game = hp.engine().Find<GameController>();
+  GameController* game = LoadMainScene(hp, /*dealsInSlices=*/false);
   const std::string date = IsoDate(2026, 12, static_cast<int>(state.range(0)));
   DealCost cost;
   for (auto _ : state) {
@@ -56,6 +66,60 @@ void BM_DailyDeal(benchmark::State& state) {
   state.counters["work"] = cost.work;
 }
 BENCHMARK(BM_DailyDeal)->Name("DailyDeal/december_2026")->DenseRange(20, 31)->Unit(benchmark::kMillisecond);
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysIn(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// range(0): 1 = in slices, as a player's window deals; 0 = at once.
+void BM_DailyYear(benchmark::State& state) {
+  constexpr int kYear = 2027;
+  const bool inSlices = state.range(0) != 0;
+  HeadlessPlatform hp(1);
+  GameController* game = LoadMainScene(hp, inSlices);
+  double longest = 0;
+  double longestTotal = 0;
+  double sumTotal = 0;
+  int deals = 0;
+  int framesOver50 = 0;
+  int heldOver500 = 0;
+  int frames = 0;
+  std::string longestAt;
+  for (auto _ : state) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= DaysIn(kYear, month); ++day) {
+        const std::string date = IsoDate(kYear, month, day);
+        game->NewDailyGame(date);
+        game->gameBoard->FinishDeal();
+        for (const int level : {3, 5}) {
+          // Each level start waits for the one before it, as a player's would.
+          const double before = longest;
+          const DealFrames dealt = TimeLevelStart(hp, *game, level);
+          longest = std::max(longest, dealt.longestMs);
+          if (longest > before) longestAt = date + " level " + std::to_string(level);
+          longestTotal = std::max(longestTotal, dealt.totalMs);
+          sumTotal += dealt.totalMs;
+          frames += dealt.frames;
+          framesOver50 += dealt.over50Ms;
+          ++deals;
+          if (dealt.longestMs > 500.0) ++heldOver500;
+        }
+      }
+    }
+  }
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["frames_over_50ms"] = framesOver50;
+  state.counters["frames_per_deal"] = deals > 0 ? static_cast<double>(frames) / deals : 0;
+  state.counters["mean_deal_ms"] = deals > 0 ? sumTotal / deals : 0;
+  state.counters["longest_deal_ms"] = longestTotal;
+  state.counters["deals_holding_500ms"] = heldOver500;
+  state.SetLabel("longest frame: " + longestAt);
+}
+BENCHMARK(BM_DailyYear)->Name("DailyYear/2027_levels_3_5/in_slices")->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DailyYear)->Name("DailyYear/2027_levels_3_5/at_once")->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace twinpath

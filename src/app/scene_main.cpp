@@ -488,7 +488,7 @@ class SceneBuilder {
   void BuildDealingNotice(Board& board, GameObject& boardObject) {
     board.dealsInSlices = dealsInSlices_;
     Label& text = kit_.Text("DealingNotice", boardObject, {}, {kBoardSize.x, 60.0f}, "Dealing...", 40.0f,
-                            palette::kDarkText, true);
+                            palette::kSoftText, true);
     text.gameObject().SetActive(false);
     DealingNotice& notice = boardObject.AddComponent<DealingNotice>();
     notice.board = &board;
