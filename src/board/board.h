@@ -198,9 +198,8 @@ class Board : public Component {
   void ApplySmartHint();
   void ShowDeadEndNotice(bool shown);
   // The shuffle's draws as a DealSearch; `then` runs once the tiles are laid out, at once or after
-  // the draws' updates. `hideTiles`: the tiles wait hidden while they are drawn (a fresh deal's
-  // would show its pairs side by side).
-  void ShuffleBoxesThen(std::function<void()> then, bool hideTiles);
+  // the draws' updates.
+  void ShuffleBoxesThen(std::function<void()> then);
   // Runs the next draw of the deal numbered `id` at the next update, then lays it out when it is
   // over or schedules the one after.
   void ScheduleDealSlice(std::uint64_t id);
@@ -235,7 +234,6 @@ class Board : public Component {
   std::unique_ptr<DealSearch> deal_;
   std::function<void()> afterDeal_;
   std::uint64_t dealId_ = 0;
-  bool dealHidesTiles_ = false;
   // Told to the game: a deal is being drawn over several updates.
   bool dealingShown_ = false;
   // The smart hint's last proof: the next board is often answered by it without a search.

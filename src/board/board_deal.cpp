@@ -39,11 +39,9 @@ void Board::Initialize(int row, int col, int typeLimit) {
   SetUpGrid(row, col);
   imageTypeLimit = types;
   SpawnRandomBox();
-  ShuffleBoxesThen(
-      [this] {
-        if (gameController != nullptr) gameController->SaveGameState();
-      },
-      /*hideTiles=*/true);
+  ShuffleBoxesThen([this] {
+    if (gameController != nullptr) gameController->SaveGameState();
+  });
 }
 
 void Board::SpawnRandomBox() {
@@ -60,9 +58,9 @@ void Board::SpawnRandomBox() {
   }
 }
 
-void Board::ShuffleBoxes() { ShuffleBoxesThen(nullptr, /*hideTiles=*/false); }
+void Board::ShuffleBoxes() { ShuffleBoxesThen(nullptr); }
 
-void Board::ShuffleBoxesThen(std::function<void()> then, bool hideTiles) {
+void Board::ShuffleBoxesThen(std::function<void()> then) {
   // A deal still being drawn ends first: its board is the one this shuffle starts from.
   FinishDeal();
   ShowDeadEndNotice(false);
@@ -82,7 +80,6 @@ void Board::ShuffleBoxesThen(std::function<void()> then, bool hideTiles) {
   if (!solver_) solver_ = std::make_unique<Solver>();
   deal_ = std::make_unique<DealSearch>(state, std::move(tiles), RuleLevel(), aim, random(), *solver_, log());
   afterDeal_ = std::move(then);
-  dealHidesTiles_ = hideTiles;
   const std::uint64_t id = ++dealId_;
   // The first draw and its try at once: most deals need no more.
   if (deal_->Step() || !dealsInSlices) {
@@ -154,9 +151,9 @@ void Board::DropDeal() {
 void Board::SetDealing(bool dealing) {
   if (dealing == dealingShown_) return;
   dealingShown_ = dealing;
-  if (dealHidesTiles_) {
-    for (const Ref<Box>& box : remainingBoxes) box->gameObject().SetActive(!dealing);
-  }
+  // Hidden, the tiles show neither a fresh deal's pairs side by side nor a board that takes no tap;
+  // "Dealing..." stands in their place.
+  for (const Ref<Box>& box : remainingBoxes) box->gameObject().SetActive(!dealing);
   if (gameController != nullptr) gameController->DealingChanged(dealing);
 }
 
@@ -192,12 +189,10 @@ bool Board::InitializeLoadedGame(int rows, int columns, const std::vector<int>& 
     if (gameController != nullptr) gameController->SaveGameState();
   } else {
     if (gameController != nullptr) gameController->SpendShuffle();
-    ShuffleBoxesThen(
-        [this] {
-          UpdateBoxesPosition();
-          if (gameController != nullptr) gameController->SaveGameState();
-        },
-        /*hideTiles=*/false);
+    ShuffleBoxesThen([this] {
+      UpdateBoxesPosition();
+      if (gameController != nullptr) gameController->SaveGameState();
+    });
   }
   return true;
 }

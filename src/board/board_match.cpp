@@ -148,13 +148,11 @@ void Board::AfterMatchStep(std::uint64_t generation) {
       return;
     }
     gameController->SpendShuffle();
-    ShuffleBoxesThen(
-        [this] {
-          SettleAfterShuffle();
-          UpdateBoxesPosition();
-          gameController->SaveGameState();
-        },
-        /*hideTiles=*/false);
+    ShuffleBoxesThen([this] {
+      SettleAfterShuffle();
+      UpdateBoxesPosition();
+      gameController->SaveGameState();
+    });
     return;
   }
   gameController->SaveGameState();

@@ -159,5 +159,45 @@ TEST(LongDeal, LeavingWhileDealingSavesTheDealtBoard) {
   EXPECT_EQ(sliced.Saved().boardData, atOnce.board.Cells());
 }
 
+// The player's shuffles of a fair-deal game: each drawn as a shuffle at once draws it, a slow one a
+// try a frame with a second shuffle refused meanwhile.
+TEST(LongDeal, APlayersShuffleIsDrawnInSlicesToTheBoardOfAShuffleAtOnce) {
+  const LongDeal& c = kLongDeals[1];
+  constexpr float kSettle = Board::kShuffleSettleSeconds + 0.1f;
+  std::vector<BoardState> atOnce;
+  {
+    GameRig rig(c.seed);
+    StartGameOf(rig, c);
+    StartLevelOf(rig, c);
+    while (rig.game->shuffleCount > 0) {
+      rig.game->ShuffleBoard();
+      atOnce.push_back(rig.board->state);
+      rig.RunFor(kSettle);
+    }
+  }
+  ASSERT_FALSE(atOnce.empty());
+
+  GameRig sliced(c.seed);
+  sliced.board->dealsInSlices = true;
+  StartGameOf(sliced, c);
+  StartLevelOf(sliced, c);
+  sliced.board->FinishDeal();
+  int slow = 0;
+  for (const BoardState& expected : atOnce) {
+    sliced.game->ShuffleBoard();
+    if (sliced.board->Dealing()) {
+      ++slow;
+      EXPECT_EQ(ShownTiles(sliced), 0) << "a board that takes no tap is not shown";
+      const int left = sliced.game->shuffleCount;
+      sliced.game->ShuffleBoard();
+      EXPECT_EQ(sliced.game->shuffleCount, left) << "a second shuffle waits for the first";
+      while (sliced.board->Dealing()) sliced.RunFrames(1, kFrame);
+    }
+    EXPECT_TRUE(sliced.board->state == expected);
+    sliced.RunFor(kSettle);
+  }
+  EXPECT_GE(slow, 1) << "at least one shuffle needed more than its first try";
+}
+
 }  // namespace
 }  // namespace twinpath::testing
