@@ -5,12 +5,15 @@
 // DailyYear: levels 3 and 5 of every day of 2027 started as the window and the page start them, a
 // board and a solver try per frame, against the same deals drawn at once (as before, and as autoplay
 // still deals): the longest frame, the frames over 50 ms, the mean and longest time from the start
-// to the deal laid out, and the deals that held the game for over 500 ms in one frame.
+// to the deal laid out, the 99th percentile of the frames, and the deals that held the game for
+// over 500 ms in one frame.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/art/art_catalog.h"
 #include "app/scene_main.h"
@@ -88,6 +91,7 @@ void BM_DailyYear(benchmark::State& state) {
   int heldOver500 = 0;
   int frames = 0;
   std::string longestAt;
+  std::vector<double> frameMs;
   for (auto _ : state) {
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= DaysIn(kYear, month); ++day) {
@@ -104,6 +108,7 @@ void BM_DailyYear(benchmark::State& state) {
           sumTotal += dealt.totalMs;
           frames += dealt.frames;
           framesOver50 += dealt.over50Ms;
+          frameMs.insert(frameMs.end(), dealt.frameMs.begin(), dealt.frameMs.end());
           ++deals;
           if (dealt.longestMs > 500.0) ++heldOver500;
         }
@@ -111,6 +116,8 @@ void BM_DailyYear(benchmark::State& state) {
     }
   }
   state.counters["longest_frame_ms"] = longest;
+  std::sort(frameMs.begin(), frameMs.end());
+  state.counters["p99_frame_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() * 99 / 100];
   state.counters["frames_over_50ms"] = framesOver50;
   state.counters["frames_per_deal"] = deals > 0 ? static_cast<double>(frames) / deals : 0;
   state.counters["mean_deal_ms"] = deals > 0 ? sumTotal / deals : 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "board/board.h"
 #include "game/game_controller.h"
@@ -17,6 +18,7 @@ struct DealFrames {
   double totalMs = 0;    // from the start to the deal laid out
   int frames = 0;        // the start's frame and those after it while the deal was drawn
   int over50Ms = 0;      // frames longer than 50 ms
+  std::vector<double> frameMs;
 };
 
 // Starts `level` of the game in progress, in its mode, and runs frames until it is dealt.
@@ -35,6 +37,7 @@ inline DealFrames TimeLevelStart(HeadlessPlatform& hp, GameController& game, int
     frames.longestMs = std::max(frames.longestMs, ms(end - begin));
     frames.totalMs += ms(end - begin);
     frames.over50Ms += ms(end - begin) > 50.0 ? 1 : 0;
+    frames.frameMs.push_back(ms(end - begin));
     ++frames.frames;
     if (!game.gameBoard->Dealing()) return frames;
     begin = Clock::now();
