@@ -69,7 +69,7 @@ class Board : public Component {
   static constexpr std::uint64_t kProvenDrawWork = 40'000;
   // Deals and shuffles that want a proof draw one board and run one solver try per update (a
   // delayed call of the next update) once the first try has failed, so that no frame holds a long
-  // search; meanwhile Dealing() is true, a fresh deal's tiles are hidden and taps are refused. Off:
+  // search; meanwhile Dealing() is true, the tiles are hidden and taps are refused. Off:
   // every draw at once (tests, autoplay). Either way the same draws give the same board.
   bool dealsInSlices = false;
   // The reason a pair fails, on by default: when two tiles of one picture do not connect, the way

@@ -64,6 +64,8 @@ void Board::ShuffleBoxesThen(std::function<void()> then) {
   // A deal still being drawn ends first: its board is the one this shuffle starts from.
   FinishDeal();
   ShowDeadEndNotice(false);
+  // The list names live tiles only: each one's cell follows it through the draws.
+  std::erase_if(remainingBoxes, [](const Ref<Box>& box) { return !box; });
   if (remainingBoxes.empty()) {
     log().Debug("Shuffle!!!");
     if (then) then();
@@ -153,7 +155,9 @@ void Board::SetDealing(bool dealing) {
   dealingShown_ = dealing;
   // Hidden, the tiles show neither a fresh deal's pairs side by side nor a board that takes no tap;
   // "Dealing..." stands in their place.
-  for (const Ref<Box>& box : remainingBoxes) box->gameObject().SetActive(!dealing);
+  for (const Ref<Box>& box : remainingBoxes) {
+    if (box) box->gameObject().SetActive(!dealing);
+  }
   if (gameController != nullptr) gameController->DealingChanged(dealing);
 }
 
