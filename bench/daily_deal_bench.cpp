@@ -70,6 +70,33 @@ void BM_DailyDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyDeal)->Name("DailyDeal/december_2026")->DenseRange(20, 31)->Unit(benchmark::kMillisecond);
 
+// The daily of 2027-04-18, level 5: the longest of the year. range(0): 1 = in slices.
+void BM_DailyLongLevel(benchmark::State& state) {
+  const bool inSlices = state.range(0) != 0;
+  HeadlessPlatform hp(1);
+  GameController* game = LoadMainScene(hp, inSlices);
+  DealFrames dealt;
+  DealCost cost;
+  for (auto _ : state) {
+    game->NewDailyGame("2027-04-18");
+    game->gameBoard->FinishDeal();
+    hp.log().Clear();
+    dealt = TimeLevelStart(hp, *game, 5);
+    cost = CostOf(hp.log());
+  }
+  state.counters["draws"] = cost.draws;
+  state.counters["work"] = cost.work;
+  state.counters["frames"] = dealt.frames;
+  state.counters["longest_frame_ms"] = dealt.longestMs;
+  state.counters["deal_ms"] = dealt.totalMs;
+}
+BENCHMARK(BM_DailyLongLevel)
+    ->Name("DailyDeal/2027_04_18_level_5/in_slices")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DaysIn(int year, int month) {
