@@ -106,8 +106,13 @@ void Board::RunPendingStep(std::uint64_t id) {
   const auto it = std::find_if(pendingSteps_.begin(), pendingSteps_.end(),
                                [id](const PendingStep& step) { return step.id == id; });
   if (it == pendingSteps_.end()) return;  // finished early
-  // A shuffle still being drawn comes before the steps after it.
-  FinishDeal();
+  // A shuffle still being drawn comes before the steps after it: the step waits for its end.
+  if (Dealing()) {
+    engine().tweens().DelayedCall(0.0f, [self = Ref<Board>(this), id] {
+      if (self) self->RunPendingStep(id);
+    });
+    return;
+  }
   const PendingStep step = *it;
   pendingSteps_.erase(it);
   if (step.levelEnd) {
