@@ -236,6 +236,8 @@ class Board : public Component {
   std::uint64_t dealId_ = 0;
   // Told to the game: a deal is being drawn over several updates.
   bool dealingShown_ = false;
+  // A shuffle asked to play out while its draws went on.
+  bool settleOnceDealt_ = false;
   // The smart hint's last proof: the next board is often answered by it without a search.
   ProofMemo proofMemo_;
 };

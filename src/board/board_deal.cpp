@@ -142,11 +142,16 @@ void Board::EndDeal() {
   UpdateBoxesPosition();
   SetDealing(false);
   if (then) then();
+  if (settleOnceDealt_) {
+    settleOnceDealt_ = false;
+    SettleAfterShuffle();
+  }
 }
 
 void Board::DropDeal() {
   deal_.reset();
   afterDeal_ = nullptr;
+  settleOnceDealt_ = false;
   SetDealing(false);
 }
 
@@ -162,6 +167,11 @@ void Board::SetDealing(bool dealing) {
 }
 
 void Board::SettleAfterShuffle() {
+  // The tiles set off once the draws are over.
+  if (Dealing()) {
+    settleOnceDealt_ = true;
+    return;
+  }
   ++shufflesPlaying_;
   engine().tweens().DelayedCall(kShuffleSettleSeconds, [self = Ref<Board>(this), generation = boardGeneration_] {
     if (self && self->boardGeneration_ == generation) --self->shufflesPlaying_;

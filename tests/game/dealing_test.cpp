@@ -192,6 +192,9 @@ TEST(LongDeal, APlayersShuffleIsDrawnInSlicesToTheBoardOfAShuffleAtOnce) {
       sliced.game->ShuffleBoard();
       EXPECT_EQ(sliced.game->shuffleCount, left) << "a second shuffle waits for the first";
       while (sliced.board->Dealing()) sliced.RunFrames(1, kFrame);
+      // The tiles' flight to their new cells plays out from the end of the draws.
+      sliced.RunFor(Board::kShuffleSettleSeconds - 3 * kFrame);
+      EXPECT_TRUE(sliced.board->IsSettling());
     }
     EXPECT_TRUE(sliced.board->state == expected);
     sliced.RunFor(kSettle);
