@@ -154,7 +154,7 @@ bool MenuController::CloseTopMenuScreen() {
     return true;
   }
   // The rate popup lies on the canvas over the whole main menu, the settings screen among it.
-  for (GameObject* screen : {popupRate, popupSettings, popupStats}) {
+  for (GameObject* screen : {popupStoreNotice, popupRate, popupSettings, popupStats}) {
     if (screen != nullptr && screen->activeInHierarchy()) {
       screen->SetActive(false);
       return true;
