@@ -297,7 +297,7 @@ GameRecord AutoPlayer::PlayDailyGame(const std::string& date, std::uint32_t seed
 
 std::optional<GameRecord> AutoPlayer::PlayContinuedGame(std::uint32_t seed, std::string& error) {
   LoadFreshScene(seed);
-  const std::string text = hp_.prefs().GetString("SavedGameState", "");
+  const std::string text = hp_.prefs().GetString(kSavedGameKey, "");
   if (text.empty()) {
     error = "no saved game to continue";
     return std::nullopt;

@@ -17,8 +17,6 @@ namespace twinpath {
 
 namespace {
 
-constexpr const char* kSavedGameKey = "SavedGameState";
-
 void SetText(Label* label, std::string text) {
   if (label != nullptr) label->text = std::move(text);
 }
