@@ -206,11 +206,7 @@ def play(browser, server, out):
     last = page.last_line(r"^button ContinueButton ")
     expect(last is None or last.endswith("hidden"), "a corrupt store still offers Continue")
     # The player is told, once, on a card over the menu.
-    page.wait_line(r"^button PopupStoreNotice/OkButton \d")
-    run.shot("corrupt-store-notice")
-    mark = page.mark()
-    run.click("PopupStoreNotice/OkButton")
-    page.wait_line(r"^button PopupStoreNotice/OkButton hidden", mark)
+    put_away_store_notice(run, "corrupt-store-notice")
     run.shot("corrupt-store-started-afresh")
 
     # The rating opens the store's page in a new tab, and is remembered.
@@ -228,18 +224,24 @@ def play(browser, server, out):
     return run
 
 
+def put_away_store_notice(run, shot):
+    """Waits for the store's notice, takes its screenshot and puts it away by its button."""
+    run.page.wait_line(r"^button PopupStoreNotice/OkButton \d")
+    run.shot(shot)
+    mark = run.page.mark()
+    run.click("PopupStoreNotice/OkButton")
+    run.page.wait_line(r"^button PopupStoreNotice/OkButton hidden", mark)
+    return mark
+
+
 def refusing_storage(browser, server, run):
     # Private mode, storage turned off or full: one notice, and the game plays on from memory.
     page = browser.open(scale=RATIO, before_load="Storage.prototype.setItem = function () { "
                         "throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };")
     page.navigate(server.url("index.html?seed=3&debug-objects"))
     page.wait_line(r"Preferences cannot be saved in storage \"twinpath.prefs\"")
-    page.wait_line(r"^button PopupStoreNotice/OkButton \d")
     run.page = page
-    run.shot("storage-refused-notice")
-    mark = page.mark()
-    run.click("PopupStoreNotice/OkButton")
-    page.wait_line(r"^button PopupStoreNotice/OkButton hidden", mark)
+    mark = put_away_store_notice(run, "storage-refused-notice")
     page.pump(0.3)
     run.click("PlayButton")
     # The earlier pages left a saved game: it is asked about first.
