@@ -7,8 +7,8 @@ namespace twinpath {
 namespace {
 
 constexpr std::string_view kUnreadable = "Some saved data could not be read";
-constexpr std::string_view kCopied = "Everything else is kept. A copy of the damaged data is at";
-constexpr std::string_view kNotCopied = "Everything else is kept. No copy of the damaged data could be made beside";
+constexpr std::string_view kCopied = "Everything else is kept. The damaged data was copied to";
+constexpr std::string_view kNotCopied = "Everything else is kept. No copy could be made beside";
 constexpr std::string_view kNotSavedInBrowser = "Progress can't be saved in this browser";
 constexpr std::string_view kPlayOnInBrowser = "You can play on; nothing is kept after this visit.";
 constexpr std::string_view kNotSaved = "Progress can't be saved";

@@ -65,7 +65,7 @@ TEST(StoreNoticeSceneTest, ADamagedFileIsToldOnceWithWhereItsCopyIsAndWhatWasRea
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(TitleOf(rig, "PopupStoreNotice"), "Some saved data could not be read");
   EXPECT_EQ(rig.LabelText("PopupStoreNotice/Where"), copies[0].string());
-  EXPECT_NE(rig.LabelText("PopupStoreNotice/Line").find("A copy of the damaged data is at"), std::string::npos);
+  EXPECT_NE(rig.LabelText("PopupStoreNotice/Line").find("The damaged data was copied to"), std::string::npos);
   EXPECT_EQ(rig.hp.prefs().GetInt("HighscoreNormal"), 700);
   EXPECT_EQ(rig.hp.prefs().GetInt("KEY_SFX_MUTE"), 1);
   EXPECT_FALSE(rig.Shown("ContinueButton")) << "the cut saved game is no saved game";
