@@ -8,6 +8,10 @@
 
 namespace twinpath {
 
+namespace {
+
+// "<name>.corrupt-<local time>", with "-1", "-2", ... after it when that name is taken (two faults in
+// a second).
 std::string CorruptCopyName(const std::string& name, const PreferencesMedium& medium) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -19,6 +23,8 @@ std::string CorruptCopyName(const std::string& name, const PreferencesMedium& me
   for (int i = 1; medium.Exists(candidate); ++i) candidate = base + "-" + std::to_string(i);
   return candidate;
 }
+
+}  // namespace
 
 StoredPreferences::StoredPreferences(std::unique_ptr<PreferencesMedium> medium, Log& log)
     : medium_(std::move(medium)), log_(log) {

@@ -50,8 +50,6 @@ class StoredPreferences : public MemoryPreferences {
   void EndChanges() override;
 
  protected:
-  PreferencesMedium& medium() const { return *medium_; }
-  Log& log() const { return log_; }
   // Notes a problem for the player, unless one of its kind was noted already this run.
   void Report(StoreProblem problem);
 
@@ -67,9 +65,5 @@ class StoredPreferences : public MemoryPreferences {
   std::vector<StoreProblem> problems_;
   std::vector<StoreProblem::Kind> reported_;
 };
-
-// "<name>.corrupt-<local time>", with "-1", "-2", ... after it when that name is taken (two faults in
-// a second).
-std::string CorruptCopyName(const std::string& name, const PreferencesMedium& medium);
 
 }  // namespace twinpath
