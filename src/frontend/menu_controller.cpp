@@ -151,8 +151,9 @@ bool MenuController::CloseTopMenuScreen() {
     confirm.No();
     return true;
   }
-  // The rate popup lies on the canvas over the whole main menu, the settings screen among it.
-  for (GameObject* screen : {popupStoreNotice, popupRate, popupSettings, popupStats}) {
+  // The rate popup lies on the canvas over the whole main menu, the store notice over the menu's own
+  // screens.
+  for (GameObject* screen : {popupRate, popupStoreNotice, popupSettings, popupStats}) {
     if (screen != nullptr && screen->activeInHierarchy()) {
       screen->SetActive(false);
       return true;
