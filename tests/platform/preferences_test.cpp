@@ -321,7 +321,9 @@ TEST_F(FilePreferencesTest, DirectoryThatCannotBeCreatedLogsAndKeepsGoing) {
   FilePreferences prefs(file_, log_);
   prefs.SetInt("a", 1);
   EXPECT_EQ(log_.errors().size(), 1u);
+  EXPECT_TRUE(log_.HasError("cannot create the directory")) << log_.errors()[0];
   EXPECT_EQ(prefs.GetInt("a"), 1);
+  EXPECT_EQ(prefs.TakeProblems(), (std::vector<StoreProblem>{{StoreProblem::Kind::NotSaved, file_.string()}}));
 }
 
 TEST_F(FilePreferencesTest, ADirectoryInPlaceOfTheFileIsLeftAloneAndTheGameRunsOnMemory) {
