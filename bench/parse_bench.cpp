@@ -91,7 +91,8 @@ std::string PreferencesWithMembers(std::size_t bytes) {
   return text;
 }
 
-// Opens the store on `text` each iteration (a refused file is moved aside, so it is written anew).
+// Opens the store on `text` each iteration (a damaged file is moved aside, so it is written anew; what
+// was read of it is written back, and that write counts too).
 void OpenStore(benchmark::State& state, const std::string& text, bool accepted) {
   const auto dir = std::filesystem::temp_directory_path() / ("twinpath-parse-bench-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
@@ -111,20 +112,20 @@ void OpenStore(benchmark::State& state, const std::string& text, bool accepted) 
   state.counters["bytes"] = static_cast<double>(text.size());
 }
 
-void BM_PreferencesFileOfFourAndAHalfMegabytesRefused(benchmark::State& state) {
+void BM_PreferencesFileOfFourAndAHalfMegabytesReadInPart(benchmark::State& state) {
   OpenStore(state, PreferencesWithMembers(9 * kMegabyte / 2), false);
 }
-BENCHMARK(BM_PreferencesFileOfFourAndAHalfMegabytesRefused)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreferencesFileOfFourAndAHalfMegabytesReadInPart)->Unit(benchmark::kMillisecond);
 
 void BM_PreferencesFileJustUnderAMegabyteRead(benchmark::State& state) {
   OpenStore(state, PreferencesWithMembers(kMegabyte - 16), true);
 }
 BENCHMARK(BM_PreferencesFileJustUnderAMegabyteRead)->Unit(benchmark::kMillisecond);
 
-void BM_PreferencesFileNestedDeepRefused(benchmark::State& state) {
+void BM_PreferencesFileNestedDeepSkipped(benchmark::State& state) {
   OpenStore(state, "{\"a\":" + DeepNesting(kMegabyte - 16) + "}", false);
 }
-BENCHMARK(BM_PreferencesFileNestedDeepRefused)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreferencesFileNestedDeepSkipped)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace twinpath

@@ -1,5 +1,6 @@
-// The preferences file as it comes from disk: loaded, then written and loaded again. A file that is
-// refused is moved aside whole; one that is accepted keeps every value it gave through a write.
+// The preferences file as it comes from disk: loaded, then written and loaded again. A damaged file
+// is moved aside whole and what could be read of it is written back; every value the store gave is
+// kept through a write.
 
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/file_preferences.h"
 #include "platform/headless/memory_log.h"
@@ -57,14 +59,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   twinpath::MemoryLog log;
   twinpath::FilePreferences prefs(file, log);
-  if (!fs::exists(file)) {
-    // Refused: the text lies beside the store, whole, and the store starts empty.
-    bool kept = false;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) kept = kept || ReadAll(entry.path()) == text;
-    if (!kept) Fail("a refused preferences file was not kept whole");
-    if (!prefs.values().empty()) Fail("a refused preferences file left values behind");
-    if (log.errors().size() != 1) Fail("a refused preferences file did not log exactly one line");
-    return 0;
+  const std::vector<twinpath::StoreProblem> problems = prefs.TakeProblems();
+  bool copied = false;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    if (entry.path() == file) continue;
+    if (ReadAll(entry.path()) != text) Fail("a damaged preferences file was not kept whole");
+    copied = true;
+  }
+  if (copied) {
+    if (problems.size() != 1 || problems[0].kind != twinpath::StoreProblem::Kind::UnreadableCopied) {
+      Fail("a damaged preferences file was not noted for the player");
+    }
+    if (log.errors().empty()) Fail("a damaged preferences file was not logged");
+    if (prefs.values().empty() != !fs::exists(file)) Fail("what was read of a damaged file was not written back");
+    if (prefs.values().empty()) return 0;
+  } else if (!problems.empty()) {
+    Fail("a file read whole was noted as a problem");
   }
 
   // A write and a delete of a key of our own: the file is written twice, and the key is gone after.
@@ -76,6 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   twinpath::MemoryLog again;
   twinpath::FilePreferences reread(file, again);
   if (reread.values() != values) Fail("values changed through a write");
-  if (!again.errors().empty()) Fail("the game's own file was refused");
+  if (!again.errors().empty() || !reread.TakeProblems().empty()) Fail("the game's own file was refused");
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <system_error>
@@ -25,6 +26,7 @@
 #include "game/game_state_data.h"
 #include "platform/ads/offline_ad_service.h"
 #include "platform/file_preferences.h"
+#include "platform/instance_lock.h"
 #include "platform/json_lines_analytics.h"
 #include "platform/stream_log.h"
 #include "platform/system_clock.h"
@@ -295,7 +297,7 @@ GameRecord AutoPlayer::PlayDailyGame(const std::string& date, std::uint32_t seed
 
 std::optional<GameRecord> AutoPlayer::PlayContinuedGame(std::uint32_t seed, std::string& error) {
   LoadFreshScene(seed);
-  const std::string text = hp_.prefs().GetString("SavedGameState", "");
+  const std::string text = hp_.prefs().GetString(kSavedGameKey, "");
   if (text.empty()) {
     error = "no saved game to continue";
     return std::nullopt;
@@ -414,12 +416,19 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
   // The file store's error lines, before the platform (and its log) exists.
   StreamLog storeLog(err, err, /*debugEnabled=*/false);
   std::unique_ptr<Preferences> prefs;
+  // One copy per data directory, as for the window: a game running there keeps its saved game.
+  std::optional<InstanceLock> running;
   if (!options.dataDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec) {
       err << "twinpath: cannot create " << options.dataDir << ": " << ec.message() << '\n';
       return 2;
+    }
+    running.emplace(std::filesystem::path(options.dataDir) / "twinpath.lock");
+    if (running->takenByAnother()) {
+      err << "twinpath: the game is already running with the data directory " << options.dataDir << '\n';
+      return 5;
     }
     prefs = std::make_unique<FilePreferences>(std::filesystem::path(options.dataDir) / "prefs.json", storeLog);
   }

@@ -31,6 +31,7 @@
 #include "frontend/sound/custom_toggle.h"
 #include "frontend/sound/game_audio_setting.h"
 #include "frontend/statistics_screen.h"
+#include "frontend/store_notice.h"
 #include "game/game_controller.h"
 #include "game/high_score_table.h"
 #include "game/statistics.h"
@@ -117,6 +118,7 @@ class SceneBuilder {
     // The main menu's screens lie over everything else on it, what was added after them included.
     menu_->popupStats->SetAsLastSibling();
     menu_->popupSettings->SetAsLastSibling();
+    BuildStoreNotice(*menu_->mainMenu);
 
     // Nothing moves behind a popup that asks for a decision.
     StillUnderPopups& still = canvas.AddComponent<StillUnderPopups>();
@@ -281,6 +283,25 @@ class SceneBuilder {
              [&screen] { screen.SetActive(true); });
     // Over every button of the menu, its own opener included.
     screen.SetAsLastSibling();
+  }
+
+  // What the preferences store could not do, told once over the main menu (and over its screens).
+  void BuildStoreNotice(GameObject& mainMenu) {
+    const Vec2 cardSize{980.0f, 380.0f};
+    GameObject& screen = Popup("PopupStoreNotice", mainMenu, "", cardSize);
+    GameObject& card = CardOf(screen);
+    StoreNotice& notice = mainMenu.AddComponent<StoreNotice>();
+    notice.prefs = &platform_.prefs();
+    notice.popup = screen.ref();
+    notice.title = *card.children().front()->GetComponent<Label>();
+    notice.line = kit_.Text(ScenePath("PopupStoreNotice", "Line"), card, {0.0f, 36.0f}, {cardSize.x - 60.0f, 36.0f},
+                            "", 26.0f, palette::kDarkText);
+    notice.where = kit_.Text(ScenePath("PopupStoreNotice", "Where"), card, {0.0f, -12.0f},
+                             {cardSize.x - 60.0f, 32.0f}, "", 22.0f, palette::kDarkText, true);
+    StoreNotice* shown = &notice;
+    AddPill(ScenePath("PopupStoreNotice", "OkButton"), card, {0.0f, -116.0f}, kCardButtonSize, "OK", "",
+            ButtonStyle::Primary, [shown] { shown->Dismiss(); });
+    menu_->popupStoreNotice = &screen;
   }
 
   // The statistics screen: a tab per mode, the figures on the left, the levels in the middle, the ten

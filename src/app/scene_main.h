@@ -55,6 +55,9 @@ class Engine;
 //     PopupNoShuffle: "WatchVideoButton", "PopupNoShuffle/RestartButton", "PopupNoShuffle/QuitButton",
 //                     "PopupNoShuffle/ScoreLabel", "PopupNoShuffle/HiScoreLabel"
 //     PopupRate:      "PopupRate/RateButton", "PopupRate/CloseButton"
+//   "PopupStoreNotice" (on the main menu, over its screens): what the preferences store could not do,
+//     told once; its "Title", "PopupStoreNotice/Line", "PopupStoreNotice/Where" (a path or a storage
+//     key) and "PopupStoreNotice/OkButton"
 //   "FocusRing": the keyboard's focus ring over the focused button, the canvas's last child
 //   other objects: "GameController", "MenuController", "KeyboardPlay"; tiles are copies of the
 //   template "Tile" with children "Frame" and "Picture".

@@ -17,8 +17,6 @@ namespace twinpath {
 
 namespace {
 
-constexpr const char* kSavedGameKey = "SavedGameState";
-
 void SetText(Label* label, std::string text) {
   if (label != nullptr) label->text = std::move(text);
 }
@@ -153,8 +151,9 @@ bool MenuController::CloseTopMenuScreen() {
     confirm.No();
     return true;
   }
-  // The rate popup lies on the canvas over the whole main menu, the settings screen among it.
-  for (GameObject* screen : {popupRate, popupSettings, popupStats}) {
+  // The rate popup lies on the canvas over the whole main menu, the store notice over the menu's own
+  // screens.
+  for (GameObject* screen : {popupRate, popupStoreNotice, popupSettings, popupStats}) {
     if (screen != nullptr && screen->activeInHierarchy()) {
       screen->SetActive(false);
       return true;

@@ -45,6 +45,8 @@ class MenuController : public Component, public GameScreens {
   GameObject* popupSettings = nullptr;
   // The statistics screen, a screen of the main menu too.
   GameObject* popupStats = nullptr;
+  // What the preferences store could not do (StoreNotice), over the main menu's screens.
+  GameObject* popupStoreNotice = nullptr;
   GameObject* buttonWatchVideo = nullptr;
   // "Start a new game?": asked before Play, Timer, Daily or Restart replace a game (its popup is the
   // scene's).

@@ -23,7 +23,6 @@ constexpr int kPictures = 30;
 constexpr int kStartingHints = 3;
 constexpr int kStartingShuffles = 3;
 constexpr int kPointsPerSecondLeft = 2;
-constexpr const char* kSavedGameKey = "SavedGameState";
 
 // The counters have no upper bound of their own, and a continued record may start them at the edge of
 // the integer range: there they stop rather than wrap round (a wrapped level would turn a victory

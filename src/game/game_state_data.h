@@ -2,13 +2,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace twinpath {
 
 class Log;
 
-// The saved game, stored as JSON text under "SavedGameState". Field names and order are the stored
+// The preferences key the saved game is stored under; the empty string there means none.
+inline constexpr std::string_view kSavedGameKey = "SavedGameState";
+
+// The saved game, stored as JSON text under kSavedGameKey. Field names and order are the stored
 // form: do not rename or reorder.
 struct GameStateData {
   bool loadNextLevel = false;

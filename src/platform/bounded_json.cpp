@@ -1,5 +1,7 @@
 #include "platform/bounded_json.h"
 
+#include <algorithm>
+
 namespace twinpath {
 
 namespace {
@@ -10,36 +12,14 @@ namespace {
 int NestingDepth(std::string_view text, int limit) {
   int depth = 0;
   int deepest = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;  // the escaped character cannot end the string
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
+  ForEachOutsideStrings(text, [&](char c) {
+    if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
     }
-    switch (c) {
-      case '"':
-        inString = true;
-        break;
-      case '[':
-      case '{':
-        if (++depth > deepest) {
-          deepest = depth;
-          if (deepest > limit) return deepest;
-        }
-        break;
-      case ']':
-      case '}':
-        --depth;
-        break;
-      default:
-        break;
-    }
-  }
+    return deepest <= limit;
+  });
   return deepest;
 }
 

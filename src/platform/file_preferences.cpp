@@ -2,25 +2,25 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "platform/bounded_json.h"
-#include "platform/preferences_json.h"
 
 namespace twinpath {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string ErrnoText() { return std::strerror(errno); }
 
@@ -40,132 +40,141 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
-std::string Timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
+// The temporary a process writes before it renames it over the file: a name of its own, so a second
+// copy of the game on the same directory never writes into the file this one is about to rename.
+fs::path TemporaryOf(const fs::path& file, pid_t pid) { return file.string() + "." + std::to_string(pid) + ".tmp"; }
+
+// The pid in "<file name>.<pid>.tmp", or none.
+std::optional<pid_t> TemporaryPid(const std::string& name, const std::string& fileName) {
+  const std::string prefix = fileName + ".";
+  const std::string suffix = ".tmp";
+  if (name.size() <= prefix.size() + suffix.size() || name.rfind(prefix, 0) != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    return std::nullopt;
+  }
+  const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  return static_cast<pid_t>(std::stol(digits));
 }
 
-// "prefs.json.corrupt-<timestamp>", with a counter when that name is taken (two faults in a second).
-std::filesystem::path CorruptName(const std::filesystem::path& file) {
-  const std::string base = file.string() + ".corrupt-" + Timestamp();
-  std::filesystem::path candidate = base;
-  std::error_code ec;
-  for (int i = 1; std::filesystem::exists(candidate, ec); ++i) candidate = base + "-" + std::to_string(i);
-  return candidate;
-}
+// A process runs under `pid` (one of another user's counts too).
+bool ProcessRuns(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno != ESRCH); }
+
+class PreferencesFile : public PreferencesMedium {
+ public:
+  explicit PreferencesFile(fs::path file) : file_(std::move(file)) {}
+
+  Stored Read() override {
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) return {};  // first run: nothing saved yet
+    // Not ours to move aside (a directory, a device).
+    if (!fs::is_regular_file(file_, ec)) return {std::nullopt, "is not a regular file"};
+    // Never more than one byte past the limit is read: a huge file's first part is read without
+    // loading the rest. The size is the opened file's: another program may rename a new file over
+    // the name between a look at the name and the open, and reading the new one by the old one's
+    // size would cut it short and take it for damaged.
+    const JsonLimits limits;
+    std::ifstream in(file_, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.is_open() ? static_cast<std::streamoff>(in.tellg()) : -1;
+    in.seekg(0);
+    const std::size_t room = size < 0 ? limits.maxBytes
+                                      : static_cast<std::size_t>(std::min<std::uintmax_t>(
+                                            static_cast<std::uintmax_t>(size), limits.maxBytes));
+    std::string text(room + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in.is_open() || in.bad()) return {std::nullopt, "cannot be read"};
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return {std::move(text), {}};
+  }
+
+  // Temporary file in the same directory, fsync, rename over the old file: a kill or a power cut at
+  // any moment leaves either the old or the new file whole on disk.
+  bool Write(const std::string& text, std::string& error) override {
+    const fs::path dir = file_.parent_path();
+    std::error_code ec;
+    if (!dir.empty()) fs::create_directories(dir, ec);
+    if (ec) {
+      error = "cannot create the directory " + dir.string() + " (" + ec.message() + ")";
+      return false;
+    }
+    const fs::path temp = TemporaryOf(file_, ::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      error = "cannot write " + temp.string() + " (" + ErrnoText() + ")";
+      return false;
+    }
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const std::string writeError = written ? std::string() : ErrnoText();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+      error = "cannot write " + temp.string() + " (" + (written ? ErrnoText() : writeError) + ")";
+      ::unlink(temp.c_str());
+      return false;
+    }
+    if (::rename(temp.c_str(), file_.c_str()) != 0) {
+      error = "cannot replace it (" + ErrnoText() + ")";
+      ::unlink(temp.c_str());
+      return false;
+    }
+    // The directory is not synced: the rename alone keeps the file whole (old or new), and the game
+    // saves after every match, where a second sync would double the stall on the main loop.
+    return true;
+  }
+
+  bool MoveAside(const std::string& name, std::string& error) override {
+    std::error_code ec;
+    fs::rename(file_, name, ec);
+    if (ec) error = ec.message();
+    return !ec;
+  }
+
+  bool Exists(const std::string& name) const override {
+    std::error_code ec;
+    return fs::exists(name, ec);
+  }
+
+  std::string Name() const override { return file_.string(); }
+  std::string Describe() const override { return "file " + file_.string(); }
+  std::string WhereNotSaved() const override { return file_.string(); }
+
+ private:
+  fs::path file_;
+};
 
 }  // namespace
 
-FilePreferences::FilePreferences(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
-  Load();
+FilePreferences::FilePreferences(fs::path file, Log& log)
+    : StoredPreferences(std::make_unique<PreferencesFile>(file), log), file_(std::move(file)) {
+  RemoveStaleTemporaries(file_, log);
 }
 
-void FilePreferences::SetInt(std::string_view key, int value) {
-  MemoryPreferences::SetInt(key, value);
-  Write();
-}
-
-void FilePreferences::SetString(std::string_view key, std::string_view value) {
-  MemoryPreferences::SetString(key, value);
-  Write();
-}
-
-void FilePreferences::DeleteKey(std::string_view key) {
-  if (!HasKey(key)) return;
-  MemoryPreferences::DeleteKey(key);
-  Write();
-}
-
-void FilePreferences::Load() {
+void RemoveStaleTemporaries(const fs::path& file, Log& log) {
+  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const std::string fileName = file.filename().string();
+  const auto oldest = fs::file_time_type::clock::now() - kStaleTemporaryAge;
   std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;  // first run: nothing saved yet
-  if (!std::filesystem::is_regular_file(file_, ec)) {
-    // Not ours to move aside (a directory, a device): leave it and run on memory alone.
-    log_.Error("Preferences file " + file_.string() + " is not a regular file; starting with empty preferences");
-    return;
-  }
-
-  // Never more than one byte past the limit is read: a huge file is refused without loading it.
-  // The size is the opened file's: another program may rename a new file over the name between a
-  // look at the name and the open, and reading the new one by the old one's size would cut it
-  // short and take it for corrupt.
-  const JsonLimits limits;
-  std::ifstream in(file_, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in.is_open() ? static_cast<std::streamoff>(in.tellg()) : -1;
-  in.seekg(0);
-  const std::size_t room = size < 0 ? limits.maxBytes
-                                    : static_cast<std::size_t>(std::min<std::uintmax_t>(
-                                          static_cast<std::uintmax_t>(size), limits.maxBytes));
-  std::string text(room + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!in.is_open() || in.bad()) {
-    log_.Error("Preferences file " + file_.string() + " cannot be read; starting with empty preferences");
-    return;
-  }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-
-  const std::string fault = ReadPreferencesJson(text, values_, [this](const std::string& key, const std::string& value) {
-    log_.Error("Preferences file " + file_.string() + ": member \"" + key + "\" is out of integer range (" + value +
-               "); skipped");
-  });
-  if (!fault.empty()) {
-    const std::filesystem::path aside = CorruptName(file_);
-    std::filesystem::rename(file_, aside, ec);
-    log_.Error("Preferences file " + file_.string() + " is corrupt (" + fault + "); " +
-               (ec ? "could not move it aside (" + ec.message() + ")" : "moved it to " + aside.string()) +
-               "; starting with empty preferences");
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::optional<pid_t> pid = TemporaryPid(it->path().filename().string(), fileName);
+    if (!pid || *pid == ::getpid() || ProcessRuns(*pid)) continue;
+    std::error_code fileError;
+    if (!it->is_regular_file(fileError) || it->last_write_time(fileError) > oldest || fileError) continue;
+    if (fs::remove(it->path(), fileError)) {
+      log.Debug("Removed " + it->path().string() + ", left by a copy of the game that was stopped while saving");
+    } else if (fileError) {
+      log.Error("Cannot remove the stale temporary " + it->path().string() + ": " + fileError.message());
+    }
   }
 }
 
-// Temporary file in the same directory, fsync, rename over the old file: a kill or a power cut at any
-// moment leaves either the old or the new file whole on disk.
-void FilePreferences::Write() {
-  const std::string text = PreferencesJson(values_);
-
-  const std::filesystem::path dir = file_.parent_path();
-  std::error_code ec;
-  if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-  if (ec) {
-    log_.Error("Cannot create preferences directory " + dir.string() + ": " + ec.message());
-    return;
-  }
-
-  // A name of this process's own: a second copy of the game on the same directory never writes into
-  // the file this one is about to rename (the writes of one copy follow each other on its main loop).
-  const std::filesystem::path temp = file_.string() + "." + std::to_string(::getpid()) + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    log_.Error("Cannot write preferences file " + temp.string() + ": " + ErrnoText());
-    return;
-  }
-  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-  const std::string writeError = written ? std::string() : ErrnoText();
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    log_.Error("Cannot write preferences file " + temp.string() + ": " + (written ? ErrnoText() : writeError));
-    ::unlink(temp.c_str());
-    return;
-  }
-  if (::rename(temp.c_str(), file_.c_str()) != 0) {
-    log_.Error("Cannot replace preferences file " + file_.string() + ": " + ErrnoText());
-    ::unlink(temp.c_str());
-    return;
-  }
-  // The directory is not synced: the rename alone keeps the file whole (old or new), and the game
-  // saves after every match, where a second sync would double the stall on the main loop.
-}
-
-std::filesystem::path UserDataDir() {
+fs::path UserDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg != nullptr && *xdg != '\0') {
-    std::filesystem::path base(xdg);
+    fs::path base(xdg);
     if (base.is_absolute()) return base / "twinpath";  // a relative value is invalid by the XDG rules
   }
-  std::filesystem::path home;
+  fs::path home;
   if (const char* env = std::getenv("HOME"); env != nullptr && *env != '\0') {
     home = env;
   } else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) {

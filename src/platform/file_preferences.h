@@ -1,34 +1,33 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/log.h"
-#include "platform/memory_preferences.h"
+#include "platform/stored_preferences.h"
 
 namespace twinpath {
 
-// Preferences backed by one JSON object (key to integer or string) in a file a person can read. Every
-// write replaces the file atomically (a temporary file of the process's own, flush, rename), so a kill
-// at any moment leaves the old or the new file whole, and two processes never share a temporary. A file that cannot be parsed, or that is larger or nested deeper
-// than any the game writes (see JsonLimits; refused before it is parsed), is moved aside, an error is
-// logged, and the store starts empty.
-class FilePreferences : public MemoryPreferences {
+// Preferences in one JSON file a person can read (see StoredPreferences). Every write replaces the
+// file atomically (a temporary file of the process's own, flush, rename), so a kill at any moment
+// leaves the old or the new file whole, and two processes never share a temporary; the temporaries
+// that killed processes left are removed on opening. A file that is not a regular file (a directory,
+// a device) is left alone and the store runs on memory.
+class FilePreferences : public StoredPreferences {
  public:
   FilePreferences(std::filesystem::path file, Log& log);
-
-  void SetInt(std::string_view key, int value) override;
-  void SetString(std::string_view key, std::string_view value) override;
-  void DeleteKey(std::string_view key) override;
 
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  void Load();
-  void Write();
-
   std::filesystem::path file_;
-  Log& log_;
 };
+
+// Removes "<file>.<pid>.tmp" beside `file` when no process `pid` runs and the temporary has not been
+// touched for kStaleTemporaryAge (a copy of the game in another process namespace can look gone from
+// here, but its temporary lives for milliseconds). One debug line for each removed.
+void RemoveStaleTemporaries(const std::filesystem::path& file, Log& log);
+inline constexpr std::chrono::seconds kStaleTemporaryAge{60};
 
 // The user's data directory for the game: $XDG_DATA_HOME/twinpath, else ~/.local/share/twinpath.
 std::filesystem::path UserDataDir();

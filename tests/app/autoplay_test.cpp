@@ -15,6 +15,7 @@
 #include "game/game_controller.h"
 #include "game/game_state_data.h"
 #include "platform/file_preferences.h"
+#include "platform/instance_lock.h"
 #include "platform/memory_preferences.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/memory_log.h"
@@ -298,6 +299,28 @@ TEST(RunAutoplayTest, RejectedSavedGameFailsAndStaysStored) {
     EXPECT_NE(err.str().find("cannot continue"), std::string::npos) << err.str();
     EXPECT_EQ(ReadFile(dir.prefs()), before);
   }
+}
+
+// A game running on the data directory holds its lock: autoplay leaves the saved game alone.
+TEST(RunAutoplayTest, ADataDirectoryAGameRunsOnIsLeftAlone) {
+  TempDir dir;
+  StoreSaved(dir.prefs(), "{\"level\":5}");
+  const std::string before = ReadFile(dir.prefs());
+  AutoplayOptions options;
+  options.dataDir = dir.path().string();
+  {
+    InstanceLock game(dir.path() / "twinpath.lock");
+    ASSERT_TRUE(game.held());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunAutoplay(options, out, err), 5);
+    EXPECT_NE(err.str().find("already running with the data directory " + dir.path().string()), std::string::npos)
+        << err.str();
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_EQ(ReadFile(dir.prefs()), before);
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(RunAutoplay(options, out, err), 0) << "the game has gone: " << err.str();
+  EXPECT_NE(ReadFile(dir.prefs()), before);
 }
 
 TEST(RunAutoplayTest, ContinueStartsFromTheStoredGameInTheDataDirectory) {

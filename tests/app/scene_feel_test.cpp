@@ -87,6 +87,24 @@ TEST_F(SceneFeelTest, AfterASlideTheModelMovesAtOnceAndTheTileGlidesAfterIt) {
   EXPECT_EQ(motion().OffsetOf(*lone), (Vec2{0.0f, 0.0f}));
 }
 
+// A continued board's tiles are known to the motion before the first slide, as a dealt board's are.
+TEST_F(SceneFeelTest, TheFirstSlideAfterContinueGlidesToo) {
+  hp.prefs().SetString("SavedGameState", SavedBoard(3, SlideRightBoard()).ToString());
+  Reload();
+  ASSERT_TRUE(Click("ContinueButton"));
+  hp.RunFrame();
+  Box* lone = TileAt(0, 1);
+  ASSERT_NE(lone, nullptr);
+  ASSERT_TRUE(Tap(*TileAt(5, 1)));
+  ASSERT_TRUE(Tap(*TileAt(6, 1)));
+  hp.RunFor(kAfterMatch);
+  EXPECT_EQ(lone->pos, Point(14, 1));
+  EXPECT_TRUE(motion().Moving(*lone));
+  EXPECT_LT(Drawn(*lone).x, Cell(7, 1).x) << "its picture starts from where it was drawn";
+  hp.RunFor(TileMotion::kSlideSeconds * 1.5f);
+  EXPECT_EQ(Drawn(*lone), Cell(14, 1));
+}
+
 TEST_F(SceneFeelTest, LevelOneMovesNoTileAndPlaysNoSlide) {
   Play(1, SlideRightBoard());
   Box* lone = TileAt(0, 1);

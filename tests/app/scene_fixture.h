@@ -82,6 +82,17 @@ class SceneRig {
     MoveCalculator::CheckMoveAvailable(*board);
   }
   static std::vector<int> EmptyCells() { return std::vector<int>(120, -1); }
+  // A normal game's saved board of 15 x 8 `cells` at `level`, one hint and one shuffle left.
+  static GameStateData SavedBoard(int level, std::vector<int> cells) {
+    GameStateData saved;
+    saved.level = level;
+    saved.hintcount = saved.shufflecount = 1;
+    saved.timeRemain = 300.0f;
+    saved.rowCount = 8;
+    saved.collumCount = 15;
+    saved.boardData = std::move(cells);
+    return saved;
+  }
   static int Cell(int x, int y) { return y * 15 + x; }
 
   Box* TileAt(int x, int y) const { return board->GetBoxInData(Point(x, y)); }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -18,7 +19,9 @@
 #include "platform/headless/memory_log.h"
 #include "platform/json.h"
 #include "platform/memory_preferences.h"
+#include "platform/store_problem.h"
 #include "named_case.h"
+#include "platform/damaged_preferences.h"
 
 namespace twinpath {
 namespace {
@@ -26,6 +29,9 @@ namespace {
 using twinpath::PrintTo;
 
 namespace fs = std::filesystem;
+using testing::DamagedCase;
+using testing::ValuesJson;
+using Object = nlohmann::json;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -227,18 +233,58 @@ TEST_F(FilePreferencesTest, FileIsPrettyPrintedForAPerson) {
   EXPECT_EQ(text.back(), '\n');
 }
 
-TEST_F(FilePreferencesTest, StaleTemporaryFromAKilledRunIsHarmless) {
+// A process that has ended: its pid is free (until the system hands it out again).
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(FilePreferencesTest, TemporariesThatStoppedCopiesLeftAreRemovedOthersStay) {
   fs::create_directories(dir_);
   WriteFile(file_, R"({"kept": 4})");
-  // Left by a copy that was killed mid-write (its own name), and by a build that used one name for all.
-  WriteFile(dir_ / "prefs.json.4242.tmp", "{ half writt");
-  WriteFile(dir_ / "prefs.json.tmp", "{ half writt");
+  const auto old = fs::file_time_type::clock::now() - kStaleTemporaryAge - std::chrono::seconds(5);
+  const auto temporary = [this](const std::string& middle) { return dir_ / ("prefs.json." + middle + ".tmp"); };
+  const fs::path stopped = temporary(std::to_string(EndedProcess()));
+  const fs::path justStopped = temporary(std::to_string(EndedProcess()));
+  const fs::path running = temporary(std::to_string(::getppid()));
+  const std::vector<fs::path> others = {dir_ / "prefs.json.tmp", temporary("12ab"), dir_ / "other.json.1.tmp"};
+  for (const fs::path& path : {stopped, justStopped, running}) WriteFile(path, "{ half writt");
+  for (const fs::path& path : others) WriteFile(path, "{ half writt");
+  for (const fs::path& path : {stopped, running}) fs::last_write_time(path, old);
+  for (const fs::path& path : others) fs::last_write_time(path, old);
 
   FilePreferences prefs(file_, log_);
+  EXPECT_FALSE(fs::exists(stopped)) << "its process is gone and it has not been touched for long";
+  EXPECT_TRUE(fs::exists(justStopped)) << "touched a moment ago";
+  EXPECT_TRUE(fs::exists(running)) << "its process runs";
+  for (const fs::path& path : others) EXPECT_TRUE(fs::exists(path)) << path;
   EXPECT_EQ(prefs.GetInt("kept"), 4);
   prefs.SetInt("added", 2);
   EXPECT_FALSE(fs::exists(OwnTemporary()));
   EXPECT_EQ(ReadJson(), Json::parse(R"({"added": 2, "kept": 4})"));
+  EXPECT_TRUE(log_.errors().empty());
+}
+
+TEST_F(FilePreferencesTest, ABatchOfChangesIsWrittenOnceAtItsEnd) {
+  FilePreferences prefs(file_, log_);
+  prefs.SetInt("a", 1);
+  {
+    PreferencesBatch outer(prefs);
+    prefs.SetInt("a", 2);
+    {
+      PreferencesBatch inner(prefs);
+      prefs.SetString("b", "x");
+    }
+    prefs.DeleteKey("a");
+    prefs.SetInt("c", 3);
+    EXPECT_EQ(ReadJson(), Json::parse(R"({"a": 1})")) << "nothing is written inside the batch";
+  }
+  EXPECT_EQ(ReadJson(), Json::parse(R"({"b": "x", "c": 3})"));
+  prefs.SetInt("d", 4);  // outside a batch each change is written again
+  EXPECT_EQ(ReadJson(), Json::parse(R"({"b": "x", "c": 3, "d": 4})"));
   EXPECT_TRUE(log_.errors().empty());
 }
 
@@ -257,10 +303,16 @@ TEST_F(FilePreferencesTest, FailedWriteKeepsOldFileAndMemoryValue) {
   EXPECT_EQ(prefs.GetInt("level"), 2);
   EXPECT_EQ(prefs.GetString("name"), "x");
 
+  EXPECT_EQ(prefs.TakeProblems(), (std::vector<StoreProblem>{{StoreProblem::Kind::NotSaved, file_.string()}}))
+      << "the player is told once, however many writes fail";
+
   fs::remove(OwnTemporary());
   prefs.SetInt("level", 3);  // the next write carries everything
   EXPECT_EQ(ReadJson(), Json::parse(R"({"level": 3, "name": "x"})"));
   EXPECT_EQ(log_.errors().size(), 2u);
+  fs::create_directory(OwnTemporary());
+  prefs.SetInt("level", 4);
+  EXPECT_TRUE(prefs.TakeProblems().empty());
 }
 
 TEST_F(FilePreferencesTest, DirectoryThatCannotBeCreatedLogsAndKeepsGoing) {
@@ -269,7 +321,9 @@ TEST_F(FilePreferencesTest, DirectoryThatCannotBeCreatedLogsAndKeepsGoing) {
   FilePreferences prefs(file_, log_);
   prefs.SetInt("a", 1);
   EXPECT_EQ(log_.errors().size(), 1u);
+  EXPECT_TRUE(log_.HasError("cannot create the directory")) << log_.errors()[0];
   EXPECT_EQ(prefs.GetInt("a"), 1);
+  EXPECT_EQ(prefs.TakeProblems(), (std::vector<StoreProblem>{{StoreProblem::Kind::NotSaved, file_.string()}}));
 }
 
 TEST_F(FilePreferencesTest, ADirectoryInPlaceOfTheFileIsLeftAloneAndTheGameRunsOnMemory) {
@@ -283,87 +337,54 @@ TEST_F(FilePreferencesTest, ADirectoryInPlaceOfTheFileIsLeftAloneAndTheGameRunsO
   EXPECT_TRUE(fs::is_directory(file_));
   EXPECT_FALSE(fs::exists(OwnTemporary()));
   EXPECT_TRUE(FilesStartingWith(dir_, "prefs.json.corrupt-").empty());
+  EXPECT_EQ(prefs.TakeProblems(), (std::vector<StoreProblem>{{StoreProblem::Kind::NotSaved, file_.string()}}));
 }
 
-struct CorruptCase {
-  const char* name;
-  const char* content;
-  const char* fault;  // a fragment of the logged fault
-};
+class DamagedFileTest : public FilePreferencesTest, public ::testing::WithParamInterface<DamagedCase> {};
 
-class CorruptFileTest : public FilePreferencesTest, public ::testing::WithParamInterface<CorruptCase> {};
-
-TEST_P(CorruptFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
-  const CorruptCase& c = GetParam();
+// Every member before the damage is kept, written back as the store, the whole text lies beside it,
+// and the player is told once where.
+TEST_P(DamagedFileTest, KeepsWhatCanBeReadAndTheWholeTextBesideIt) {
+  const DamagedCase& c = GetParam();
   fs::create_directories(dir_);
   WriteFile(file_, c.content);
+  const Object kept = Object::parse(c.kept);
 
   FilePreferences prefs(file_, log_);
-  EXPECT_TRUE(prefs.values().empty());
+  EXPECT_EQ(ValuesJson(prefs), kept);
   ASSERT_EQ(log_.errors().size(), 1u);
   EXPECT_TRUE(log_.HasError(file_.string())) << log_.errors()[0];
   EXPECT_TRUE(log_.HasError(c.fault)) << log_.errors()[0];
-  EXPECT_FALSE(fs::exists(file_));
   const auto aside = FilesStartingWith(dir_, "prefs.json.corrupt-");
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(ReadFile(aside[0]), c.content);  // kept whole for a person to look at
+  EXPECT_EQ(ReadFile(aside[0]), c.content) << "kept whole for a person to look at";
+  if (kept.empty()) {
+    EXPECT_FALSE(fs::exists(file_));
+  } else {
+    EXPECT_EQ(Object(ReadJson()), kept) << "what was read is kept even if nothing changes this run";
+  }
+  EXPECT_EQ(prefs.TakeProblems(),
+            (std::vector<StoreProblem>{{StoreProblem::Kind::UnreadableCopied, aside[0].string()}}));
+  EXPECT_TRUE(prefs.TakeProblems().empty()) << "told once";
 
   prefs.SetInt("fresh", 1);
-  EXPECT_EQ(ReadJson(), Json::parse(R"({"fresh": 1})"));
+  Object expected = kept;
+  expected["fresh"] = 1;
+  EXPECT_EQ(Object(ReadJson()), expected);
   EXPECT_EQ(FilesStartingWith(dir_, "prefs.json.corrupt-").size(), 1u);
+  EXPECT_TRUE(prefs.TakeProblems().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, CorruptFileTest,
-    ::testing::Values(CorruptCase{"Truncated", R"({"a": 1, "b)", "not valid JSON"},
-                      CorruptCase{"Empty", "", "not valid JSON"},
-                      CorruptCase{"Garbage", "\x01\xff binary", "not valid JSON"},
-                      CorruptCase{"Array", "[1, 2]", "not a JSON object"},
-                      CorruptCase{"Number", "42", "not a JSON object"},
-                      CorruptCase{"FloatMember", R"({"a": 1, "b": 1.5})", "\"b\""},
-                      CorruptCase{"BoolMember", R"({"a": true})", "\"a\""},
-                      CorruptCase{"NullMember", R"({"s": "x", "n": null})", "\"n\""},
-                      CorruptCase{"ArrayMember", R"({"a": [1]})", "\"a\""},
-                      CorruptCase{"ObjectMember", R"({"a": {"b": 1}})", "\"a\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, DamagedFileTest, ::testing::ValuesIn(testing::DamagedCases()),
+                         [](const auto& info) { return info.param.name; });
 
-// Files no game writes, refused before a tree is built: the text is kept whole beside the store.
-struct HostileCase {
-  std::string name;
-  std::string content;
-  std::string fault;
-};
-
-TEST_F(FilePreferencesTest, HostileFilesAreMovedAsideWhole) {
-  const std::string record = std::string(R"({"SavedGameState": ")") + std::string(1024 * 1024, 'x') + "\"}";
-  const std::vector<HostileCase> cases = {
-      {"over a megabyte", record, "larger than 1048576 bytes"},
-      {"nested deeper than any preferences", R"({"a": )" + std::string(17, '[') + std::string(17, ']') + "}",
-       "nested deeper than 16"},
-      {"brackets inside strings do not count", R"({"a": ")" + std::string(100, '[') + R"("})", ""},
-  };
-  for (const HostileCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    fs::create_directories(dir_);
-    for (const fs::path& old : FilesStartingWith(dir_, "prefs.json.corrupt-")) fs::remove(old);
-    WriteFile(file_, c.content);
-    log_.Clear();
-
-    FilePreferences prefs(file_, log_);
-    const auto aside = FilesStartingWith(dir_, "prefs.json.corrupt-");
-    if (c.fault.empty()) {
-      EXPECT_TRUE(log_.errors().empty());
-      EXPECT_TRUE(aside.empty());
-      EXPECT_EQ(prefs.GetString("a"), std::string(100, '['));
-      continue;
-    }
-    EXPECT_TRUE(prefs.values().empty());
-    ASSERT_EQ(log_.errors().size(), 1u);
-    EXPECT_TRUE(log_.HasError(c.fault)) << log_.errors()[0];
-    EXPECT_FALSE(fs::exists(file_));
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadFile(aside[0]), c.content);
-  }
+TEST_F(FilePreferencesTest, BracketsInsideStringsAreNoNesting) {
+  fs::create_directories(dir_);
+  WriteFile(file_, R"({"a": ")" + std::string(100, '[') + R"("})");
+  FilePreferences prefs(file_, log_);
+  EXPECT_TRUE(log_.errors().empty());
+  EXPECT_TRUE(FilesStartingWith(dir_, "prefs.json.corrupt-").empty());
+  EXPECT_EQ(prefs.GetString("a"), std::string(100, '['));
 }
 
 TEST_F(FilePreferencesTest, TwoCorruptFilesInOneSecondAreBothKept) {

@@ -3,7 +3,8 @@
 clicks, a hint pair matched (partial redraws checked against a whole one, the sound started by that
 first tap), pause and resume by Escape and by clicks, Main Menu, Continue, the page hidden behind
 another tab (it pauses and saves); the saved game checked in localStorage; the page installable as an
-app and reloaded offline from its service worker; a corrupt store moved aside; the rating's store page
+app and reloaded offline from its service worker; a corrupt store moved aside and told on screen; a
+storage that refuses writes told once, with play going on; the rating's store page
 in a new tab; a game by the keys, and the back key leaving the page from the main menu; on a phone the portrait card, a touch tap at pixel ratio 3 and a
 double tap that zooms nothing. A screenshot of each step goes to OUT_DIR.
 
@@ -197,13 +198,15 @@ def play(browser, server, out):
     page.evaluate("localStorage.setItem(%s, '{\"SavedGameState\": [broken')" % json.dumps(PREFS))
     page.reload()
     page.wait_line(r"^button PlayButton \d")
-    page.wait_line(r"Preferences in storage \"twinpath.prefs\" are corrupt .*moved them to \"twinpath.prefs.corrupt-")
+    page.wait_line(r"Preferences in storage \"twinpath.prefs\" are damaged .*moved the whole text to twinpath.prefs.corrupt-")
     aside = page.evaluate("Object.keys(localStorage).filter(k => k.startsWith('twinpath.prefs.corrupt-'))")
     expect(len(aside) == 1 and "[broken" in page.evaluate("localStorage.getItem(%s)" % json.dumps(aside[0])),
            "the corrupt text was not kept aside: %s" % aside)
     page.pump(0.6)
     last = page.last_line(r"^button ContinueButton ")
     expect(last is None or last.endswith("hidden"), "a corrupt store still offers Continue")
+    # The player is told, once, on a card over the menu.
+    put_away_store_notice(run, "corrupt-store-notice")
     run.shot("corrupt-store-started-afresh")
 
     # The rating opens the store's page in a new tab, and is remembered.
@@ -219,6 +222,35 @@ def play(browser, server, out):
            and opened[0][1] == "_blank", "the rating did not open the store page in a new tab: %s" % opened)
     expect(run.prefs().get("Rated") == 1, "the rating is not remembered: %s" % run.prefs())
     return run
+
+
+def put_away_store_notice(run, shot):
+    """Waits for the store's notice, takes its screenshot and puts it away by its button."""
+    run.page.wait_line(r"^button PopupStoreNotice/OkButton \d")
+    run.shot(shot)
+    mark = run.page.mark()
+    run.click("PopupStoreNotice/OkButton")
+    run.page.wait_line(r"^button PopupStoreNotice/OkButton hidden", mark)
+    return mark
+
+
+def refusing_storage(browser, server, run):
+    # Private mode, storage turned off or full: one notice, and the game plays on from memory.
+    page = browser.open(scale=RATIO, before_load="Storage.prototype.setItem = function () { "
+                        "throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };")
+    page.navigate(server.url("index.html?seed=3&debug-objects"))
+    page.wait_line(r"Preferences cannot be saved in storage \"twinpath.prefs\"")
+    run.page = page
+    mark = put_away_store_notice(run, "storage-refused-notice")
+    page.pump(0.3)
+    run.click("PlayButton")
+    # The earlier pages left a saved game: it is asked about first.
+    if page.wait_line(r"^button (PauseButton|PopupConfirm/NewGameButton) \d", mark).startswith("button Popup"):
+        page.pump(0.6)
+        run.click("PopupConfirm/NewGameButton")
+    page.wait_line(r"^button PauseButton \d", mark)
+    last = page.last_line(r"^button PopupStoreNotice/OkButton ")
+    expect(last.endswith("hidden"), "the notice came back: %s" % last)
 
 
 def keyboard(browser, server, run):
@@ -309,6 +341,7 @@ def main():
         with PageServer(web) as server, Browser() as browser:
             run = play(browser, server, out)
             keyboard(browser, server, run)
+            refusing_storage(browser, server, run)
             phone(browser, server, out, run)
     except Failure as failure:
         print("FAILED: %s" % failure)

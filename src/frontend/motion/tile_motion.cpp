@@ -52,6 +52,20 @@ const TileMotion::Motion* TileMotion::Find(const Box& box) const {
   return &it->second;
 }
 
+TileMotion::Motion& TileMotion::Meet(Box& box) {
+  Motion fresh;
+  fresh.tile = box.gameObject().ref();
+  fresh.home = box.gameObject().anchoredPosition;
+  return motions_.insert_or_assign(&box, fresh).first->second;
+}
+
+void TileMotion::Update() {
+  if (board == nullptr) return;
+  for (const Ref<Box>& ref : board->remainingBoxes) {
+    if (Box* box = ref.get(); box != nullptr && Find(*box) == nullptr) Meet(*box);
+  }
+}
+
 Vec2 TileMotion::Way(const Motion& m) const {
   if (m.progress >= 1.0f) return {};
   const float left = 1.0f - (m.flight ? FlightEase(m.progress) : SlideEase(m.progress));
@@ -84,11 +98,7 @@ void TileMotion::LaidOut() {
     const Vec2 home = tile.anchoredPosition;  // the layout just put it on its cell
     Motion* known = Find(*box);
     if (known == nullptr) {
-      // A tile of a new deal starts on its cell.
-      Motion fresh;
-      fresh.tile = tile.ref();
-      fresh.home = home;
-      motions_.emplace(box, fresh);
+      Meet(*box);  // a tile of a new deal starts on its cell
       continue;
     }
     Motion& m = *known;
@@ -124,12 +134,7 @@ void TileMotion::Refused(Box& second, bool samePicture) {
   // Another picture: the selection moves, and a soft miss says it was no pair.
   if (!samePicture) AudioController::PlaySFX("sfx_miss");
   Motion* m = Find(second);
-  if (m == nullptr) {
-    Motion fresh;
-    fresh.tile = second.gameObject().ref();
-    fresh.home = second.gameObject().anchoredPosition;
-    m = &motions_.emplace(&second, fresh).first->second;
-  }
+  if (m == nullptr) m = &Meet(second);
   TweenService& tweens = engine().tweens();
   tweens.Cancel(m->shaking);
   const Box* key = &second;

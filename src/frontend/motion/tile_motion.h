@@ -30,6 +30,9 @@ class TileMotion : public Component, public BoardWatcher {
 
   void Awake() override;
   void OnDestroy() override;
+  // Meets the tiles no layout has shown it yet (a board rebuilt from a saved game is not laid out
+  // again), on the cells where they are drawn, so that their first slide glides from there too.
+  void Update() override;
 
   void LaidOut() override;
   void Shuffling() override { shuffling_ = true; }
@@ -61,6 +64,8 @@ class TileMotion : public Component, public BoardWatcher {
   void Apply(Motion& motion) const;
   Vec2 Way(const Motion& motion) const;
   Motion* Find(const Box& box);
+  // A tile's entry at rest on its cell; the tile is known from now on.
+  Motion& Meet(Box& box);
   const Motion* Find(const Box& box) const;
 
   std::unordered_map<const Box*, Motion> motions_;

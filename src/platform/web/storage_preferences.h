@@ -3,30 +3,18 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/memory_preferences.h"
+#include "platform/stored_preferences.h"
 #include "platform/web/browser_storage.h"
 
 namespace twinpath {
 
 // Preferences in a browser's storage under one key, as the same JSON object the preferences file
-// holds. Every change writes the whole object. A text that cannot be read as that object is moved
-// aside, under "<key>.corrupt-<time>", with an error line, and the store starts empty, as the file
-// store does with its file.
-class StoragePreferences : public MemoryPreferences {
+// holds (see StoredPreferences): a damaged text is copied aside under "<key>.corrupt-<time>". A
+// storage that refuses a first small write on opening (private mode, storage turned off, full) is
+// noted for the player at once; the game plays on from memory.
+class StoragePreferences : public StoredPreferences {
  public:
   StoragePreferences(BrowserStorage& storage, std::string key, Log& log);
-
-  void SetInt(std::string_view key, int value) override;
-  void SetString(std::string_view key, std::string_view value) override;
-  void DeleteKey(std::string_view key) override;
-
- private:
-  void Load();
-  void Write();
-
-  BrowserStorage& storage_;
-  std::string key_;
-  Log& log_;
 };
 
 }  // namespace twinpath

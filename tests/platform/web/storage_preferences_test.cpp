@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "named_case.h"
 #include "platform/bounded_json.h"
+#include "platform/damaged_preferences.h"
 #include "platform/headless/memory_log.h"
 
 namespace twinpath {
@@ -62,42 +64,40 @@ TEST(StoragePreferencesTest, ValuesSurviveAReloadAsTheFileStoresJsonObject) {
   EXPECT_TRUE(log.errors().empty());
 }
 
-struct CorruptCase {
-  const char* name;
-  const char* content;
-  const char* fault;  // a fragment of the logged fault
-};
+class DamagedStorageTest : public ::testing::TestWithParam<testing::DamagedCase> {};
 
-class CorruptStorageTest : public ::testing::TestWithParam<CorruptCase> {};
-
-TEST_P(CorruptStorageTest, IsMovedAsideAndTheStoreStartsEmpty) {
-  const CorruptCase& c = GetParam();
+// As the file store: what can be read is kept and written back, the whole text lies beside it, and
+// the player is told once under which key.
+TEST_P(DamagedStorageTest, KeepsWhatCanBeReadAndTheWholeTextBesideIt) {
+  const testing::DamagedCase& c = GetParam();
   FakeStorage storage;
   storage.items[kKey] = c.content;
   MemoryLog log;
   StoragePreferences prefs(storage, kKey, log);
-  EXPECT_TRUE(prefs.values().empty());
+  const testing::Object kept = testing::Object::parse(c.kept);
+  EXPECT_EQ(testing::ValuesJson(prefs), kept);
   ASSERT_EQ(log.errors().size(), 1u);
   EXPECT_TRUE(log.HasError(c.fault)) << log.errors()[0];
-  EXPECT_TRUE(log.HasError("moved them to \"twinpath.prefs.corrupt-")) << log.errors()[0];
-  EXPECT_FALSE(storage.items.contains(kKey));
+  EXPECT_TRUE(log.HasError("moved the whole text to twinpath.prefs.corrupt-")) << log.errors()[0];
   const std::vector<std::string> aside = storage.KeysStartingWith("twinpath.prefs.corrupt-");
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(storage.items[aside[0]], c.content) << "kept whole for a person to look at";
+  if (kept.empty()) {
+    EXPECT_FALSE(storage.items.contains(kKey));
+  } else {
+    EXPECT_EQ(testing::Object::parse(storage.items.at(kKey)), kept);
+  }
+  EXPECT_EQ(prefs.TakeProblems(), (std::vector<StoreProblem>{{StoreProblem::Kind::UnreadableCopied, aside[0]}}));
+  EXPECT_TRUE(prefs.TakeProblems().empty());
 
   prefs.SetInt("fresh", 1);
-  EXPECT_EQ(ParsedJson::parse(storage.items.at(kKey)), ParsedJson::parse(R"({"fresh": 1})"));
+  testing::Object expected = kept;
+  expected["fresh"] = 1;
+  EXPECT_EQ(testing::Object::parse(storage.items.at(kKey)), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, CorruptStorageTest,
-    ::testing::Values(CorruptCase{"Truncated", R"({"a": 1, "b)", "not valid JSON"},
-                      CorruptCase{"Empty", "", "not valid JSON"},
-                      CorruptCase{"Array", "[1, 2]", "not a JSON object"},
-                      CorruptCase{"FloatMember", R"({"a": 1, "b": 1.5})", "\"b\""},
-                      CorruptCase{"NullMember", R"({"s": "x", "n": null})", "\"n\""},
-                      CorruptCase{"ObjectMember", R"({"a": {"b": 1}})", "\"a\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, DamagedStorageTest, ::testing::ValuesIn(testing::DamagedCases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(StoragePreferencesTest, TwoCorruptTextsInOneSecondAreBothKept) {
   FakeStorage storage;
@@ -123,15 +123,33 @@ TEST(StoragePreferencesTest, IntegersBeyond32BitsAreSkippedOneByOne) {
   EXPECT_TRUE(log.HasError("\"huge\" is out of integer range")) << log.errors()[0];
 }
 
-TEST(StoragePreferencesTest, ARefusingStorageIsLoggedAndTheValuesStayInMemory) {
+// Private mode, storage turned off: the player hears of it before playing, once, and the game plays
+// on from memory.
+TEST(StoragePreferencesTest, ARefusingStorageIsSaidAtOnceAndTheValuesStayInMemory) {
   FakeStorage storage;
   storage.refuse = true;
   MemoryLog log;
   StoragePreferences prefs(storage, kKey, log);
-  prefs.SetInt("KEY_BGM_MUTE", 1);
-  EXPECT_EQ(prefs.GetInt("KEY_BGM_MUTE"), 1);
   ASSERT_EQ(log.errors().size(), 1u);
   EXPECT_TRUE(log.HasError("the browser refused")) << log.errors()[0];
+  EXPECT_EQ(prefs.TakeProblems(), (std::vector<StoreProblem>{{StoreProblem::Kind::NotSaved, ""}}));
+  prefs.SetInt("KEY_BGM_MUTE", 1);
+  prefs.SetInt("KEY_SFX_MUTE", 1);
+  EXPECT_EQ(prefs.GetInt("KEY_BGM_MUTE"), 1);
+  EXPECT_EQ(log.errors().size(), 3u) << "each refused write has its line";
+  EXPECT_TRUE(prefs.TakeProblems().empty()) << "told once";
+}
+
+// A storage that fills up later (a quota): the first refused write tells the player.
+TEST(StoragePreferencesTest, AStorageThatFillsUpIsSaidAtItsFirstRefusal) {
+  FakeStorage storage;
+  MemoryLog log;
+  StoragePreferences prefs(storage, kKey, log);
+  EXPECT_TRUE(prefs.TakeProblems().empty());
+  EXPECT_TRUE(storage.items.empty()) << "the look at the storage leaves nothing behind";
+  storage.refuse = true;
+  prefs.SetString("SavedGameState", "{}");
+  EXPECT_EQ(prefs.TakeProblems(), (std::vector<StoreProblem>{{StoreProblem::Kind::NotSaved, ""}}));
 }
 
 TEST(StoragePreferencesTest, ACorruptTextTheStorageWillNotKeepAsideStaysAndIsSaid) {
@@ -142,7 +160,10 @@ TEST(StoragePreferencesTest, ACorruptTextTheStorageWillNotKeepAsideStaysAndIsSai
   StoragePreferences prefs(storage, kKey, log);
   EXPECT_TRUE(prefs.values().empty());
   EXPECT_EQ(storage.items[kKey], "{broken") << "not removed when it could not be kept aside";
-  EXPECT_TRUE(log.HasError("could not move them aside")) << log.errors()[0];
+  EXPECT_TRUE(log.HasError("could not move it aside")) << log.errors()[0];
+  const std::vector<StoreProblem> problems = prefs.TakeProblems();
+  EXPECT_NE(std::find(problems.begin(), problems.end(), StoreProblem{StoreProblem::Kind::UnreadableNotCopied, kKey}),
+            problems.end());
 }
 
 }  // namespace
