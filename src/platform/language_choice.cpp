@@ -74,8 +74,9 @@ std::string ChooseLanguage(const LanguageSources& sources, std::string_view sett
                               : !sources.lcMessages.empty() ? sources.lcMessages
                                                             : sources.lang;
   const bool plainC = locale == "C" || locale == "POSIX" || locale.starts_with("C.");
-  // gettext reads LANGUAGE's list only when a locale other than C is set; a desktop sets both.
-  if (!sources.language.empty() && !plainC) {
+  // LANGUAGE's list is the player's explicit wish: it counts under the C locale too (where gettext
+  // would pass over it), as containers and bare sessions set LANG=C.UTF-8.
+  if (!sources.language.empty()) {
     std::string_view list = sources.language;
     while (!list.empty()) {
       const std::size_t colon = list.find(':');
@@ -93,6 +94,10 @@ std::string ChooseLanguage(const LanguageSources& sources, std::string_view sett
   log.Error("Language: " + said + (locale.empty() || locale == sources.language ? "" : " (locale " + locale + ")") +
             " names no language of the game; playing in English");
   return "en";
+}
+
+bool NeedsCjkFace(std::string_view language) {
+  return language.starts_with("ja") || language.starts_with("ko") || language.starts_with("zh");
 }
 
 }  // namespace twinpath

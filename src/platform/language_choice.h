@@ -28,11 +28,14 @@ struct LanguageSources {
 // "en..." names English ("en"), which needs no catalog.
 std::optional<std::string> MatchLanguage(std::string_view value, const std::vector<std::string>& available);
 
-// The language to play in: `setting` when it names one, else the first of LANGUAGE's list, else the
-// locale (LC_ALL, then LC_MESSAGES, then LANG, the first that is set), as gettext reads them.
-// "C" and "POSIX" are English. A value naming no language of the game, or a broken setting, gives
+// The language to play in: `setting` when it names one, else the first of LANGUAGE's list (even
+// under the C locale), else the locale (LC_ALL, then LC_MESSAGES, then LANG, the first that is set).
+// The locales "C" and "POSIX" are English. A value naming no language of the game, or a broken setting, gives
 // English with one log line.
 std::string ChooseLanguage(const LanguageSources& sources, std::string_view setting,
                            const std::vector<std::string>& available, Log& log);
+
+// Japanese, Korean and Chinese: scripts the game's own face lacks, drawn with Noto Sans CJK.
+bool NeedsCjkFace(std::string_view language);
 
 }  // namespace twinpath

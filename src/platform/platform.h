@@ -60,6 +60,9 @@ class Platform {
   Analytics& analytics() { return *services_.analytics; }
   StoreLink& store() { return *services_.store; }
   const Words& words() const;
+  // Another language from now on (the settings' picker); null: English. Labels already written keep
+  // their words until written again.
+  void UseWords(const Words* words) { services_.words = words; }
 
  private:
   Services services_;

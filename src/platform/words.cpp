@@ -7,9 +7,6 @@ namespace twinpath {
 
 namespace {
 
-constexpr std::string_view kPolishPlural =
-    "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);";
-
 // The test language's letters: each ASCII letter becomes an accented one of about its width.
 std::string_view Accented(char c) {
   static constexpr std::string_view kLower[] = {"á", "ƀ", "ç", "đ", "é", "ƒ", "ĝ", "ĥ", "í", "ĵ", "ķ", "ĺ", "ɱ",
@@ -65,8 +62,6 @@ Words Words::Pseudo() {
   words.table_.grouping = "'";
   words.table_.decimalPoint = ",";
   words.table_.dateForm = "{dd}/{mm}/{yyyy}";
-  std::string error;
-  words.rule_ = *PluralRule::Parse(kPolishPlural, error);
   words.pseudo_ = true;
   return words;
 }
@@ -106,8 +101,7 @@ std::string Words::SayCount(std::string_view singular, std::string_view plural, 
     const auto form = static_cast<std::size_t>(rule_.FormFor(magnitude));
     if (form < found->second.size() && !found->second[form].empty()) return Fill(found->second[form], args, &count);
   }
-  const bool one = pseudo_ ? rule_.FormFor(magnitude) == 0 : magnitude == 1;
-  return Fill(Shown(one ? singular : plural), args, &count);
+  return Fill(Shown(magnitude == 1 ? singular : plural), args, &count);
 }
 
 std::string Words::Number(long long value) const {

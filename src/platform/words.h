@@ -24,8 +24,8 @@ class Words {
   Words() = default;
   // A compiled catalog; one whose plural rule does not parse is refused in `error`.
   static std::optional<Words> FromTable(WordTable table, std::string& error);
-  // The test language: each text bracketed, its letters accented and a third longer, slots kept,
-  // with the Polish plural rule (three forms) so that plural choice shows too.
+  // The test language: each text bracketed, its letters accented and a third longer, slots kept;
+  // numbers grouped with an apostrophe and dates written day first, so that those show too.
   static Words Pseudo();
 
   const std::string& language() const { return table_.language; }
