@@ -4,9 +4,9 @@
 
 namespace twinpath {
 
-// The width of `text`'s longest line, in ems of its font, as the game's faces draw it: about 0.56 em
-// a character of the rounded Latin and Cyrillic face (a little over its mean, for wide letters), a
-// whole em for the ideographs, kana and Hangul of the CJK face.
+// The width of `text`'s longest line, in ems of its font, as the game's faces draw it: each ASCII and
+// Cyrillic letter at the rounded face's own advance, other letters at about a wide one's, a whole
+// em for the ideographs, kana and Hangul of the CJK face.
 float EstimatedEms(std::string_view text);
 
 // The largest size from `largest` down to `smallest` at which `text` fits `boxWidth` by that
