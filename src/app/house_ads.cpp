@@ -30,7 +30,8 @@ std::vector<HouseAdTip> LevelTips(int level, bool levelDone) {
   const int about = levelDone ? level + 1 : level;
   if (about >= 1 && about <= kLastLevel) {
     const Words& words = GameWords();
-    const HouseAdTip own{levelDone ? words.Say("Next: Level {n}", {{"n", about}}) : words.Say("Level {n}", {{"n", about}}),
+    const HouseAdTip own{levelDone ? words.Say("Next: Level {n}", {{"n", about}})
+                                   : words.Say("Level {n}", {{"n", about}}),
                          about == 1 ? words.Say("The board keeps its gaps")
                                     : words.Say("After every match {rule}", {{"rule", RuleWords(about)}})};
     // Every other tip is the level's own.

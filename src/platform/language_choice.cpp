@@ -20,9 +20,8 @@ std::string Lower(std::string_view text) {
 }
 
 bool IsLetters(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-  });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
 }
 
 // Regions whose readers expect another script than the catalog of their language is written in.
@@ -46,9 +45,8 @@ std::optional<std::string> MatchLanguage(std::string_view value, const std::vect
   std::string region = underscore == std::string::npos ? "" : tag.substr(underscore + 1);
   if (const std::size_t more = region.find('_'); more != std::string::npos) region = region.substr(more + 1);
   if (!IsLetters(language) || language.size() < 2 || language.size() > 3) return std::nullopt;
-  if (!region.empty() && !std::all_of(region.begin(), region.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) != 0;
-      })) {
+  if (!region.empty() && !std::all_of(region.begin(), region.end(),
+                                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
     return std::nullopt;
   }
   if (language == "en") return "en";
@@ -87,8 +85,8 @@ std::string ChooseLanguage(const LanguageSources& sources, std::string_view sett
   if (plainC) return "en";
   if (std::optional<std::string> chosen = MatchLanguage(locale, available)) return *chosen;
   if (locale.empty() && sources.language.empty()) return "en";
-  const std::string said = !sources.language.empty() ? "LANGUAGE=" + sources.language
-                           : !sources.lcAll.empty()  ? "LC_ALL=" + sources.lcAll
+  const std::string said = !sources.language.empty()     ? "LANGUAGE=" + sources.language
+                           : !sources.lcAll.empty()      ? "LC_ALL=" + sources.lcAll
                            : !sources.lcMessages.empty() ? "LC_MESSAGES=" + sources.lcMessages
                                                          : "LANG=" + sources.lang;
   log.Error("Language: " + said + (locale.empty() || locale == sources.language ? "" : " (locale " + locale + ")") +

@@ -38,9 +38,8 @@ class Parser {
     int level;
   };
   // Lower levels bind more loosely, as in C.
-  static constexpr Operator kOperators[] = {{"||", 0}, {"&&", 1}, {"==", 2}, {"!=", 2}, {"<=", 3}, {">=", 3},
-                                            {"<", 3},  {">", 3},  {"+", 4},  {"-", 4},  {"*", 5},  {"/", 5},
-                                            {"%", 5}};
+  static constexpr Operator kOperators[] = {{"||", 0}, {"&&", 1}, {"==", 2}, {"!=", 2}, {"<=", 3}, {">=", 3}, {"<", 3},
+                                            {">", 3},  {"+", 4},  {"-", 4},  {"*", 5},  {"/", 5},  {"%", 5}};
   static constexpr int kTightest = 5;
 
   int Binary(int level, int depth) {
@@ -185,28 +184,43 @@ std::optional<PluralRule> PluralRule::Parse(std::string_view header, std::string
 std::uint64_t PluralRule::Eval(int index, std::uint64_t n) const {
   const Node& node = nodes_[static_cast<std::size_t>(index)];
   switch (node.op) {
-    case 'n': return n;
-    case '#': return node.value;
+    case 'n':
+      return n;
+    case '#':
+      return node.value;
     case '!':
       if (node.op2 == 0) return Eval(node.a, n) == 0 ? 1 : 0;
       return Eval(node.a, n) != Eval(node.b, n) ? 1 : 0;
-    case '?': return Eval(node.a, n) != 0 ? Eval(node.b, n) : Eval(node.c, n);
-    case '|': return (Eval(node.a, n) != 0 || Eval(node.b, n) != 0) ? 1 : 0;
-    case '&': return (Eval(node.a, n) != 0 && Eval(node.b, n) != 0) ? 1 : 0;
-    default: break;
+    case '?':
+      return Eval(node.a, n) != 0 ? Eval(node.b, n) : Eval(node.c, n);
+    case '|':
+      return (Eval(node.a, n) != 0 || Eval(node.b, n) != 0) ? 1 : 0;
+    case '&':
+      return (Eval(node.a, n) != 0 && Eval(node.b, n) != 0) ? 1 : 0;
+    default:
+      break;
   }
   const std::uint64_t a = Eval(node.a, n);
   const std::uint64_t b = Eval(node.b, n);
   switch (node.op) {
-    case '=': return a == b ? 1 : 0;
-    case '<': return node.op2 == '=' ? (a <= b ? 1 : 0) : (a < b ? 1 : 0);
-    case '>': return node.op2 == '=' ? (a >= b ? 1 : 0) : (a > b ? 1 : 0);
-    case '+': return a + b;
-    case '-': return a - b;
-    case '*': return a * b;
-    case '/': return b == 0 ? 0 : a / b;
-    case '%': return b == 0 ? 0 : a % b;
-    default: return 0;
+    case '=':
+      return a == b ? 1 : 0;
+    case '<':
+      return node.op2 == '=' ? (a <= b ? 1 : 0) : (a < b ? 1 : 0);
+    case '>':
+      return node.op2 == '=' ? (a >= b ? 1 : 0) : (a > b ? 1 : 0);
+    case '+':
+      return a + b;
+    case '-':
+      return a - b;
+    case '*':
+      return a * b;
+    case '/':
+      return b == 0 ? 0 : a / b;
+    case '%':
+      return b == 0 ? 0 : a % b;
+    default:
+      return 0;
   }
 }
 

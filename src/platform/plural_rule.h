@@ -24,7 +24,7 @@ class PluralRule {
   int FormFor(std::uint64_t n) const;
 
   struct Node {
-    char op = 0;  // 'n' the count, '#' a number, '?' choice, '!' not, else the binary operator's first char
+    char op = 0;   // 'n' the count, '#' a number, '?' choice, '!' not, else the binary operator's first char
     char op2 = 0;  // the second char of a two-character operator ("<=" is '<','=')
     std::uint64_t value = 0;
     int a = -1, b = -1, c = -1;  // operands, indices into the tree

@@ -10,14 +10,14 @@ namespace {
 // The rounded face's advances in hundredths of an em (its bold weight; the regular is within 2%):
 // printable ASCII from the space, then Cyrillic А to я.
 constexpr unsigned char kAsciiAdvance[95] = {
-    29, 29, 27, 72, 64, 86, 73, 16, 27, 27, 38, 55, 25, 39, 24, 47, 58, 39, 59, 60, 65, 63, 58, 55,
+    29, 29, 27, 72, 64, 86, 73, 16, 27,  27, 38, 55, 25, 39, 24, 47, 58, 39, 59, 60, 65, 63, 58, 55,
     58, 58, 20, 20, 55, 51, 55, 55, 109, 70, 72, 78, 78, 70, 63, 78, 87, 30, 63, 67, 64, 98, 83, 92,
-    62, 92, 63, 69, 66, 85, 74, 94, 72, 67, 74, 32, 47, 32, 47, 47, 27, 68, 70, 60, 70, 62, 37, 68,
-    68, 30, 29, 57, 30, 94, 68, 68, 70, 70, 49, 54, 40, 68, 55, 73, 56, 54, 54, 39, 39, 39, 47};
-constexpr unsigned char kCyrillicAdvance[64] = {
-    70, 74, 72, 63, 86, 70, 108, 66, 88, 88, 73, 71, 98, 87, 92, 84, 62, 78, 66, 70, 88, 72,
-    88, 78, 111, 115, 87, 95, 71, 78, 119, 72, 68, 67, 61, 53, 68, 62, 78, 53, 68, 68, 59, 59,
-    80, 69, 68, 68, 70, 60, 94, 55, 77, 56, 70, 60, 94, 96, 69, 82, 63, 60, 92, 58};
+    62, 92, 63, 69, 66, 85, 74, 94, 72,  67, 74, 32, 47, 32, 47, 47, 27, 68, 70, 60, 70, 62, 37, 68,
+    68, 30, 29, 57, 30, 94, 68, 68, 70,  70, 49, 54, 40, 68, 55, 73, 56, 54, 54, 39, 39, 39, 47};
+constexpr unsigned char kCyrillicAdvance[64] = {70, 74, 72, 63, 86, 70, 108, 66, 88,  88,  73, 71, 98, 87, 92,  84,
+                                                62, 78, 66, 70, 88, 72, 88,  78, 111, 115, 87, 95, 71, 78, 119, 72,
+                                                68, 67, 61, 53, 68, 62, 78,  53, 68,  68,  59, 59, 80, 69, 68,  68,
+                                                70, 60, 94, 55, 77, 56, 70,  60, 94,  96,  69, 82, 63, 60, 92,  58};
 // Accented Latin letters and other signs: about a wide lower-case letter.
 constexpr float kOtherEms = 0.72f;
 // The ideographs, kana and Hangul of the CJK face, and its full-width signs.
@@ -54,7 +54,11 @@ float EstimatedEms(std::string_view text) {
       ++i;
       continue;
     }
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 1;
     std::uint32_t c = length == 1 ? lead : lead & (0x7F >> length);
     for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
       c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);

@@ -29,7 +29,9 @@ std::optional<Words> LoadWords(const std::filesystem::path& dir, const std::stri
   std::string error;
   std::optional<WordTable> table = DecodeWordTable(bytes, error);
   std::optional<Words> words = table ? Words::FromTable(std::move(*table), error) : std::nullopt;
-  if (!words) log.Error("Language " + code + ": the catalog " + file.string() + " is refused (" + error + "); playing in English");
+  if (!words)
+    log.Error("Language " + code + ": the catalog " + file.string() + " is refused (" + error +
+              "); playing in English");
   return words;
 }
 

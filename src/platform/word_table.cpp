@@ -55,8 +55,8 @@ class Reader {
 
 std::string EncodeWordTable(const WordTable& table) {
   std::string out(kTag);
-  for (const std::string* fact : {&table.language, &table.pluralForms, &table.grouping, &table.decimalPoint,
-                                  &table.dateForm}) {
+  for (const std::string* fact :
+       {&table.language, &table.pluralForms, &table.grouping, &table.decimalPoint, &table.dateForm}) {
     PutText(out, *fact);
   }
   PutCount(out, static_cast<std::uint32_t>(table.texts.size()));
@@ -79,8 +79,8 @@ std::optional<WordTable> DecodeWordTable(std::string_view bytes, std::string& er
     error = "the table is cut short at byte " + std::to_string(in.pos());
     return std::nullopt;
   };
-  for (std::string* fact : {&table.language, &table.pluralForms, &table.grouping, &table.decimalPoint,
-                            &table.dateForm}) {
+  for (std::string* fact :
+       {&table.language, &table.pluralForms, &table.grouping, &table.decimalPoint, &table.dateForm}) {
     if (!in.Text(*fact)) return cut();
   }
   std::uint32_t entries = 0;

@@ -32,14 +32,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RuleCase{"German", "nplurals=2; plural=(n != 1);", {{0, 1}, {1, 0}, {2, 1}, {21, 1}}},
         RuleCase{"French", "nplurals=2; plural=(n > 1);", {{0, 0}, {1, 0}, {2, 1}}},
-        RuleCase{"Russian",
-                 "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);",
-                 {{1, 0}, {21, 0}, {11, 2}, {2, 1}, {24, 1}, {12, 2}, {5, 2}, {111, 2}, {101, 0}}},
-        RuleCase{"Polish", "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);",
+        RuleCase{
+            "Russian",
+            "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);",
+            {{1, 0}, {21, 0}, {11, 2}, {2, 1}, {24, 1}, {12, 2}, {5, 2}, {111, 2}, {101, 0}}},
+        RuleCase{"Polish",
+                 "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);",
                  {{1, 0}, {21, 2}, {22, 1}, {12, 2}, {5, 2}}},
         RuleCase{"Japanese", "nplurals=1; plural=0;", {{0, 0}, {1, 0}, {7, 0}}},
         // Precedence as in C: * before +, + before <, < before ==, == before &&, && before ||.
-        RuleCase{"Precedence", "nplurals=4; plural=1 + 2 * n % 3 < 2 == 1 || n == 5 && 0 ? 3 : !n;",
+        RuleCase{"Precedence",
+                 "nplurals=4; plural=1 + 2 * n % 3 < 2 == 1 || n == 5 && 0 ? 3 : !n;",
                  {{0, 3}, {1, 0}, {2, 0}, {3, 3}, {5, 0}}},
         // A division by zero is 0 and a form past the last is the last, whatever the catalog says.
         RuleCase{"Guarded", "nplurals=2; plural=n / (n - n) + n % 0 + n;", {{0, 0}, {1, 1}, {9, 1}}}),

@@ -7,6 +7,7 @@
 #include "named_case.h"
 #include "platform/headless/memory_log.h"
 #include "platform/language_choice.h"
+#include "platform/language_names.h"
 
 namespace twinpath {
 namespace {
@@ -157,19 +158,14 @@ TEST_P(LocaleValue, NamesItsCatalog) {
   EXPECT_EQ(found.value_or(""), GetParam().language);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, LocaleValue,
-                         ::testing::Values(LocaleCase{"Plain", "de", "de"},
-                                           LocaleCase{"RegionCodesetModifier", "de_AT.UTF-8@euro", "de"},
-                                           LocaleCase{"OtherRegion", "pt_PT.UTF-8", "pt_BR"},
-                                           LocaleCase{"BrowserTag", "zh-CN", "zh_CN"},
-                                           LocaleCase{"Singapore", "zh_SG", "zh_CN"},
-                                           LocaleCase{"TraditionalScript", "zh_TW.UTF-8", ""},
-                                           LocaleCase{"TraditionalTag", "zh-Hant-HK", ""},
-                                           LocaleCase{"English", "en_GB.UTF-8", "en"},
-                                           LocaleCase{"NotOurs", "xx_YY", ""},
-                                           LocaleCase{"Broken", "d$e", ""},
-                                           LocaleCase{"Empty", "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, LocaleValue,
+    ::testing::Values(LocaleCase{"Plain", "de", "de"}, LocaleCase{"RegionCodesetModifier", "de_AT.UTF-8@euro", "de"},
+                      LocaleCase{"OtherRegion", "pt_PT.UTF-8", "pt_BR"}, LocaleCase{"BrowserTag", "zh-CN", "zh_CN"},
+                      LocaleCase{"Singapore", "zh_SG", "zh_CN"}, LocaleCase{"TraditionalScript", "zh_TW.UTF-8", ""},
+                      LocaleCase{"TraditionalTag", "zh-Hant-HK", ""}, LocaleCase{"English", "en_GB.UTF-8", "en"},
+                      LocaleCase{"NotOurs", "xx_YY", ""}, LocaleCase{"Broken", "d$e", ""}, LocaleCase{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ChoiceCase {
   const char* name;
@@ -189,20 +185,37 @@ TEST_P(LanguageChosen, FromTheSettingTheListAndTheLocale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, LanguageChosen,
-    ::testing::Values(
-        ChoiceCase{"NothingSet", {"", "", "", ""}, "", "en", 0},
-        ChoiceCase{"Lang", {"", "", "", "fr_FR.UTF-8"}, "", "fr", 0},
-        ChoiceCase{"LcAllOverLang", {"", "de_DE.UTF-8", "", "fr_FR.UTF-8"}, "", "de", 0},
-        ChoiceCase{"LcMessagesOverLang", {"", "", "de_DE", "fr_FR"}, "", "de", 0},
-        ChoiceCase{"ListFirstItKnows", {"sv:pt_BR:de", "", "", "fr_FR.UTF-8"}, "", "pt_BR", 0},
-        ChoiceCase{"ListWithoutLocale", {"de", "", "", ""}, "", "de", 0},
-        ChoiceCase{"ListCountsUnderC", {"de", "", "", "C.UTF-8"}, "", "de", 0},
-        ChoiceCase{"PlainC", {"", "", "", "C.UTF-8"}, "", "en", 0},
-        ChoiceCase{"SettingOverAll", {"de", "", "", "de_DE"}, "zh_CN", "zh_CN", 0},
-        ChoiceCase{"SettingEnglish", {"", "", "", "de_DE"}, "en", "en", 0},
-        ChoiceCase{"UnknownLocale", {"", "", "", "xx_YY.UTF-8"}, "", "en", 1},
-        ChoiceCase{"BrokenSettingFollowsTheSystem", {"", "", "", "fr_FR"}, "klingon!", "fr", 1}),
+    ::testing::Values(ChoiceCase{"NothingSet", {"", "", "", ""}, "", "en", 0},
+                      ChoiceCase{"Lang", {"", "", "", "fr_FR.UTF-8"}, "", "fr", 0},
+                      ChoiceCase{"LcAllOverLang", {"", "de_DE.UTF-8", "", "fr_FR.UTF-8"}, "", "de", 0},
+                      ChoiceCase{"LcMessagesOverLang", {"", "", "de_DE", "fr_FR"}, "", "de", 0},
+                      ChoiceCase{"ListFirstItKnows", {"sv:pt_BR:de", "", "", "fr_FR.UTF-8"}, "", "pt_BR", 0},
+                      ChoiceCase{"ListWithoutLocale", {"de", "", "", ""}, "", "de", 0},
+                      ChoiceCase{"ListCountsUnderC", {"de", "", "", "C.UTF-8"}, "", "de", 0},
+                      ChoiceCase{"PlainC", {"", "", "", "C.UTF-8"}, "", "en", 0},
+                      ChoiceCase{"SettingOverAll", {"de", "", "", "de_DE"}, "zh_CN", "zh_CN", 0},
+                      ChoiceCase{"SettingEnglish", {"", "", "", "de_DE"}, "en", "en", 0},
+                      ChoiceCase{"UnknownLocale", {"", "", "", "xx_YY.UTF-8"}, "", "en", 1},
+                      ChoiceCase{"BrokenSettingFollowsTheSystem", {"", "", "", "fr_FR"}, "klingon!", "fr", 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace twinpath
+
+namespace twinpath {
+namespace {
+
+TEST(LanguageOptions, NameEachLanguageInItselfAndMarkThoseWithoutAFont) {
+  const std::vector<LanguageOption> options = LanguageOptions({"de", "ja", "xx"}, false);
+  ASSERT_EQ(options.size(), 4u);
+  EXPECT_EQ(options[0].code, "en");
+  EXPECT_EQ(options[1].name, "Deutsch");
+  EXPECT_TRUE(options[1].drawable);
+  EXPECT_EQ(options[2].name, "日本語");
+  EXPECT_FALSE(options[2].drawable) << "Japanese without fonts-noto-cjk";
+  EXPECT_EQ(options[3].name, "xx") << "a catalog the game has no name for goes by its code";
+  EXPECT_TRUE(LanguageOptions({"ja"}, true)[1].drawable);
+}
 
 }  // namespace
 }  // namespace twinpath

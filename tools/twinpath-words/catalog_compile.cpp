@@ -26,8 +26,8 @@ std::string Field(const PoFile& file, const std::string& name, std::string fallb
 // The C++ string literal at `pos` ("..." with escapes; adjacent literals joined), or none.
 std::optional<std::string> Literal(std::string_view source, std::size_t& pos) {
   const auto skipSpace = [&] {
-    while (pos < source.size() && (source[pos] == ' ' || source[pos] == '\n' || source[pos] == '\t' ||
-                                   source[pos] == '\r')) {
+    while (pos < source.size() &&
+           (source[pos] == ' ' || source[pos] == '\n' || source[pos] == '\t' || source[pos] == '\r')) {
       ++pos;
     }
   };
@@ -71,7 +71,8 @@ CompiledCatalog CompileCatalog(const PoFile& templateFile, const PoFile& transla
 
   std::map<std::string, const PoEntry*> known;
   for (const PoEntry& entry : templateFile.entries) {
-    if (!known.emplace(entry.msgid, &entry).second) out.problems.push_back("the template has \"" + entry.msgid + "\" twice");
+    if (!known.emplace(entry.msgid, &entry).second)
+      out.problems.push_back("the template has \"" + entry.msgid + "\" twice");
   }
   out.total = static_cast<int>(known.size());
   std::set<std::string> seen;
@@ -90,7 +91,8 @@ CompiledCatalog CompileCatalog(const PoFile& templateFile, const PoFile& transla
       out.problems.push_back(where + "its plural differs from the template's");
       continue;
     }
-    const bool empty = std::all_of(entry.msgstr.begin(), entry.msgstr.end(), [](const std::string& s) { return s.empty(); });
+    const bool empty =
+        std::all_of(entry.msgstr.begin(), entry.msgstr.end(), [](const std::string& s) { return s.empty(); });
     if (entry.fuzzy || empty) continue;
     if (!entry.msgidPlural.empty() && rule && static_cast<int>(entry.msgstr.size()) != rule->forms()) {
       out.problems.push_back(where + std::to_string(entry.msgstr.size()) + " forms where the rule has " +
@@ -103,10 +105,12 @@ CompiledCatalog CompileCatalog(const PoFile& templateFile, const PoFile& transla
     for (const std::string& form : entry.msgstr) {
       const std::set<std::string> slots = Slots(form);
       // A plural's form for one may leave the count out ("one hint" for "{n} hints"); no form may add a slot.
-      const bool same = entry.msgidPlural.empty() ? slots == english
-                                                  : std::includes(english.begin(), english.end(), slots.begin(), slots.end());
+      const bool same = entry.msgidPlural.empty()
+                            ? slots == english
+                            : std::includes(english.begin(), english.end(), slots.begin(), slots.end());
       if (!same || form.empty()) {
-        out.problems.push_back(where + "the translation \"" + form + "\" has other {slots} than the English text, or is empty");
+        out.problems.push_back(where + "the translation \"" + form +
+                               "\" has other {slots} than the English text, or is empty");
         sound = false;
       }
     }
@@ -123,7 +127,8 @@ std::vector<std::string> KeysInSource(std::string_view source) {
     std::size_t at = 0;
     while ((at = source.find(call, at)) != std::string_view::npos) {
       // A longer name ending the same way ("MySay(") is another function.
-      const bool own = at == 0 || !(std::isalnum(static_cast<unsigned char>(source[at - 1])) != 0 || source[at - 1] == '_');
+      const bool own =
+          at == 0 || !(std::isalnum(static_cast<unsigned char>(source[at - 1])) != 0 || source[at - 1] == '_');
       std::size_t pos = at + call.size();
       at = pos;
       if (!own) continue;

@@ -12,8 +12,8 @@ namespace twinpath {
 // A language's PO file checked against the template and made into the table the game loads.
 struct CompiledCatalog {
   WordTable table;
-  int translated = 0;  // entries of the template with a translation
-  int total = 0;       // entries of the template
+  int translated = 0;                 // entries of the template with a translation
+  int total = 0;                      // entries of the template
   std::vector<std::string> problems;  // any one fails the build
 };
 

@@ -89,9 +89,10 @@ int Embed(const std::string& outPath, const std::vector<std::string>& tables) {
     const std::string code = std::filesystem::path(tables[i]).stem().string();
     list += "      {\"" + code + "\", kTable" + std::to_string(i) + ", sizeof kTable" + std::to_string(i) + "},\n";
   }
-  source += "\n}  // namespace\n\nstd::span<const BuiltInCatalog> BuiltInCatalogs() {\n"
-            "  static constexpr BuiltInCatalog kCatalogs[] = {\n" + list +
-            "  };\n  return kCatalogs;\n}\n\n}  // namespace twinpath\n";
+  source +=
+      "\n}  // namespace\n\nstd::span<const BuiltInCatalog> BuiltInCatalogs() {\n"
+      "  static constexpr BuiltInCatalog kCatalogs[] = {\n" +
+      list + "  };\n  return kCatalogs;\n}\n\n}  // namespace twinpath\n";
   if (tables.empty()) {
     std::cerr << "twinpath-words: embed needs at least one table\n";
     return 1;
@@ -127,7 +128,8 @@ int Check(const std::string& templatePath, const std::vector<std::string>& sourc
       }
     }
   }
-  std::cout << found << " texts named in " << sources.size() << " sources, " << missing << " missing from the template\n";
+  std::cout << found << " texts named in " << sources.size() << " sources, " << missing
+            << " missing from the template\n";
   return missing == 0 ? 0 : 1;
 }
 

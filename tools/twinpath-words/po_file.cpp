@@ -29,11 +29,21 @@ bool Unquote(std::string_view quoted, std::string& out, std::string& error) {
       }
       c = quoted[++i];
       switch (c) {
-        case 'n': out.push_back('\n'); break;
-        case 't': out.push_back('\t'); break;
-        case '"': out.push_back('"'); break;
-        case '\\': out.push_back('\\'); break;
-        default: error = std::string("an unknown escape \\") + c; return false;
+        case 'n':
+          out.push_back('\n');
+          break;
+        case 't':
+          out.push_back('\t');
+          break;
+        case '"':
+          out.push_back('"');
+          break;
+        case '\\':
+          out.push_back('\\');
+          break;
+        default:
+          error = std::string("an unknown escape \\") + c;
+          return false;
       }
       continue;
     }
@@ -61,8 +71,8 @@ std::optional<PoFile> ParsePo(std::string_view text, std::string& error) {
   PoFile file;
   std::vector<PoEntry> entries;
   PoEntry entry;
-  bool open = false;         // an entry has started (its msgid seen)
-  bool nextFuzzy = false;    // a "#, fuzzy" flag for the next entry
+  bool open = false;              // an entry has started (its msgid seen)
+  bool nextFuzzy = false;         // a "#, fuzzy" flag for the next entry
   std::string* target = nullptr;  // where a continued string line goes
   int lineNumber = 0;
   const auto fail = [&error, &lineNumber](const std::string& what) {

@@ -19,7 +19,7 @@ struct PoEntry {
 };
 
 struct PoFile {
-  std::vector<PoEntry> entries;             // without the header
+  std::vector<PoEntry> entries;               // without the header
   std::map<std::string, std::string> header;  // "Plural-Forms" -> "nplurals=2; plural=(n != 1);"
 };
 

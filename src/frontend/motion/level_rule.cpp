@@ -38,7 +38,9 @@ std::string RuleWords(int level) {
   }
 }
 
-std::string RuleTitle(int level) { return GameWords().Say("Level {n}: {rule}", {{"n", level}, {"rule", RuleWords(level)}}); }
+std::string RuleTitle(int level) {
+  return GameWords().Say("Level {n}: {rule}", {{"n", level}, {"rule", RuleWords(level)}});
+}
 
 std::vector<RuleArrow> RuleArrows(int level) {
   switch (level) {

@@ -121,7 +121,8 @@ void HouseAdViews::Build() {
   banner_ = strip.ref();
 
   GameObject& interstitial =
-      Card("HouseAd/Interstitial", GameWords().Say("TwinPath tip"), "HouseAd/InterstitialClose", handlers_.interstitialClosed);
+      Card("HouseAd/Interstitial", GameWords().Say("TwinPath tip"), "HouseAd/InterstitialClose",
+           handlers_.interstitialClosed);
   GameObject& interstitialCard = *interstitial.children().front();
   interstitialHeading_ =
       AddLabel("HouseAd/InterstitialHeading", interstitialCard, {0.0f, 70.0f}, {kHeadingLine.width, 70.0f},
@@ -135,7 +136,8 @@ void HouseAdViews::Build() {
           .ref();
   interstitial_ = interstitial.ref();
 
-  GameObject& video = Card("HouseAd/Video", GameWords().Say("Rewarded video"), "HouseAd/VideoClose", handlers_.videoClosed);
+  GameObject& video =
+      Card("HouseAd/Video", GameWords().Say("Rewarded video"), "HouseAd/VideoClose", handlers_.videoClosed);
   GameObject& videoCard = *video.children().front();
   GameObject& badge = Object("HouseAd/VideoBadge", &videoCard, {0.0f, 100.0f}, {110.0f, 110.0f});
   AddImage(badge, look_.video, look_.video.empty() ? kStrip : kDarkText);

@@ -299,7 +299,9 @@ HouseAdTip Core::NextTip() {
     const std::vector<HouseAdTip> now = config.tipsNow();
     if (!now.empty()) return now[nextTip++ % now.size()];
   }
-  if (config.tips.empty()) return {"TwinPath", GameWords().Say("Join two equal tiles with at most three straight lines")};
+  if (config.tips.empty()) {
+    return {"TwinPath", GameWords().Say("Join two equal tiles with at most three straight lines")};
+  }
   HouseAdTip tip = config.tips[nextTip % config.tips.size()];
   ++nextTip;
   return tip;

@@ -32,7 +32,8 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 int RunWidth(const FaceRun& run, TTF_Font* main, TTF_Font* fallback) {
   int width = 0, height = 0;
-  if (run.text.empty() || TTF_SizeUTF8(run.fallback ? fallback : main, run.text.c_str(), &width, &height) != 0) return 0;
+  if (run.text.empty() || TTF_SizeUTF8(run.fallback ? fallback : main, run.text.c_str(), &width, &height) != 0)
+    return 0;
   return width;
 }
 

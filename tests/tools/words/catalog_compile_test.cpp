@@ -1,5 +1,7 @@
 // The catalog compiler: PO files read as translators' tools write them, checked against the
 // template, and the game's catalogs as they are in po/.
+#include "catalog_compile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +9,8 @@
 #include <iterator>
 #include <set>
 
-#include "catalog_compile.h"
 #include "named_case.h"
+#include "platform/language_names.h"
 #include "platform/words.h"
 #include "po_file.h"
 
@@ -43,7 +45,8 @@ msgstr[1] ""
 )";
 
 std::string Header(const std::string& plural) {
-  return "msgid \"\"\nmsgstr \"\"\n\"Language: xx\\n\"\n\"Plural-Forms: " + plural + "\\n\"\n\"X-Number-Grouping: nbsp\\n\"\n\n";
+  return "msgid \"\"\nmsgstr \"\"\n\"Language: xx\\n\"\n\"Plural-Forms: " + plural +
+         "\\n\"\n\"X-Number-Grouping: nbsp\\n\"\n\n";
 }
 
 TEST(PoFile, ReadsContinuedStringsEscapesPluralsAndFlags) {
@@ -85,12 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CompileCatalog, KeepsTranslationsAndLeavesOutEmptyAndFuzzyOnes) {
-  const CompiledCatalog catalog =
-      CompileCatalog(Parse(kTemplate), Parse(Header("nplurals=3; plural=(n==1 ? 0 : n<5 ? 1 : 2);") +
-                                             "msgid \"Level {n}\"\nmsgstr \"Poziom {n}\"\n\n"
-                                             "#, fuzzy\nmsgid \"Hint\"\nmsgstr \"Rada\"\n\n"
-                                             "msgid \"{n} shuffle\"\nmsgid_plural \"{n} shuffles\"\n"
-                                             "msgstr[0] \"{n} tasowanie\"\nmsgstr[1] \"{n} tasowania\"\nmsgstr[2] \"{n} tasowań\"\n"));
+  const CompiledCatalog catalog = CompileCatalog(
+      Parse(kTemplate), Parse(Header("nplurals=3; plural=(n==1 ? 0 : n<5 ? 1 : 2);") +
+                              "msgid \"Level {n}\"\nmsgstr \"Poziom {n}\"\n\n"
+                              "#, fuzzy\nmsgid \"Hint\"\nmsgstr \"Rada\"\n\n"
+                              "msgid \"{n} shuffle\"\nmsgid_plural \"{n} shuffles\"\n"
+                              "msgstr[0] \"{n} tasowanie\"\nmsgstr[1] \"{n} tasowania\"\nmsgstr[2] \"{n} tasowań\"\n"));
   EXPECT_TRUE(catalog.problems.empty()) << catalog.problems.front();
   EXPECT_EQ(catalog.translated, 2);
   EXPECT_EQ(catalog.total, 3);
@@ -122,14 +125,14 @@ TEST_P(CompileCatalogRefuses, TheEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompileCatalogRefuses,
-    ::testing::Values(
-        BadTranslation{"NotInTheTemplate", "msgid \"Hints\"\nmsgstr \"Tipps\"\n", "not in the template"},
-        BadTranslation{"SlotRenamed", "msgid \"Level {n}\"\nmsgstr \"Level {level}\"\n", "{slots}"},
-        BadTranslation{"SlotDropped", "msgid \"Level {n}\"\nmsgstr \"Level\"\n", "{slots}"},
-        BadTranslation{"TooFewForms",
-                       "msgid \"{n} shuffle\"\nmsgid_plural \"{n} shuffles\"\nmsgstr[0] \"{n} x\"\n", "forms"},
-        BadTranslation{"TwiceTranslated", "msgid \"Hint\"\nmsgstr \"Tipp\"\n\nmsgid \"Hint\"\nmsgstr \"Rat\"\n",
-                       "twice"}),
+    ::testing::Values(BadTranslation{"NotInTheTemplate", "msgid \"Hints\"\nmsgstr \"Tipps\"\n", "not in the template"},
+                      BadTranslation{"SlotRenamed", "msgid \"Level {n}\"\nmsgstr \"Level {level}\"\n", "{slots}"},
+                      BadTranslation{"SlotDropped", "msgid \"Level {n}\"\nmsgstr \"Level\"\n", "{slots}"},
+                      BadTranslation{"TooFewForms",
+                                     "msgid \"{n} shuffle\"\nmsgid_plural \"{n} shuffles\"\nmsgstr[0] \"{n} x\"\n",
+                                     "forms"},
+                      BadTranslation{"TwiceTranslated",
+                                     "msgid \"Hint\"\nmsgstr \"Tipp\"\n\nmsgid \"Hint\"\nmsgstr \"Rat\"\n", "twice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CompileCatalog, RefusesAPluralRuleThatDoesNotParse) {
@@ -146,7 +149,8 @@ TEST(KeysInSource, FindsTheLiteralsOfEachLookup) {
     const char* tip = WordKey("Keys" " and more");
     MySay("not a key"); words.Say(variable);
   )";
-  EXPECT_EQ(KeysInSource(source), (std::vector<std::string>{"Level {n}", "{n} shuffle", "{n} shuffles", "Keys and more"}));
+  EXPECT_EQ(KeysInSource(source),
+            (std::vector<std::string>{"Level {n}", "{n} shuffle", "{n} shuffles", "Keys and more"}));
 }
 
 // The game's own catalogs: each compiles without a problem against the template, every language
@@ -166,6 +170,7 @@ TEST(GameCatalogs, EachCompilesCompleteAgainstTheTemplate) {
     EXPECT_EQ(catalog.table.language, file.path().stem().string());
     EXPECT_EQ(catalog.translated, catalog.total) << file.path();
     languages.insert(catalog.table.language);
+    EXPECT_NE(LanguageName(catalog.table.language), catalog.table.language) << "the picker needs its name";
   }
   EXPECT_EQ(languages, (std::set<std::string>{"de", "es", "fr", "it", "ja", "ko", "pl", "pt_BR", "ru", "tr", "zh_CN"}));
 }
