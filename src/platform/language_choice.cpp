@@ -85,12 +85,13 @@ std::string ChooseLanguage(const LanguageSources& sources, std::string_view sett
   if (plainC) return "en";
   if (std::optional<std::string> chosen = MatchLanguage(locale, available)) return *chosen;
   if (locale.empty() && sources.language.empty()) return "en";
-  const std::string said = !sources.language.empty()     ? "LANGUAGE=" + sources.language
-                           : !sources.lcAll.empty()      ? "LC_ALL=" + sources.lcAll
-                           : !sources.lcMessages.empty() ? "LC_MESSAGES=" + sources.lcMessages
-                                                         : "LANG=" + sources.lang;
-  log.Error("Language: " + said + (locale.empty() || locale == sources.language ? "" : " (locale " + locale + ")") +
-            " names no language of the game; playing in English");
+  const std::string localeSaid = !sources.lcAll.empty()        ? "LC_ALL=" + sources.lcAll
+                                  : !sources.lcMessages.empty() ? "LC_MESSAGES=" + sources.lcMessages
+                                  : !sources.lang.empty()       ? "LANG=" + sources.lang
+                                                                : "";
+  const std::string listSaid = sources.language.empty() ? "" : "LANGUAGE=" + sources.language;
+  log.Error("Language: the game has no catalog for " + listSaid +
+            (listSaid.empty() || localeSaid.empty() ? "" : " nor ") + localeSaid + "; playing in English");
   return "en";
 }
 
