@@ -58,7 +58,7 @@ PORT ?= 8000
 
 web: deps
 	$(CMAKE) -S . -B $(BUILD)
-	$(CMAKE) --build $(BUILD) -j$(JOBS) --target twinpath-atlas
+	$(CMAKE) --build $(BUILD) -j$(JOBS) --target twinpath-atlas twinpath_words
 	JOBS=$(JOBS) ./cmake/web/build-web.sh ./$(BUILD)/twinpath-atlas $(WEB_BUILD)
 
 serve: web

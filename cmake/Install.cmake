@@ -46,6 +46,9 @@ add_custom_target(twinpath_desktop_files ALL DEPENDS ${icon_files} ${man_page}.g
 
 install(TARGETS twinpath RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/twinpath)
+# The compiled catalogs, one per language, beside the pictures.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/words/ DESTINATION ${CMAKE_INSTALL_DATADIR}/twinpath/words
+        FILES_MATCHING PATTERN "*.twc")
 install(FILES ${packaging}/${TWINPATH_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging}/${TWINPATH_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
@@ -76,6 +79,8 @@ string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-noto-color-emoji")
+# Japanese, Korean and Chinese are drawn with Noto Sans CJK; without it they are played in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

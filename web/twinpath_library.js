@@ -115,6 +115,13 @@ mergeInto(LibraryManager.library, {
     return stringToNewUTF8(location.search);
   },
 
+  // The browser's languages, most wanted first, as one "de-DE:de:en" list.
+  tp_languages__deps: ['$stringToNewUTF8'],
+  tp_languages: function () {
+    var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    return stringToNewUTF8(Array.prototype.join.call(list, ':'));
+  },
+
   tp_console_line: function (text) {
     console.log(UTF8ToString(text));
   },

@@ -22,7 +22,10 @@ if [[ -z ${EM_CACHE:-} && ! -w /usr/share/emscripten/cache ]]; then export EM_FR
 mkdir -p "$out/include"
 ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
 
-emcmake cmake -S "$root/cmake/web" -B "$out/cmake" -DTWINPATH_JSON_INCLUDE="$out/include" >"$out/configure.log" \
+# The compiled catalogs come from the native build beside the atlas tool.
+words_source=$(cd "$(dirname "$atlas_tool")" && pwd)/words/built_in_words_data.cpp
+emcmake cmake -S "$root/cmake/web" -B "$out/cmake" -DTWINPATH_JSON_INCLUDE="$out/include" \
+  -DTWINPATH_WORDS_SOURCE="$words_source" >"$out/configure.log" \
   || { cat "$out/configure.log"; exit 1; }
 cmake --build "$out/cmake" -j"${JOBS:-8}"
 cp "$out/cmake/twinpath-autoplay.js" "$out/cmake/twinpath-autoplay.wasm" "$out/"

@@ -12,11 +12,12 @@ namespace {
 
 // What is worth knowing whatever the level.
 std::vector<HouseAdTip> GeneralTips() {
+  const Words& words = GameWords();
   return {
-      {"Timer mode", "Every second left when a level ends scores 2 points"},
-      {"Keys", "Esc pauses the game, F11 switches to full screen"},
-      {"Paths", "A pair joins with up to three straight lines, round the edge too"},
-      {"New level", "Each level brings one more hint and one more shuffle"},
+      {words.Say("Timer mode"), words.Say("Every second left when a level ends scores 2 points")},
+      {words.Say("Keys"), words.Say("Esc pauses the game, F11 switches to full screen")},
+      {words.Say("Paths"), words.Say("A pair joins with up to three straight lines, round the edge too")},
+      {words.Say("New level"), words.Say("Each level brings one more hint and one more shuffle")},
   };
 }
 
@@ -28,10 +29,11 @@ std::vector<HouseAdTip> LevelTips(int level, bool levelDone) {
   // A finished level's ad looks ahead to the next one; otherwise it speaks of the level in play.
   const int about = levelDone ? level + 1 : level;
   if (about >= 1 && about <= kLastLevel) {
-    const std::string when = about == 1 ? "The board keeps its gaps" : "After every match";
-    const std::string words = RuleWords(about);
-    const HouseAdTip own{(levelDone ? "Next: Level " : "Level ") + std::to_string(about),
-                         about == 1 ? when : when + " " + words};
+    const Words& words = GameWords();
+    const HouseAdTip own{levelDone ? words.Say("Next: Level {n}", {{"n", about}})
+                                   : words.Say("Level {n}", {{"n", about}}),
+                         about == 1 ? words.Say("The board keeps its gaps")
+                                    : words.Say("After every match {rule}", {{"rule", RuleWords(about)}})};
     // Every other tip is the level's own.
     std::vector<HouseAdTip> mixed;
     for (HouseAdTip& general : tips) {
@@ -50,10 +52,10 @@ OfflineAdConfig HouseAdConfig(double latencySeconds) {
   config.rewardAmount = 3.0;
   config.videoSeconds = 5.0;
   config.tips = GeneralTips();
-  // The level of the game on screen, when there is one.
+  // The level of the game on screen, when there is one; in the player's language, asked when shown.
   config.tipsNow = [] {
     const GameController* game = Platform::Current().engine().Find<GameController>();
-    if (game == nullptr || game->level < 1) return std::vector<HouseAdTip>{};
+    if (game == nullptr || game->level < 1) return GeneralTips();
     const bool done = game->gameBoard != nullptr && game->gameBoard->remainingBoxes.empty();
     return LevelTips(game->level, done);
   };

@@ -67,7 +67,8 @@ void BuildProgress(const SceneKit& kit, GameObject& screen) {
   kit.engine().tweens().Value(fill.ref(), 0.0f, 1.0f, LoadingScene::kSecondsShown, [filling](float amount) {
     if (Image* image = filling.get()) image->fillAmount = amount;
   });
-  kit.Text("LoadingLabel", screen, {0.0f, -240.0f}, {440.0f, 40.0f}, "Loading...", 24.0f, palette::kSoftText);
+  kit.Text("LoadingLabel", screen, {0.0f, -240.0f}, {440.0f, 40.0f}, GameWords().Say("Loading..."), 24.0f,
+           palette::kSoftText);
 }
 
 }  // namespace
@@ -88,8 +89,8 @@ void BuildLoadingScene(Engine& engine) {
   swell.time = 1.0f;
   swell.repeatTimes = 0;
   swell.pingpong = true;
-  kit.Text("Tagline", screen, {0.0f, -115.0f}, {900.0f, 44.0f}, "join the pairs, clear the board", 28.0f,
-           palette::kSoftText);
+  kit.Text("Tagline", screen, {0.0f, -115.0f}, {900.0f, 44.0f}, GameWords().Say("join the pairs, clear the board"),
+           28.0f, palette::kSoftText);
   BuildProgress(kit, screen);
   kit.Object("Loading", nullptr, {}, {}).AddComponent<LoadingScene>();
 }

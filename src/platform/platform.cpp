@@ -34,4 +34,14 @@ Platform& Platform::Current() {
 
 bool Platform::HasCurrent() { return current != nullptr; }
 
+const Words& Platform::words() const {
+  static const Words english;
+  return services_.words != nullptr ? *services_.words : english;
+}
+
+const Words& GameWords() {
+  static const Words english;
+  return current != nullptr ? current->words() : english;
+}
+
 }  // namespace twinpath

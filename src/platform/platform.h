@@ -12,6 +12,7 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/store_link.h"
+#include "platform/words.h"
 
 namespace twinpath {
 
@@ -28,6 +29,7 @@ struct Services {
   AdService* ads = nullptr;
   Analytics* analytics = nullptr;
   StoreLink* store = nullptr;
+  const Words* words = nullptr;  // none: English
 };
 
 // One per running game (the app, or a test fixture): the engine and the services. Constructing it
@@ -57,10 +59,17 @@ class Platform {
   AdService& ads() { return *services_.ads; }
   Analytics& analytics() { return *services_.analytics; }
   StoreLink& store() { return *services_.store; }
+  const Words& words() const;
+  // Another language from now on (the settings' picker); null: English. Labels already written keep
+  // their words until written again.
+  void UseWords(const Words* words) { services_.words = words; }
 
  private:
   Services services_;
   Engine engine_;
 };
+
+// The current platform's words, or English when there is none (a test without a platform).
+const Words& GameWords();
 
 }  // namespace twinpath

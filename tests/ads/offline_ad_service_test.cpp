@@ -298,11 +298,14 @@ TEST_F(OfflineAds, TheRewardedVideoRewardsAtTheEndOfItsCountdown) {
   video.OnAdClosed.Add([&] { told.push_back("closed"); });
   video.LoadAd(GoodRequest(), kTestVideoUnit);
   hp.RunFrame();
+  // In the test language, so that the countdown is seen to come from the catalog.
+  const Words pseudo = Words::Pseudo();
+  hp.UseWords(pseudo);
   video.Show();
   EXPECT_TRUE(Shown("HouseAd/Video"));
-  EXPECT_EQ(Text("HouseAd/VideoCountdown"), "Your reward in 5 s");
+  EXPECT_EQ(Text("HouseAd/VideoCountdown"), pseudo.Say("Your reward in {n} s", {{"n", 5}}));
   hp.RunFor(2.5f);
-  EXPECT_EQ(Text("HouseAd/VideoCountdown"), "Your reward in 3 s");
+  EXPECT_EQ(Text("HouseAd/VideoCountdown"), pseudo.Say("Your reward in {n} s", {{"n", 3}}));
   EXPECT_EQ(told, (std::vector<std::string>{"opened", "started"}));
   hp.RunFor(2.6f);
   EXPECT_EQ(told.back(), "rewarded shuffle 3.000000");

@@ -259,20 +259,23 @@ TEST_F(SceneFeelTest, AMatchBurstsIntoSparklesAlongItsLineThatAllGoOut) {
 struct RuleCase {
   const char* name;
   int level;
-  const char* title;
+  const char* rule;  // the rule's words, as the catalogs name them
   std::size_t arrows;
 };
 
 TEST_F(SceneFeelTest, EachLevelStartsWithItsRuleBannerAndKeepsItsPictureInTheTopBar) {
   const RuleCase cases[] = {
-      {"no rule", 1, "Level 1: no slides", 0},
-      {"up", 2, "Level 2: tiles slide up", 1},
-      {"one way", 3, "Level 3: tiles slide right", 1},
-      {"halves", 8, "Level 8: halves slide together up and down", 2},
-      {"two passes", 13, "Level 13: all slides to the corners", 4},
+      {"no rule", 1, "no slides", 0},
+      {"up", 2, "tiles slide up", 1},
+      {"one way", 3, "tiles slide right", 1},
+      {"halves", 8, "halves slide together up and down", 2},
+      {"two passes", 13, "all slides to the corners", 4},
   };
+  const Words pseudo = Words::Pseudo();
+  hp.UseWords(pseudo);
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.name);
+    const std::string title = pseudo.Say("Level {n}: {rule}", {{"n", c.level}, {"rule", pseudo.Say(c.rule)}});
     Reload();
     hp.audio().ClearPlayed();
     ASSERT_TRUE(StartAnew("PlayButton"));
@@ -280,8 +283,8 @@ TEST_F(SceneFeelTest, EachLevelStartsWithItsRuleBannerAndKeepsItsPictureInTheTop
     game->NextLevel();  // deals the level as Next Level would
     hp.RunFrame();
     EXPECT_TRUE(Shown("RuleBanner"));
-    EXPECT_EQ(LabelText("RuleTitle"), c.title);
-    EXPECT_EQ(RuleTitle(c.level), c.title);
+    EXPECT_EQ(LabelText("RuleTitle"), title);
+    EXPECT_EQ(RuleTitle(c.level), title);
     std::size_t shown = 0;
     std::size_t inBar = 0;
     for (int i = 0; i < 4; ++i) {
@@ -452,31 +455,34 @@ TEST_F(SceneFeelTest, TimerModeShowsTheSecondsLeftBesideTheBar) {
 }
 
 TEST(HouseAdTips, SpeakOfTheLevelInPlayOrTheNextOneOnly) {
+  HeadlessPlatform hp;
+  const Words pseudo = Words::Pseudo();
+  hp.UseWords(pseudo);
+  const std::string rightAfterMatch = pseudo.Say("After every match {rule}", {{"rule", pseudo.Say("tiles slide right")}});
   const struct {
     const char* name;
     int level;
     bool done;
-    const char* heading;
-    const char* text;
+    std::string heading;
+    std::string text;
   } cases[] = {
-      {"playing level 3", 3, false, "Level 3", "After every match tiles slide right"},
-      {"level 2 done", 2, true, "Next: Level 3", "After every match tiles slide right"},
-      {"playing level 1", 1, false, "Level 1", "The board keeps its gaps"},
+      {"playing level 3", 3, false, pseudo.Say("Level {n}", {{"n", 3}}), rightAfterMatch},
+      {"level 2 done", 2, true, pseudo.Say("Next: Level {n}", {{"n", 3}}), rightAfterMatch},
+      {"playing level 1", 1, false, pseudo.Say("Level {n}", {{"n", 1}}), pseudo.Say("The board keeps its gaps")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<HouseAdTip> tips = LevelTips(c.level, c.done);
-    int own = 0;
-    for (const HouseAdTip& tip : tips) {
-      if (tip.heading.rfind("Level", 0) == 0 || tip.heading.rfind("Next", 0) == 0) {
-        EXPECT_EQ(tip.heading, c.heading);
-        EXPECT_EQ(tip.text, c.text);
-        ++own;
-      }
+    ASSERT_EQ(tips.size(), 8u);
+    // Every other tip is the level's; the rest are the general ones, in the same language.
+    for (std::size_t i = 0; i < tips.size(); i += 2) {
+      EXPECT_EQ(tips[i].heading, c.heading);
+      EXPECT_EQ(tips[i].text, c.text);
     }
-    EXPECT_EQ(own * 2, static_cast<int>(tips.size())) << "every other tip is the level's";
+    EXPECT_EQ(tips[1].heading, pseudo.Say("Timer mode"));
   }
-  for (const HouseAdTip& tip : LevelTips(13, true)) EXPECT_EQ(tip.heading.find("Level"), std::string::npos);
+  // After the last level there is no next one to speak of: the general tips only.
+  EXPECT_EQ(LevelTips(13, true).size(), 4u);
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ work=$(realpath "$work")  # the binary knows itself by its real path
 DESTDIR="$work/stage" "$cmake" --install "$build" --prefix /usr/local >"$work/install.log" ||
   fail "cmake --install: $(tail -n 5 "$work/install.log")"
 prefix=$work/stage/usr/local
-diff -r "$here/../../assets" "$prefix/share/twinpath" || fail "the installed pictures differ from assets/"
+diff -r -x words "$here/../../assets" "$prefix/share/twinpath" || fail "the installed pictures differ from assets/"
+# Beside them the compiled catalogs, one per language.
+diff -r -x '*.cpp' "$build/words" "$prefix/share/twinpath/words" || fail "the installed catalogs differ from the build's"
+[[ $(ls "$prefix/share/twinpath/words" | wc -l) -ge 11 ]] || fail "fewer than eleven catalogs installed"
 
 cp "$prefix/bin/twinpath" "$work/lonely/bin/"
 status=0

@@ -84,8 +84,9 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [[ $exec_line == twinpath ]] || fail "unexpected Exec line '$exec_line'"
 mkdir -p "$work/xdg" "$work/shots"
 cd "$work"
+# In German: the installed catalogs are found beside the pictures.
 PATH="$prefix/bin:$PATH" XDG_DATA_HOME="$work/xdg" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
-  SDL_FRAMEBUFFER_ACCELERATION=0 "$exec_line" --verbose --debug-timing --debug-objects \
+  SDL_FRAMEBUFFER_ACCELERATION=0 LANGUAGE=de "$exec_line" --verbose --debug-timing --debug-objects \
   --screenshot-dir "$work/shots" >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^TwinPath$' | head -n 1) || fail "no window appeared"
@@ -123,6 +124,8 @@ game_pid=""
 
 grep -qxF "[debug] Pictures from $prefix/share/twinpath" "$work/game.err" ||
   fail "the pictures did not come from $prefix/share/twinpath: $(grep -F 'Pictures from' "$work/game.err")"
+grep -qxF "[debug] Language de" "$work/game.err" ||
+  fail "the game did not play in German with LANGUAGE=de: $(grep -F 'Language' "$work/game.err")"
 ! grep -F "[error]" "$work/game.err" || fail "the game logged errors"
 grep -q '"SavedGameState": "{' "$work/xdg/twinpath/prefs.json" ||
   fail "no saved game in \$XDG_DATA_HOME/twinpath/prefs.json"

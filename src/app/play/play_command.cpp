@@ -19,6 +19,7 @@
 #include "app/play/assets_dir.h"
 #include "app/play/debug_lines.h"
 #include "app/play/loading_steps.h"
+#include "app/play/player_words.h"
 #include "platform/ads/offline_ad_service.h"
 #include "platform/file_preferences.h"
 #include "platform/instance_lock.h"
@@ -28,6 +29,7 @@
 #include "platform/sdl/sdl_assets.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/sdl/sdl_text.h"
 #include "platform/seeded_random.h"
 #include "platform/store_url_scheme.h"
 #include "platform/stream_log.h"
@@ -88,6 +90,13 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     return 5;
   }
 
+  // The language first: the window's text takes the face of its script.
+  std::unique_ptr<Preferences> prefs = OpenPreferences(dataDir, log);
+  const Words words = PlayerWords(FindWordsDir(*assetsDir, RunningExecutable()), *prefs,
+                                  !SdlText::FallbackFile(false).empty(), log);
+  SdlText::PlayIn(words.language());
+  log.Debug("Language " + words.language());
+
   SdlHostOptions hostOptions;
   hostOptions.fullscreen = options.fullscreen;
   hostOptions.screenshotDir = options.screenshotDir;
@@ -99,7 +108,6 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     return 3;
   }
 
-  std::unique_ptr<Preferences> prefs = OpenPreferences(dataDir, log);
   SeededRandom random(options.seed.value_or(FreshSeed()));
   SystemClock clock;
   std::vector<SpriteSpec> catalogue = ArtCatalogue();
@@ -127,6 +135,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   services.ads = &ads;
   services.analytics = &analytics;
   services.store = &store;
+  services.words = &words;
   Platform platform(services);
 
   host->SetIcon(*assets.GetSprite("app/icon"));

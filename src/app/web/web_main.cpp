@@ -19,6 +19,7 @@
 #include "app/web/query_options.h"
 #include "game/game_controller.h"
 #include "platform/ads/offline_ad_service.h"
+#include "platform/language_choice.h"
 #include "platform/platform.h"
 #include "platform/seeded_random.h"
 #include "platform/store_url_scheme.h"
@@ -26,6 +27,7 @@
 #include "platform/system_clock.h"
 #include "platform/web/browser.h"
 #include "platform/web/browser_storage.h"
+#include "platform/web/built_in_words.h"
 #include "platform/web/console_analytics.h"
 #include "platform/web/storage_preferences.h"
 #include "platform/web/web_assets.h"
@@ -67,6 +69,7 @@ struct WebGame {
         ads(AdConfig(options, log), Engine::kDefaultCanvasSize),
         analytics(log),
         store(kStoreWebPage),
+        words(PageWords(prefs, log)),
         platform(MakeServices()),
         debug([this](Vec2 canvas) { return host.CanvasToCss(canvas); }) {}
 
@@ -74,6 +77,13 @@ struct WebGame {
     OfflineAdConfig config = CheckedAdConfig(HouseAdConfig(kHouseAdLatency), log);
     config.enabled = !options.noAds;
     return config;
+  }
+
+  // The "Language" setting, else the browser's navigator.languages; the catalogs are built in.
+  static Words PageWords(const Preferences& prefs, Log& log) {
+    const LanguageSources sources{.language = TakeString(tp_languages()), .lcAll = "", .lcMessages = "", .lang = ""};
+    const std::string code = ChooseLanguage(sources, prefs.GetString(kLanguageKey, ""), BuiltInLanguages(), log);
+    return BuiltInWords(code, log).value_or(Words());
   }
 
   Services MakeServices() {
@@ -89,6 +99,7 @@ struct WebGame {
     services.ads = &ads;
     services.analytics = &analytics;
     services.store = &store;
+    services.words = &words;
     return services;
   }
 
@@ -140,6 +151,7 @@ struct WebGame {
   OfflineAdService ads;
   ConsoleAnalytics analytics;
   StoreUrlScheme store;
+  Words words;
   Platform platform;
   DebugLines debug;
   LoadingSteps loading;

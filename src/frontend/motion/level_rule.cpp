@@ -1,5 +1,7 @@
 #include "frontend/motion/level_rule.h"
 
+#include "platform/platform.h"
+
 namespace twinpath {
 
 namespace {
@@ -18,24 +20,27 @@ constexpr Vec2 kBottomHalf{0.0f, -0.5f};
 }  // namespace
 
 std::string RuleWords(int level) {
+  const Words& words = GameWords();
   switch (level) {
-    case 2: return "tiles slide up";
-    case 3: return "tiles slide right";
-    case 4: return "tiles slide down";
-    case 5: return "tiles slide left";
-    case 6: return "halves slide apart sideways";
-    case 7: return "halves slide apart up and down";
-    case 8: return "halves slide together up and down";
-    case 9: return "halves slide together sideways";
-    case 10: return "top slides right, bottom left";
-    case 11: return "left slides up, right down";
-    case 12: return "all slides to the middle";
-    case 13: return "all slides to the corners";
-    default: return "no slides";
+    case 2: return words.Say("tiles slide up");
+    case 3: return words.Say("tiles slide right");
+    case 4: return words.Say("tiles slide down");
+    case 5: return words.Say("tiles slide left");
+    case 6: return words.Say("halves slide apart sideways");
+    case 7: return words.Say("halves slide apart up and down");
+    case 8: return words.Say("halves slide together up and down");
+    case 9: return words.Say("halves slide together sideways");
+    case 10: return words.Say("top slides right, bottom left");
+    case 11: return words.Say("left slides up, right down");
+    case 12: return words.Say("all slides to the middle");
+    case 13: return words.Say("all slides to the corners");
+    default: return words.Say("no slides");
   }
 }
 
-std::string RuleTitle(int level) { return "Level " + std::to_string(level) + ": " + RuleWords(level); }
+std::string RuleTitle(int level) {
+  return GameWords().Say("Level {n}: {rule}", {{"n", level}, {"rule", RuleWords(level)}});
+}
 
 std::vector<RuleArrow> RuleArrows(int level) {
   switch (level) {

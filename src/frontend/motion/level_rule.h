@@ -14,8 +14,8 @@ struct RuleArrow {
   float degrees = 0.0f;
 };
 
-// The slide rule of a level in the player's words ("tiles slide right"); levels without a rule say
-// so ("no slides").
+// The slide rule of a level in the player's words and language ("tiles slide right"); levels without
+// a rule say so ("no slides").
 std::string RuleWords(int level);
 // "Level 3: tiles slide right".
 std::string RuleTitle(int level);

@@ -8,6 +8,7 @@
 #include "game/game_controller.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/text_fit.h"
 
 namespace twinpath {
 
@@ -58,6 +59,9 @@ void RuleBanner::Show(int level) {
     text->text = RuleTitle(level);
     // Beside the picture, or in the middle when the level has none.
     GameObject& placed = text->gameObject();
+    // The scene's size is the largest; a longer title (a translation) is made smaller to fit its box.
+    if (!titleFont_) titleFont_ = text->fontSize;
+    text->fontSize = TitleFontSize(text->text, placed.size.x, *titleFont_);
     if (!titleX_) titleX_ = placed.anchoredPosition.x;
     placed.anchoredPosition.x = RuleArrows(level).empty() ? 0.0f : *titleX_;
   }
@@ -84,6 +88,10 @@ void RuleBanner::Show(int level) {
                  if (GameObject* object = ref.get()) object->SetActive(false);
                })
                .id();
+}
+
+float RuleBanner::TitleFontSize(const std::string& title, float boxWidth, float largest) {
+  return FitFontSize(title, boxWidth, largest, kTitleSmallestFont);
 }
 
 bool RuleBanner::showing() const {

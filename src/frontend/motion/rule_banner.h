@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
@@ -21,6 +22,7 @@ class RuleBanner : public Component {
  public:
   static constexpr float kSeconds = 1.6f;      // the banner from its first to its last frame
   static constexpr float kFadeSeconds = 0.3f;  // at each end
+  static constexpr float kTitleSmallestFont = 18.0f;
 
   // One picture of a rule: arrow objects (hidden when the rule needs fewer) over a square of side
   // 2 x `spread` units.
@@ -41,12 +43,15 @@ class RuleBanner : public Component {
   // Shows the banner for `level` now.
   void Show(int level);
   bool showing() const;
+  // The title's size in a box `boxWidth` wide, at most `largest` (the scene's size).
+  static float TitleFontSize(const std::string& title, float boxWidth, float largest);
 
  private:
   static void Draw(Picture& picture, int level);
   void Fade(float alpha);
 
-  std::optional<float> titleX_;  // where the scene put the title, beside the picture
+  std::optional<float> titleX_;     // where the scene put the title, beside the picture
+  std::optional<float> titleFont_;  // the scene's size of the title
   int shownLevel_ = 0;
   int barLevel_ = -1;
   std::uint64_t shownGeneration_ = ~std::uint64_t{0};

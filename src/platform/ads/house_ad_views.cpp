@@ -6,6 +6,8 @@
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/platform.h"
+#include "platform/text_fit.h"
 #include "platform/ui.h"
 
 namespace twinpath {
@@ -85,7 +87,7 @@ GameObject& HouseAdViews::Card(const std::string& name, const std::string& noteT
   GameObject& card = Object(name + "/Card", &root, {}, kCardSize);
   AddImage(card, look_.panel, kCard);
   Label& note = AddLabel(name + "/Note", card, {-kCardSize.x * 0.5f + 150.0f, kCardSize.y * 0.5f - 34.0f},
-                         {260.0f, 36.0f}, 22.0f, false);
+                         {kNoteLine.width, 36.0f}, CardFontSize(noteText, kNoteLine), false);
   note.text = noteText;
   note.color = kQuietText;
   GameObject& close = Object(closeName, &card, {kCardSize.x * 0.5f - 52.0f, kCardSize.y * 0.5f - 52.0f}, kCloseSize);
@@ -119,28 +121,34 @@ void HouseAdViews::Build() {
   banner_ = strip.ref();
 
   GameObject& interstitial =
-      Card("HouseAd/Interstitial", "TwinPath tip", "HouseAd/InterstitialClose", handlers_.interstitialClosed);
+      Card("HouseAd/Interstitial", GameWords().Say("TwinPath tip"), "HouseAd/InterstitialClose",
+           handlers_.interstitialClosed);
   GameObject& interstitialCard = *interstitial.children().front();
   interstitialHeading_ =
-      AddLabel("HouseAd/InterstitialHeading", interstitialCard, {0.0f, 70.0f}, {740.0f, 70.0f}, 52.0f, true)
+      AddLabel("HouseAd/InterstitialHeading", interstitialCard, {0.0f, 70.0f}, {kHeadingLine.width, 70.0f},
+               kHeadingLine.largestFont, true)
           .gameObject()
           .ref();
   interstitialText_ =
-      AddLabel("HouseAd/InterstitialText", interstitialCard, {0.0f, -40.0f}, {kCardSize.x - 60.0f, 60.0f}, 28.0f, false)
+      AddLabel("HouseAd/InterstitialText", interstitialCard, {0.0f, -40.0f}, {kCardTextLine.width, 60.0f},
+               kCardTextLine.largestFont, false)
           .gameObject()
           .ref();
   interstitial_ = interstitial.ref();
 
-  GameObject& video = Card("HouseAd/Video", "Rewarded video", "HouseAd/VideoClose", handlers_.videoClosed);
+  GameObject& video =
+      Card("HouseAd/Video", GameWords().Say("Rewarded video"), "HouseAd/VideoClose", handlers_.videoClosed);
   GameObject& videoCard = *video.children().front();
   GameObject& badge = Object("HouseAd/VideoBadge", &videoCard, {0.0f, 100.0f}, {110.0f, 110.0f});
   AddImage(badge, look_.video, look_.video.empty() ? kStrip : kDarkText);
   badge.GetComponent<Image>()->raycastTarget = false;
-  videoText_ = AddLabel("HouseAd/VideoText", videoCard, {0.0f, -10.0f}, {kCardSize.x - 60.0f, 60.0f}, 28.0f, false)
+  videoText_ = AddLabel("HouseAd/VideoText", videoCard, {0.0f, -10.0f}, {kCardTextLine.width, 60.0f},
+                        kCardTextLine.largestFont, false)
                    .gameObject()
                    .ref();
   videoCountdown_ =
-      AddLabel("HouseAd/VideoCountdown", videoCard, {0.0f, -110.0f}, {kCardSize.x - 60.0f, 60.0f}, 34.0f, true)
+      AddLabel("HouseAd/VideoCountdown", videoCard, {0.0f, -110.0f}, {kCountdownLine.width, 60.0f},
+               kCountdownLine.largestFont, true)
           .gameObject()
           .ref();
   video_ = video.ref();
@@ -151,6 +159,21 @@ void HouseAdViews::SetText(const ObjectRef& ref, const std::string& text) {
   if (GameObject* object = ref.get()) {
     if (Label* label = object->GetComponent<Label>()) label->text = text;
   }
+}
+
+void HouseAdViews::SetFitted(const ObjectRef& ref, const std::string& text, CardLine line) {
+  SetText(ref, text);
+  if (GameObject* object = ref.get()) {
+    if (Label* label = object->GetComponent<Label>()) label->fontSize = CardFontSize(text, line);
+  }
+}
+
+float HouseAdViews::CardFontSize(const std::string& text, CardLine line) {
+  return FitFontSize(text, line.width, line.largestFont, kCardSmallestFont);
+}
+
+std::string HouseAdViews::VideoText(const HouseAdTip& tip) {
+  return GameWords().Say("{heading}: {text}", {{"heading", tip.heading}, {"text", tip.text}});
 }
 
 // In front of everything drawn so far, the scene included.
@@ -164,16 +187,7 @@ void HouseAdViews::Raise(const ObjectRef& ref) {
 std::string HouseAdViews::BannerText(const HouseAdTip& tip) { return tip.heading + "\n" + tip.text; }
 
 float HouseAdViews::BannerFontSize(const HouseAdTip& tip) {
-  // Characters, not bytes: a tip may hold more than ASCII.
-  const auto characters = [](const std::string& line) {
-    return std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-  };
-  const auto longest = static_cast<float>(std::max(characters(tip.heading), characters(tip.text)));
-  if (longest <= 0.0f) return kBannerLargestFont;
-  // The rounded bold face takes about 0.52 of its size per character of a sentence; a little more
-  // leaves room for wide letters.
-  constexpr float kWidthPerCharacter = 0.56f;
-  return std::clamp(kBannerTextWidth / (kWidthPerCharacter * longest), kBannerSmallestFont, kBannerLargestFont);
+  return FitFontSize(BannerText(tip), kBannerTextWidth, kBannerLargestFont, kBannerSmallestFont);
 }
 
 void HouseAdViews::ShowBanner(AdPosition position, const HouseAdTip& tip) {
@@ -203,8 +217,8 @@ bool HouseAdViews::BannerShown() const {
 
 void HouseAdViews::ShowInterstitial(const HouseAdTip& tip) {
   Build();
-  SetText(interstitialHeading_, tip.heading);
-  SetText(interstitialText_, tip.text);
+  SetFitted(interstitialHeading_, tip.heading, kHeadingLine);
+  SetFitted(interstitialText_, tip.text, kCardTextLine);
   Raise(interstitial_);
 }
 
@@ -214,11 +228,11 @@ void HouseAdViews::HideInterstitial() {
 
 void HouseAdViews::ShowVideo(const HouseAdTip& tip) {
   Build();
-  SetText(videoText_, tip.heading + ": " + tip.text);
+  SetFitted(videoText_, VideoText(tip), kCardTextLine);
   Raise(video_);
 }
 
-void HouseAdViews::SetVideoCountdown(const std::string& text) { SetText(videoCountdown_, text); }
+void HouseAdViews::SetVideoCountdown(const std::string& text) { SetFitted(videoCountdown_, text, kCountdownLine); }
 
 void HouseAdViews::HideVideo() {
   if (GameObject* object = video_.get()) object->SetActive(false);

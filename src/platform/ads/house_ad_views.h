@@ -34,6 +34,21 @@ class HouseAdViews {
   static std::string BannerText(const HouseAdTip& tip);
   static float BannerFontSize(const HouseAdTip& tip);
 
+  // A full-window card's line: its width and its largest size; a long translation shrinks to
+  // kCardSmallestFont at least.
+  struct CardLine {
+    float width;
+    float largestFont;
+  };
+  static constexpr CardLine kHeadingLine{740.0f, 52.0f};
+  static constexpr CardLine kCardTextLine{900.0f, 28.0f};
+  static constexpr CardLine kCountdownLine{900.0f, 34.0f};
+  static constexpr CardLine kNoteLine{260.0f, 22.0f};
+  static constexpr float kCardSmallestFont = 16.0f;
+  static float CardFontSize(const std::string& text, CardLine line);
+  // The video card's line: the tip's heading and text.
+  static std::string VideoText(const HouseAdTip& tip);
+
   struct Handlers {
     std::function<void()> bannerClicked;
     std::function<void()> interstitialClosed;
@@ -63,6 +78,7 @@ class HouseAdViews {
   GameObject& Card(const std::string& name, const std::string& noteText, const std::string& closeName,
                    std::function<void()> onClose);
   static void SetText(const ObjectRef& label, const std::string& text);
+  static void SetFitted(const ObjectRef& label, const std::string& text, CardLine line);
   static void Raise(const ObjectRef& ref);
 
   Engine& engine_;

@@ -241,7 +241,7 @@ class HouseVideo : public RewardBasedVideoAd, public std::enable_shared_from_thi
           auto self = weak.lock();
           if (!self || !self->showing_) return;
           if (auto core = self->core_.lock(); core && core->views) {
-            core->views->SetVideoCountdown("Reward earned! Close to go on");
+            core->views->SetVideoCountdown(GameWords().Say("Reward earned! Close to go on"));
           }
           self->OnAdRewarded.Raise(reward);
         });
@@ -263,7 +263,7 @@ class HouseVideo : public RewardBasedVideoAd, public std::enable_shared_from_thi
  private:
   static std::string CountdownText(double secondsLeft) {
     const long whole = static_cast<long>(std::ceil(secondsLeft - 1e-4));
-    return "Your reward in " + std::to_string(whole < 0 ? 0 : whole) + " s";
+    return GameWords().Say("Your reward in {n} s", {{"n", static_cast<long long>(whole < 0 ? 0 : whole)}});
   }
 
   std::weak_ptr<Core> core_;
@@ -299,7 +299,9 @@ HouseAdTip Core::NextTip() {
     const std::vector<HouseAdTip> now = config.tipsNow();
     if (!now.empty()) return now[nextTip++ % now.size()];
   }
-  if (config.tips.empty()) return {"TwinPath", "Join two equal tiles with at most three straight lines"};
+  if (config.tips.empty()) {
+    return {"TwinPath", GameWords().Say("Join two equal tiles with at most three straight lines")};
+  }
   HouseAdTip tip = config.tips[nextTip % config.tips.size()];
   ++nextTip;
   return tip;

@@ -43,6 +43,11 @@ class HeadlessPlatform {
   HeadlessAssets& assets() { return assets_; }
   AdService& ads() { return *ads_; }
   Analytics& analytics() { return *analytics_; }
+  // The game's words from now on (English until then): the test language, or a catalog.
+  void UseWords(Words words) {
+    words_ = std::move(words);
+    platform_->UseWords(&words_);
+  }
   // The recording services, or null when another one was given.
   RecordingAdService* recordingAds() { return dynamic_cast<RecordingAdService*>(ads_.get()); }
   RecordingAnalytics* recordingAnalytics() { return dynamic_cast<RecordingAnalytics*>(analytics_.get()); }
@@ -79,6 +84,7 @@ class HeadlessPlatform {
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<Analytics> analytics_;
   StoreUrlScheme store_;
+  Words words_;
   std::unique_ptr<Platform> platform_;
 };
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/sdl/sdl_text_runs.h"
 #include "platform/ui.h"
 
 namespace twinpath {
@@ -22,6 +23,9 @@ std::string FindFont(const char* file) {
   }
   return {};
 }
+
+// Debian's fonts-noto-cjk: one collection per weight, a face per region (Japan, Korea, China, ...).
+constexpr const char* kFallbackDir = "/usr/share/fonts/opentype/noto";
 
 // Ids that never repeat, shared with no other cache.
 constexpr std::uint64_t kTextIdBase = std::uint64_t{1} << 62;
@@ -45,6 +49,7 @@ SdlText::~SdlText() {
     SDL_FreeSurface(entry.handle.surface);
   }
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, font] : fallbacks_) TTF_CloseFont(font);
   if (TTF_WasInit() != 0) TTF_Quit();
 }
 
@@ -54,6 +59,30 @@ TTF_Font* SdlText::Font(int pixelSize, bool bold) {
   TTF_Font* font = TTF_OpenFont((bold ? boldFile_ : regularFile_).c_str(), pixelSize);
   if (font == nullptr) log_.Error(std::string("Font cannot be opened: ") + TTF_GetError());
   fonts_[key] = font;
+  return font;
+}
+
+std::string SdlText::FallbackFile(bool bold) {
+  const std::filesystem::path file =
+      std::filesystem::path(kFallbackDir) / (bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc");
+  std::error_code ec;
+  return std::filesystem::exists(file, ec) ? file.string() : std::string();
+}
+
+int SdlText::FallbackFaceFor(std::string_view language) {
+  // The collection's order: JP, KR, SC, TC, HK.
+  if (language.starts_with("ko")) return 1;
+  if (language.starts_with("zh")) return 2;
+  return 0;
+}
+
+TTF_Font* SdlText::Fallback(int pixelSize, bool bold) {
+  const auto key = std::make_tuple(pixelSize, bold, fallbackFace_);
+  if (auto it = fallbacks_.find(key); it != fallbacks_.end()) return it->second;
+  std::string file = FallbackFile(bold);
+  if (file.empty()) file = FallbackFile(false);
+  TTF_Font* font = file.empty() ? nullptr : TTF_OpenFontIndex(file.c_str(), pixelSize, fallbackFace_);
+  fallbacks_[key] = font;
   return font;
 }
 
@@ -78,10 +107,14 @@ const TextureHandle* SdlText::Get(const Label& label, int pixelSize, std::uint64
   ++renders_;
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* surface = nullptr;
-  if (label.text.find('\n') != std::string::npos) {
-    TTF_SetFontWrappedAlign(font, label.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                  : label.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                    : TTF_WRAPPED_ALIGN_CENTER);
+  const int wrappedAlign = label.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                           : label.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                             : TTF_WRAPPED_ALIGN_CENTER;
+  TTF_Font* fallback = NeedsFallback(label.text, font) ? Fallback(pixelSize, label.bold) : nullptr;
+  if (fallback != nullptr) {
+    surface = RenderWithFallback(label.text, font, fallback, wrappedAlign);
+  } else if (label.text.find('\n') != std::string::npos) {
+    TTF_SetFontWrappedAlign(font, wrappedAlign);
     surface = TTF_RenderUTF8_Blended_Wrapped(font, label.text.c_str(), white, 0);
   } else {
     surface = TTF_RenderUTF8_Blended(font, label.text.c_str(), white);

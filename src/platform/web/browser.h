@@ -8,6 +8,7 @@ extern "C" {
 void tp_setup();
 char* tp_atlas_json();    // malloc'd; the caller frees it
 char* tp_query_string();  // malloc'd: location.search
+char* tp_languages();     // malloc'd: navigator.languages joined by ':'
 void tp_console_line(const char* text);
 double tp_now_ms();
 
