@@ -160,14 +160,15 @@ class SceneBuilder {
   }
 
   // A count badge on the upper right of a round button, whose disc greys while the count is spent.
-  Label& AddBadge(std::string badgeName, std::string countName, GameObject& button) {
+  Label& AddBadge(std::string badgeName, std::string countName, GameObject& button, GreyWhenSpent::Counter counter) {
     const float side = button.size.x;
     GameObject& badge = kit_.PictureObject(std::move(badgeName), button, "ui/badge",
                                            {side * 0.36f, side * 0.36f}, {34.0f, 34.0f});
     Label& count =
         kit_.Text(std::move(countName), badge, {0.0f, 1.0f}, {34.0f, 34.0f}, "0", 20.0f, palette::kLightText, true);
     GreyWhenSpent& grey = button.AddComponent<GreyWhenSpent>();
-    grey.count = count;
+    grey.game = game_;
+    grey.counter = counter;
     grey.disc = button.GetComponent<Image>();
     return count;
   }
@@ -389,15 +390,15 @@ class SceneBuilder {
 
     GameObject& hint = AddRound("HintButton", root, {kColumnX, 168.0f}, kRoundSide, "icon/hint", "Hint",
                                 [menu] { menu->HintButton(); });
-    menu_->textHintCount = &AddBadge("HintBadge", "HintCount", hint);
+    menu_->textHintCount = &AddBadge("HintBadge", "HintCount", hint, GreyWhenSpent::Counter::Hints);
     GameObject& shuffle = AddRound("ShuffleButton", root, {kColumnX, 24.0f}, kRoundSide, "icon/shuffle", "Shuffle",
                                    [menu] { menu->ShuffleButton(); });
-    menu_->textShuffleCount = &AddBadge("ShuffleBadge", "ShuffleCount", shuffle);
+    menu_->textShuffleCount = &AddBadge("ShuffleBadge", "ShuffleCount", shuffle, GreyWhenSpent::Counter::Shuffles);
     AddRound("AutoButton", root, {kColumnX, -120.0f}, kRoundSide, "icon/auto", "Auto",
              [menu] { menu->AutoMatchButton(); });
     GameObject& undo = AddRound("UndoButton", root, {kColumnX, -264.0f}, kRoundSide, "icon/undo", "Undo",
                                 [menu] { menu->UndoButton(); });
-    menu_->textUndoCount = &AddBadge("UndoBadge", "UndoCount", undo);
+    menu_->textUndoCount = &AddBadge("UndoBadge", "UndoCount", undo, GreyWhenSpent::Counter::Undos);
 
     BuildBoard(root);
     // Under the board, where it takes nothing from play.
@@ -422,6 +423,7 @@ class SceneBuilder {
     menu_->textScore = &score;
     ScorePunch& punch = score.gameObject().AddComponent<ScorePunch>();
     punch.label = score;
+    punch.game = game_;
 
     GameObject& border = kit_.PictureObject("TimeBarBorder", gameUI, "ui/bar_track", {kBoardCentre.x, kTimeBarY},
                                             {kPanelSize.x, 22.0f});
@@ -605,12 +607,15 @@ class SceneBuilder {
     // Over the main menu and the pause popup alike; the safe choice comes first, so it has the focus.
     menu_->confirm.popup = &Popup("PopupConfirm", canvas, "Start a new game?", {560.0f, 400.0f});
     GameObject& confirm = CardOf(*menu_->confirm.popup);
-    kit_.Text("Message", confirm, {0.0f, 66.0f}, {500.0f, 44.0f}, "Your saved game will be replaced.", 26.0f,
-              palette::kDarkText);
+    menu_->confirm.title = confirm.children().front()->GetComponent<Label>();
+    // Two lines: the question names the game it replaces.
+    menu_->confirm.message = &kit_.Text("Message", confirm, {0.0f, 62.0f}, {500.0f, 64.0f},
+                                        "Your saved game will be replaced.", 24.0f, palette::kDarkText);
     CardButtons(confirm, -36.0f,
                 {{ScenePath("PopupConfirm", "KeepButton"), "Keep It", "icon/continue", [menu] { menu->KeepGameButton(); }},
                  {ScenePath("PopupConfirm", "NewGameButton"), "New Game", "icon/restart",
                   [menu] { menu->ConfirmNewGameButton(); }}});
+    menu_->confirm.yesCaption = confirm.children().back()->children().back()->GetComponent<Label>();
   }
 
   void BuildKeyboard(GameObject& canvas) {

@@ -106,7 +106,7 @@ void Board::ShuffleBoxes() {
                 " work");
   }
   if (!proved) ApplySmartHint();
-  if (watcher != nullptr) watcher->Shuffling();
+  TellWatchers([](BoardWatcher& w) { w.Shuffling(); });
   ClearStaleHintLooks(/*all=*/true);
   UpdateBoxesPosition();
 }
@@ -140,6 +140,10 @@ bool Board::InitializeLoadedGame(int rows, int columns, const std::vector<int>& 
   LoadFromList(boardData);
   if (MoveCalculator::CheckMoveAvailable(*this)) {
     ApplySmartHint();
+  } else if (gameController != nullptr && gameController->ShuffleCount() < 1) {
+    // No move and no shuffle: the dead end meets the player as it does in play, with its popup.
+    gameController->OnNoShuffle();
+    return true;
   } else {
     if (gameController != nullptr) gameController->SpendShuffle();
     ShuffleBoxes();

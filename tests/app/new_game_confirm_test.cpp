@@ -46,7 +46,9 @@ TEST_F(NewGameQuestion, PlayOverASavedGameAsksAndKeepLeavesItAsItWas) {
     SCOPED_TRACE(start);
     ASSERT_TRUE(Click(start));
     ASSERT_TRUE(Shown("PopupConfirm"));
-    EXPECT_EQ(Texts(*menu->confirm.popup), "Start a new game?|Your saved game will be replaced.|Keep It|New Game");
+    // It names the game it replaces: its mode, level and score.
+    EXPECT_EQ(Texts(*menu->confirm.popup),
+              "Start a new game?|Your normal game (level 1, 10 points)\nwill be replaced.|Keep It|New Game");
     EXPECT_EQ(game->cover().Describe(), "main menu") << "no game started";
     EXPECT_EQ(Saved(), saved);
     ASSERT_TRUE(Click("PopupConfirm/KeepButton"));

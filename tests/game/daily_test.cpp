@@ -76,6 +76,8 @@ TEST_F(GameFixture, ADailyGameKeepsItsOwnRecordsAndLeavesTheSavedGameAlone) {
   game->score = 780;
   game->ShuffleBoard();
   game->OnNoShuffle();
+  EXPECT_FALSE(DailyResults(hp.prefs(), hp.log()).Of("2026-01-01")) << "a rescue could still reopen the dead end";
+  game->ShowingMainMenu();
 
   EXPECT_EQ(StoredText(), saved) << "neither saved nor deleted";
   EXPECT_EQ(hp.prefs().GetInt("HighscoreNormal"), 50);
@@ -88,7 +90,7 @@ TEST_F(GameFixture, ADailyGameKeepsItsOwnRecordsAndLeavesTheSavedGameAlone) {
 
   game->NewGame();
   EXPECT_FALSE(board->provenDeals);
-  EXPECT_TRUE(game->dailyDate.empty());
+  EXPECT_FALSE(game->mode().daily());
 }
 
 TEST(DailyResults, KeepsEachDaysBestAndCountsTheDaysInARow) {
