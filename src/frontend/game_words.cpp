@@ -35,10 +35,9 @@ std::string ModeWords(const GameMode& mode) {
   return "normal";
 }
 
-std::string LevelWords(const GameMode& mode, int level) {
-  if (mode.daily()) return FillWords("Daily {date} - Level {level}", {{"date", mode.date()}, {"level", std::to_string(level)}});
-  return FillWords("Level {level}", {{"level", std::to_string(level)}});
-}
+std::string LevelWords(int level) { return FillWords("Level {level}", {{"level", std::to_string(level)}}); }
+
+std::string DailyCaptionWords(const std::string& date) { return FillWords("DAILY {date}", {{"date", date}}); }
 
 QuestionWords ReplaceQuestion(const GameMode& replaced, int level, int score) {
   return {"Start a new game?",
@@ -55,7 +54,7 @@ QuestionWords LeaveDailyQuestion(int level, int score) {
 }
 
 QuestionWords ReplayDailyQuestion(int level, int score) {
-  return {"Play today's daily again?",
+  return {"Today's daily again?",
           FillWords("Today's result, level {level} with {score} points,\nchanges only if this game does better.",
                     {{"level", std::to_string(level)}, {"score", std::to_string(score)}}),
           "Play"};

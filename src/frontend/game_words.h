@@ -17,8 +17,10 @@ std::string FillWords(std::string_view pattern, std::initializer_list<std::pair<
 
 // "normal", "timer", "daily": a mode as a sentence names it.
 std::string ModeWords(const GameMode& mode);
-// The top bar's level label: "Level 3", or for the daily deal "Daily 2027-01-04 - Level 3".
-std::string LevelWords(const GameMode& mode, int level);
+// The top bar's level label: "Level 3".
+std::string LevelWords(int level);
+// Over it in a daily deal: "DAILY 2027-01-04".
+std::string DailyCaptionWords(const std::string& date);
 
 struct QuestionWords {
   std::string title;
@@ -38,6 +40,10 @@ inline constexpr std::string_view kFirstRecordWords = "First record!";
 std::string OldBestWords(int record);
 // On a level's end: the record the game is playing against, as the menu shows it.
 std::string BestToBeatWords(int record);
+
+// One line under each player aid's switch in the settings.
+inline constexpr std::string_view kSmartHintsWords = "Hints that keep the level clearable";
+inline constexpr std::string_view kFairDealsWords = "Deals and shuffles that can be cleared";
 
 // The main menu's line of records.
 std::string MenuRecordsWords(int normal, int timer, int dailyStreak);

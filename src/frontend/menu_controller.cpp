@@ -69,8 +69,10 @@ void MenuController::UpdateUI() {
 
 void MenuController::UpdateLevel() {
   if (gameController == nullptr) return;
+  SetText(textLevel, LevelWords(gameController->level));
   // The daily deal says so, with its date, in the top bar.
-  SetText(textLevel, LevelWords(gameController->mode(), gameController->level));
+  const GameMode mode = gameController->mode();
+  SetText(textDaily, mode.daily() ? DailyCaptionWords(mode.date()) : "");
 }
 
 void MenuController::UpdatePopupScore(int score, int highScore) {

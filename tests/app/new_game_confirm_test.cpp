@@ -126,8 +126,16 @@ TEST_F(NewGameQuestion, DailyReplacesNoSavedGameAndSaysInTheTopBarThatItIsTheDai
   ASSERT_TRUE(Click("DailyButton"));
   EXPECT_FALSE(Shown("PopupConfirm")) << "nothing is replaced";
   ASSERT_TRUE(game->mode().daily());
-  EXPECT_EQ(menu->textLevel->text, "Daily " + game->mode().date() + " - Level 1");
+  EXPECT_EQ(menu->textLevel->text, "Level 1");
+  EXPECT_EQ(menu->textDaily->text, "DAILY " + game->mode().date());
+  EXPECT_TRUE(Shown("DailyCaption"));
   EXPECT_EQ(Saved(), saved);
+  ASSERT_TRUE(Click("PauseButton"));
+  ASSERT_TRUE(Click("PopupPause/MainMenuButton"));
+  ASSERT_TRUE(Click("PopupConfirm/NewGameButton"));
+  hp.RunFor(1.0f);
+  ASSERT_TRUE(StartAnew("PlayButton"));
+  EXPECT_EQ(menu->textDaily->text, "") << "only the daily says so";
 }
 
 TEST_F(NewGameQuestion, LeavingADailyThroughTheMainMenuAsksAndEndsIt) {
@@ -158,7 +166,7 @@ TEST_F(NewGameQuestion, TodaysDailyPlayedAgainSaysWhetherTheNewGameCounts) {
   ASSERT_TRUE(Click("DailyButton"));
   ASSERT_TRUE(Shown("PopupConfirm"));
   EXPECT_EQ(Texts(*menu->confirm.popup),
-            "Play today's daily again?|Today's result, level 3 with 200 points,\nchanges only if this game does "
+            "Today's daily again?|Today's result, level 3 with 200 points,\nchanges only if this game does "
             "better.|Keep It|Play");
   ASSERT_TRUE(Click("PopupConfirm/NewGameButton"));
   EXPECT_TRUE(game->mode().daily());

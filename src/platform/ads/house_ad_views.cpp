@@ -136,7 +136,8 @@ void HouseAdViews::Build() {
   GameObject& badge = Object("HouseAd/VideoBadge", &videoCard, {0.0f, 100.0f}, {110.0f, 110.0f});
   AddImage(badge, look_.video, look_.video.empty() ? kStrip : kDarkText);
   badge.GetComponent<Image>()->raycastTarget = false;
-  videoText_ = AddLabel("HouseAd/VideoText", videoCard, {0.0f, -10.0f}, {kCardSize.x - 60.0f, 60.0f}, 28.0f, false)
+  // Two lines, heading over text: a long tip keeps clear of the card's edges.
+  videoText_ = AddLabel("HouseAd/VideoText", videoCard, {0.0f, -14.0f}, {kCardSize.x - 60.0f, 80.0f}, 28.0f, false)
                    .gameObject()
                    .ref();
   videoCountdown_ =
@@ -214,7 +215,7 @@ void HouseAdViews::HideInterstitial() {
 
 void HouseAdViews::ShowVideo(const HouseAdTip& tip) {
   Build();
-  SetText(videoText_, tip.heading + ": " + tip.text);
+  SetText(videoText_, tip.heading + "\n" + tip.text);
   Raise(video_);
 }
 
