@@ -613,8 +613,8 @@ class SceneBuilder {
 
     menu_->popupRate = &Popup("PopupRate", canvas, "Enjoying TwinPath?", {560.0f, 400.0f});
     GameObject& rate = CardOf(*menu_->popupRate);
-    kit_.Text("Message", rate, {0.0f, 66.0f}, {500.0f, 44.0f}, "A rating helps other players find us.", 26.0f,
-              palette::kDarkText);
+    menu_->rateMessage = &kit_.Text("Message", rate, {0.0f, 62.0f}, {500.0f, 64.0f},
+                                    std::string(kRateAskWords), 26.0f, palette::kDarkText);
     CardButtons(rate, -36.0f,
                 {{ScenePath("PopupRate", "RateButton"), "Rate Us", "icon/rate", [menu] { menu->RateButton(); }},
                  {ScenePath("PopupRate", "CloseButton"), "Not Now", "icon/close", [menu] { menu->CloseRateButton(); }}});

@@ -45,6 +45,10 @@ std::string BestToBeatWords(int record);
 inline constexpr std::string_view kSmartHintsWords = "Hints that keep the level clearable";
 inline constexpr std::string_view kFairDealsWords = "Deals and shuffles that can be cleared";
 
+// The rate popup's ask, and its answer when Rate Us could open no browser.
+inline constexpr std::string_view kRateAskWords = "A rating helps other players find us.";
+inline constexpr std::string_view kNoBrowserWords = "No browser could be opened:\nfind TwinPath in your store.";
+
 // The main menu's line of records.
 std::string MenuRecordsWords(int normal, int timer, int dailyStreak);
 

@@ -334,9 +334,15 @@ void MenuController::QuitButton() {
   LeaveGame(false);
 }
 
-void MenuController::RateButton() { AdManager::Rate(); }
+void MenuController::RateButton() {
+  // Without a browser the player hears why nothing happened, and where to rate instead.
+  if (!AdManager::Rate()) SetText(rateMessage, std::string(kNoBrowserWords));
+}
 
-void MenuController::CloseRateButton() { SetShown(popupRate, false); }
+void MenuController::CloseRateButton() {
+  SetShown(popupRate, false);
+  SetText(rateMessage, std::string(kRateAskWords));
+}
 
 void MenuController::ViewVideoForMoreShuffle() {
   if (RefusedWhileLeaving("Watch Video")) return;

@@ -54,6 +54,8 @@ class MenuController : public Component, public GameScreens {
   Label* textUndoCount = nullptr;
   Label* textScore = nullptr;
   Label* textLevel = nullptr;
+  // The rate popup's message: its ask, or why no store page opened.
+  Label* rateMessage = nullptr;
   // "DAILY 2026-01-04" over the level in a daily deal; empty in any other game.
   Label* textDaily = nullptr;
   GameObject* timeBarBorder = nullptr;

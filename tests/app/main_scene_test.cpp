@@ -459,6 +459,22 @@ TEST_F(MainSceneTest, RatePopupOpensTheStorePage) {
   EXPECT_TRUE(Shown("MainMenu"));
 }
 
+TEST_F(MainSceneTest, RateUsWithoutABrowserSaysSoAndTheAskComesBackNextTime) {
+  hp.os().urlsOpen = false;
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "RateButton")));
+  EXPECT_EQ(menu->rateMessage->text, "A rating helps other players find us.");
+  ASSERT_TRUE(Click(ScenePath("PopupRate", "RateButton")));
+  EXPECT_EQ(menu->rateMessage->text, "No browser could be opened:\nfind TwinPath in your store.");
+  EXPECT_TRUE(Shown("PopupRate"));
+  ASSERT_TRUE(Click(ScenePath("PopupRate", "CloseButton")));
+  hp.os().urlsOpen = true;
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "RateButton")));
+  EXPECT_EQ(menu->rateMessage->text, "A rating helps other players find us.");
+  ASSERT_TRUE(Click(ScenePath("PopupRate", "RateButton")));
+  EXPECT_EQ(menu->rateMessage->text, "A rating helps other players find us.")
+      << "the store page opened: nothing to say";
+}
+
 // The player's only way to silence the game: the switches of the settings screen, opened from the
 // main menu. Each shows its bus as it is when the screen opens and mutes or unmutes it when pressed.
 TEST_F(MainSceneTest, SettingsSwitchesShowAndSetTheSoundAndMusicBuses) {
