@@ -176,6 +176,11 @@ bool MenuController::AskedBefore(void (MenuController::*handler)(), const std::o
   return true;
 }
 
+void MenuController::GiveUpSavedGame() {
+  // Past the question, a saved game here is the one the player agreed to replace.
+  if (std::optional<GameStateData> saved = LoadableSavedGame()) gameController->SavedGameGivenUp(*saved);
+}
+
 std::optional<QuestionWords> MenuController::SavedGameQuestion() {
   const std::optional<GameStateData> saved = LoadableSavedGame();
   if (!saved) return std::nullopt;
@@ -191,6 +196,7 @@ void MenuController::KeepGameButton() { confirm.No(); }
 void MenuController::StartGame() {
   if (RefusedWhileLeaving("Play")) return;
   if (AskedBefore(&MenuController::StartGame, SavedGameQuestion())) return;
+  GiveUpSavedGame();
   gameState = IN_GAME;
   ShowGameUI();
   gameController->NewGame();
@@ -218,6 +224,7 @@ void MenuController::StartDaily() {
 void MenuController::StartGameTimer() {
   if (RefusedWhileLeaving("Timer")) return;
   if (AskedBefore(&MenuController::StartGameTimer, SavedGameQuestion())) return;
+  GiveUpSavedGame();
   gameState = IN_GAME;
   ShowGameUI();
   gameController->NewGameTimer();

@@ -133,6 +133,8 @@ class MenuController : public Component, public GameScreens {
                    GameObject* under = nullptr);
   // "Your timer game (level 4, 320 points) will be replaced." when a saved game would load.
   std::optional<QuestionWords> SavedGameQuestion();
+  // The saved game a new game replaces ends for good, given up.
+  void GiveUpSavedGame();
 };
 
 }  // namespace twinpath

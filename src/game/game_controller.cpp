@@ -95,6 +95,11 @@ void GameController::OpenGame(GameEnd how) {
   standing_ = {};
 }
 
+void GameController::SavedGameGivenUp(const GameStateData& saved) {
+  // Never on screen (Continue would have opened it): only its mode is known, and that is enough.
+  records_.GameGivenUp(services, (saved.isTimer ? GameMode::Timer() : GameMode::Normal()).records());
+}
+
 void GameController::NewGame() {
   OpenGame(GameEnd::GivenUp);
   ResetForNewGame();

@@ -62,6 +62,8 @@ class GameController : public Component, public GameFlow, public BoardWatcher {
   // A reward's shuffles: the counter is the game's, so outside code adds to it only here. Amounts
   // below 1 add nothing.
   void GrantShuffles(int shuffles);
+  // The saved game is replaced by a new one (the player said yes): it was given up, and ends for good.
+  void SavedGameGivenUp(const GameStateData& saved);
   // A game has started and has not ended for good yet.
   bool GameOpen() const { return gameOpen_; }
 

@@ -60,12 +60,15 @@ TEST_F(NewGameQuestion, PlayOverASavedGameAsksAndKeepLeavesItAsItWas) {
     EXPECT_TRUE(Shown("MainMenu"));
     EXPECT_EQ(Saved(), saved);
   }
+  EXPECT_EQ(Statistics(hp.prefs(), hp.log()).Read(RecordMode::Normal).played, 0) << "kept, not given up";
   ASSERT_TRUE(Click("TimerButton"));
   ASSERT_TRUE(Click("PopupConfirm/NewGameButton"));
   EXPECT_TRUE(game->isPlaying);
   EXPECT_TRUE(game->isTimerMode);
   EXPECT_EQ(game->score, 0);
   EXPECT_NE(Saved(), saved);
+  EXPECT_EQ(Statistics(hp.prefs(), hp.log()).Read(RecordMode::Normal).played, 1) << "the replaced game was given up";
+  EXPECT_EQ(Statistics(hp.prefs(), hp.log()).Read(RecordMode::Timer).played, 0);
 }
 
 TEST_F(NewGameQuestion, WithoutASavedGamePlayStartsAtOnce) {
