@@ -145,6 +145,9 @@ void MenuController::ShowTimedOutPopup() {
   AdManager::ShowBanner();
 }
 
+// The dead end offers the video, Restart and Quit, not Undo: a free way out of every dead end would
+// leave the rescue nothing to rescue, and the game would end (for its records) only when the undos
+// ran out.
 void MenuController::ShowNoShufflePopup() {
   HideAllPopup();
   SetShown(popupNoShuffle, true);

@@ -166,6 +166,8 @@ bool GameController::LoadFromGameStateData(const GameStateData& data) {
   if (!data.Validate(BoardState::kPictureCount, *services.log)) {
     return false;
   }
+  // The saved game takes the place of the game on screen, if any: that one ends for good first.
+  OpenGame(GameEnd::GivenUp);
   level = data.level;
   score = data.score;
   // A count below zero (a reload may have spent a shuffle the record did not have) reads as none.
@@ -176,8 +178,6 @@ bool GameController::LoadFromGameStateData(const GameStateData& data) {
   shuffleCount = std::max(data.shufflecount, 0);
   hintCount = std::max(data.hintcount, 0);
   timeCount = data.timeRemain;
-  // The saved game of another game's place: the game on screen, if any, ends for good first.
-  OpenGame(GameEnd::GivenUp);
   SetMode(data.isTimer ? GameMode::Timer() : GameMode::Normal());
   RecordBeforeGame();
   UseDailyDeal(false);
