@@ -484,7 +484,11 @@ void GameController::TellPair(GameEvent::Kind kind, Point first, Point second) {
   events_.Tell(event);
 }
 
-void GameController::TellEnding() { Tell(GameEvent::Kind::EndingShown); }
+void GameController::TellEnding() {
+  Tell(GameEvent::Kind::EndingShown);
+  // A level's end stores no record, so it announces none.
+  if (ending_ != Ending::LevelComplete && (standing_.beaten || standing_.first)) Tell(GameEvent::Kind::NewBest);
+}
 
 void GameController::CursorMoved(Point cell) { TellPair(GameEvent::Kind::CursorMoved, cell, cell); }
 

@@ -32,6 +32,7 @@ struct GameEvent {
     Undone,        // the last match came back
     CountsChanged, // hints or shuffles were granted (a rewarded video)
     EndingShown,   // an ending's popup shows (`ending`), with `standing` for the game's record
+    NewBest,       // after EndingShown, when a game's end beat its mode's record or set the first one
     GameEnded,     // the game ended for good (`end`)
     CursorMoved,   // the keyboard cursor is on `first`
   };

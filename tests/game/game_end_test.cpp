@@ -242,6 +242,28 @@ TEST_F(GameEndFixture, TheGameTellsItsListenersWhatHappenedAsNumbers) {
   EXPECT_EQ(first.heard[6].shuffles, first.heard[4].shuffles + 2);
 }
 
+TEST_F(GameEndFixture, AnEndingIsToldWithTheRecordOfItsOwnMode) {
+  using Kind = GameEvent::Kind;
+  hp.prefs().SetInt("HighscoreNormal", 100);
+  hp.prefs().SetInt("HighscoreTimer", 900);
+  Recorder heard;
+  game->events().Add(&heard);
+  game->NewGame();
+  game->score = 150;
+  game->shuffleCount = 0;
+  game->OnNoShuffle();
+  const std::vector<Kind> kinds = heard.Kinds();
+  ASSERT_GE(kinds.size(), 2u);
+  EXPECT_EQ(kinds[kinds.size() - 2], Kind::EndingShown);
+  EXPECT_EQ(kinds.back(), Kind::NewBest);
+  EXPECT_EQ(heard.heard.back().ending, GameEvent::Ending::NoShuffle);
+  EXPECT_EQ(heard.heard.back().standing.before, 100) << "the normal record, not the timer one";
+  EXPECT_TRUE(heard.heard.back().standing.beaten);
+  game->ShowingMainMenu();
+  EXPECT_EQ(heard.Kinds().back(), Kind::GameEnded);
+  EXPECT_EQ(heard.heard.back().end, GameEnd::DeadEnd);
+}
+
 TEST_F(GameEndFixture, ARefusedPairIsToldWithItsReason) {
   Recorder heard;
   game->events().Add(&heard);
