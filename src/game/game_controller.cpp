@@ -290,7 +290,7 @@ void GameController::OnApplicationFocus(bool focused) {
 }
 
 void GameController::OnDestroy() {
-  if (watchedBoard_ != nullptr && watchedBoard_ == gameBoard) watchedBoard_->RemoveWatcher(this);
+  if (Board* watched = watchedBoard_.get()) watched->RemoveWatcher(this);
   // What the main menu would end, the window closing ends too; a saved game waits for Continue.
   if (gameOpen_ && services.prefs != nullptr && (ending_ == Ending::NoShuffle || !mode().saved())) {
     EndForGood(ending_ == Ending::NoShuffle ? GameEnd::DeadEnd : GameEnd::GivenUp);
@@ -298,9 +298,10 @@ void GameController::OnDestroy() {
 }
 
 void GameController::WatchBoard() {
-  if (gameBoard == nullptr || watchedBoard_ == gameBoard) return;
+  if (gameBoard == nullptr || watchedBoard_.get() == gameBoard) return;
+  if (Board* before = watchedBoard_.get()) before->RemoveWatcher(this);
   gameBoard->AddWatcher(this);
-  watchedBoard_ = gameBoard;
+  watchedBoard_ = Ref<Board>(gameBoard);
 }
 
 bool GameController::BoardCleared() const { return gameBoard != nullptr && gameBoard->remainingBoxes.empty(); }

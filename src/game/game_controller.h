@@ -202,7 +202,8 @@ class GameController : public Component, public GameFlow, public BoardWatcher {
   int storedThisGame_ = 0;
   std::optional<int> recordBeforeGame_;
   RecordStanding standing_;
-  Board* watchedBoard_ = nullptr;
+  // The board this listens to; none once it is gone (a scene's end may take it first).
+  Ref<Board> watchedBoard_;
   std::array<Point, 2> matchedPair_{};
   // The daily deal's draws, and the board's own source while they stand in for it.
   SeededRandom dailyRandom_;
