@@ -112,11 +112,12 @@ std::string AdManager::GetRateLink() {
   return "market://details?id=" + Door().os->ApplicationId();
 }
 
-void AdManager::Rate() {
+bool AdManager::Rate() {
   const Services& door = Door();
-  // The result of the request is not looked at; "Rated" is stored in any case.
-  door.os->OpenUrl(door.store->Openable(GetRateLink()));
+  // "Rated" is stored in any case; the caller tells the player when no browser opened.
+  const bool opened = door.os->OpenUrl(door.store->Openable(GetRateLink()));
   door.prefs->SetInt("Rated", 1);
+  return opened;
 }
 
 }  // namespace twinpath

@@ -45,7 +45,8 @@ class AdManager : public Component {
   static void LogScreen(std::string_view s);
   static void LogEvent(std::string_view category, std::string_view action, std::int64_t value);
   static std::string GetRateLink();
-  static void Rate();
+  // Opens the store page; false when no browser could be opened.
+  static bool Rate();
 
   // True while a live instance has registered itself.
   static bool HasInstance() { return ads != nullptr; }

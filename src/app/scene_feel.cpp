@@ -134,12 +134,11 @@ class FeelBuilder {
       best.badge = kit_.Text(ScenePath(name, "NewBest"), ribbon, {0.0f, 1.0f}, {210.0f, 44.0f}, "New best!", 28.0f,
                              palette::kLightText, true);
       best.ribbon = ribbon.ref();
-      if (GameObject* hi = kit_.engine().FindObject(ScenePath(name, "HiScoreLabel"))) {
-        best.hiScore = hi->GetComponent<Label>();
-      } else {
-        // A level-complete card shows no high score: the beaten record goes under the score.
-        best.oldRecord = kit_.Text(ScenePath(name, "OldBest"), card, {0.0f, 22.0f}, {400.0f, 30.0f}, "Old best: 0",
-                                   24.0f, palette::kDarkText);
+      if (kit_.engine().FindObject(ScenePath(name, "HiScoreLabel")) == nullptr) {
+        // A level-complete card shows no high score: the record played against goes under the score,
+        // clear of the buttons' focus ring.
+        best.oldRecord = kit_.Text(ScenePath(name, "OldBest"), card, {0.0f, 28.0f}, {400.0f, 28.0f}, "Best: 0",
+                                   22.0f, palette::kDarkText);
       }
       ribbon.SetActive(false);
     }

@@ -26,6 +26,7 @@
 #include "frontend/feedback/tile_looks.h"
 #include "frontend/feedback/time_bar_colour.h"
 #include "frontend/keyboard/keyboard_play.h"
+#include "frontend/game_words.h"
 #include "frontend/menu_controller.h"
 #include "frontend/motion/tile_motion.h"
 #include "frontend/sound/custom_toggle.h"
@@ -164,14 +165,15 @@ class SceneBuilder {
   }
 
   // A count badge on the upper right of a round button, whose disc greys while the count is spent.
-  Label& AddBadge(std::string badgeName, std::string countName, GameObject& button) {
+  Label& AddBadge(std::string badgeName, std::string countName, GameObject& button, GreyWhenSpent::Counter counter) {
     const float side = button.size.x;
     GameObject& badge = kit_.PictureObject(std::move(badgeName), button, "ui/badge",
                                            {side * 0.36f, side * 0.36f}, {34.0f, 34.0f});
     Label& count =
         kit_.Text(std::move(countName), badge, {0.0f, 1.0f}, {34.0f, 34.0f}, "0", 20.0f, palette::kLightText, true);
     GreyWhenSpent& grey = button.AddComponent<GreyWhenSpent>();
-    grey.count = count;
+    grey.game = game_;
+    grey.counter = counter;
     grey.disc = button.GetComponent<Image>();
     return count;
   }
@@ -274,6 +276,12 @@ class SceneBuilder {
                                        "icon/hint", [aids](bool on) { aids->SetSmartHints(on); });
     aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, -60.0f, "Fair deals",
                                       "icon/shuffle", [aids](bool on) { aids->SetFairDeals(on); });
+    // What each aid does, one line under its switch, softer than the caption.
+    constexpr Color kNoteText{0.30f, 0.40f, 0.45f, 1.0f};
+    for (const auto& [below, words] : {std::pair{20.0f, kSmartHintsWords}, std::pair{-60.0f, kFairDealsWords}}) {
+      kit_.Text(ScenePath("PopupSettings", below > 0.0f ? "SmartHintsNote" : "FairDealsNote"), card,
+                {0.0f, below - 33.0f}, {400.0f, 22.0f}, std::string(words), 17.0f, kNoteText);
+    }
     aids->showFailReasonsToggle =
         AddSwitch(ScenePath("PopupSettings", "ShowWhyToggle"), card, -140.0f, "Show why", "icon/why",
                   [aids](bool on) { aids->SetShowFailReasons(on); });
@@ -320,8 +328,11 @@ class SceneBuilder {
       const std::string name(RecordModeName(mode));
       GameObject& tab = AddPill(ScenePath("PopupStats", name + "Tab"), card, {tabX, 210.0f}, tabSize, name, "",
                                 ButtonStyle::Secondary, [shown, mode] { shown->ShowMode(mode); });
-      stats.tabMarks.push_back(&kit_.PictureObject(ScenePath(name + "Tab", "Mark"), tab, "ui/white",
-                                                   {0.0f, -36.0f}, {150.0f, 6.0f}, palette::kGold));
+      // The selected tab is a filled pill, which the focus ring around it leaves plain to see.
+      stats.tabMarks.push_back(&kit_.PictureObject(ScenePath(name + "Tab", "Mark"), tab, "ui/pill", {}, tabSize));
+      GameObject& caption = *tab.children().front();
+      caption.SetAsLastSibling();
+      stats.tabCaptions.push_back(caption.GetComponent<Label>());
       tabX += 220.0f;
     }
     const auto text = [this, &card](std::string name, Vec2 at, float width, std::string value, float size,
@@ -351,26 +362,26 @@ class SceneBuilder {
            140.0f, levelHeadings[c], 20.0f, TextAlign::Right, true);
     }
     for (int i = 0; i < Statistics::kLevels; ++i) {
-      const float y = 120.0f - 27.0f * static_cast<float>(i);
+      const float y = 122.0f - 28.0f * static_cast<float>(i);
       const std::string row = std::to_string(i + 1);
-      text(ScenePath("PopupStats", "Level" + row), {levelColumns[0], y}, 100.0f, row, 20.0f, TextAlign::Right);
+      text(ScenePath("PopupStats", "Level" + row), {levelColumns[0], y}, 100.0f, row, 22.0f, TextAlign::Right);
       stats.levelShares.push_back(
-          &text(ScenePath("PopupStats", "Share" + row), {levelColumns[1], y}, 100.0f, "-", 20.0f, TextAlign::Right, true));
+          &text(ScenePath("PopupStats", "Share" + row), {levelColumns[1], y}, 100.0f, "-", 22.0f, TextAlign::Right, true));
       stats.levelTimes.push_back(
-          &text(ScenePath("PopupStats", "Time" + row), {levelColumns[2], y}, 100.0f, "-", 20.0f, TextAlign::Right));
+          &text(ScenePath("PopupStats", "Time" + row), {levelColumns[2], y}, 100.0f, "-", 22.0f, TextAlign::Right));
     }
-    // The ten best: place, score, level reached, date.
-    text(ScenePath("PopupStats", "TableHeader"), {400.0f, 150.0f}, 340.0f, "Best ten", 20.0f, TextAlign::Center, true);
+    // The ten best: place, score, level reached, date; clear of the card's right edge.
+    text(ScenePath("PopupStats", "TableHeader"), {380.0f, 150.0f}, 340.0f, "Best ten", 20.0f, TextAlign::Center, true);
     for (std::size_t i = 0; i < HighScoreTable::kSize; ++i) {
-      const float y = 118.0f - 33.0f * static_cast<float>(i);
+      const float y = 118.0f - 36.0f * static_cast<float>(i);
       const std::string row = std::to_string(i + 1);
-      text(ScenePath("PopupStats", "Place" + row), {225.0f, y}, 50.0f, row + ".", 22.0f, TextAlign::Right);
+      text(ScenePath("PopupStats", "Place" + row), {205.0f, y}, 50.0f, row + ".", 24.0f, TextAlign::Right);
       stats.tableScores.push_back(
-          &text(ScenePath("PopupStats", "Score" + row), {310.0f, y}, 100.0f, "-", 22.0f, TextAlign::Right, true));
+          &text(ScenePath("PopupStats", "Score" + row), {290.0f, y}, 100.0f, "-", 24.0f, TextAlign::Right, true));
       stats.tableLevels.push_back(
-          &text(ScenePath("PopupStats", "Reached" + row), {425.0f, y}, 100.0f, "", 20.0f, TextAlign::Left));
+          &text(ScenePath("PopupStats", "Reached" + row), {400.0f, y}, 100.0f, "", 22.0f, TextAlign::Left));
       stats.tableDates.push_back(
-          &text(ScenePath("PopupStats", "Date" + row), {535.0f, y}, 130.0f, "", 20.0f, TextAlign::Left));
+          &text(ScenePath("PopupStats", "Date" + row), {505.0f, y}, 130.0f, "", 22.0f, TextAlign::Left));
     }
     stats.copyButton = &AddPill(ScenePath("PopupStats", "CopyButton"), card, {-340.0f, -270.0f}, {300.0f, 64.0f},
                                 "Copy result", "icon/copy", ButtonStyle::Secondary, [shown] { shown->CopyResultButton(); });
@@ -412,15 +423,15 @@ class SceneBuilder {
 
     GameObject& hint = AddRound("HintButton", root, {kColumnX, 168.0f}, kRoundSide, "icon/hint", "Hint",
                                 [menu] { menu->HintButton(); });
-    menu_->textHintCount = &AddBadge("HintBadge", "HintCount", hint);
+    menu_->textHintCount = &AddBadge("HintBadge", "HintCount", hint, GreyWhenSpent::Counter::Hints);
     GameObject& shuffle = AddRound("ShuffleButton", root, {kColumnX, 24.0f}, kRoundSide, "icon/shuffle", "Shuffle",
                                    [menu] { menu->ShuffleButton(); });
-    menu_->textShuffleCount = &AddBadge("ShuffleBadge", "ShuffleCount", shuffle);
+    menu_->textShuffleCount = &AddBadge("ShuffleBadge", "ShuffleCount", shuffle, GreyWhenSpent::Counter::Shuffles);
     AddRound("AutoButton", root, {kColumnX, -120.0f}, kRoundSide, "icon/auto", "Auto",
              [menu] { menu->AutoMatchButton(); });
     GameObject& undo = AddRound("UndoButton", root, {kColumnX, -264.0f}, kRoundSide, "icon/undo", "Undo",
                                 [menu] { menu->UndoButton(); });
-    menu_->textUndoCount = &AddBadge("UndoBadge", "UndoCount", undo);
+    menu_->textUndoCount = &AddBadge("UndoBadge", "UndoCount", undo, GreyWhenSpent::Counter::Undos);
 
     BuildBoard(root);
     // Under the board, where it takes nothing from play.
@@ -438,6 +449,11 @@ class SceneBuilder {
                              38.0f, palette::kLightText, true);
     level.align = TextAlign::Left;
     menu_->textLevel = &level;
+    // Over the level's number in a daily deal, as "SCORE" is over the score.
+    Label& daily = kit_.Text("DailyCaption", gameUI, {boardLeft + 130.0f, kCountersY + 27.0f}, {260.0f, 18.0f}, "",
+                             16.0f, palette::kGold, true);
+    daily.align = TextAlign::Left;
+    menu_->textDaily = &daily;
     kit_.Text("ScoreCaption", gameUI, {kBoardCentre.x, kCountersY + 22.0f}, {200.0f, 22.0f}, "SCORE", 18.0f,
               palette::kSoftText, true);
     Label& score = kit_.Text("ScoreLabel", gameUI, {kBoardCentre.x, kCountersY - 8.0f}, {240.0f, 48.0f}, "0", 42.0f,
@@ -445,6 +461,7 @@ class SceneBuilder {
     menu_->textScore = &score;
     ScorePunch& punch = score.gameObject().AddComponent<ScorePunch>();
     punch.label = score;
+    punch.game = game_;
 
     GameObject& border = kit_.PictureObject("TimeBarBorder", gameUI, "ui/bar_track", {kBoardCentre.x, kTimeBarY},
                                             {kPanelSize.x, 22.0f});
@@ -631,8 +648,8 @@ class SceneBuilder {
 
     menu_->popupRate = &Popup("PopupRate", canvas, "Enjoying TwinPath?", {560.0f, 400.0f});
     GameObject& rate = CardOf(*menu_->popupRate);
-    kit_.Text("Message", rate, {0.0f, 66.0f}, {500.0f, 44.0f}, "A rating helps other players find us.", 26.0f,
-              palette::kDarkText);
+    menu_->rateMessage = &kit_.Text("Message", rate, {0.0f, 62.0f}, {500.0f, 64.0f},
+                                    std::string(kRateAskWords), 26.0f, palette::kDarkText);
     CardButtons(rate, -36.0f,
                 {{ScenePath("PopupRate", "RateButton"), "Rate Us", "icon/rate", [menu] { menu->RateButton(); }},
                  {ScenePath("PopupRate", "CloseButton"), "Not Now", "icon/close", [menu] { menu->CloseRateButton(); }}});
@@ -640,12 +657,15 @@ class SceneBuilder {
     // Over the main menu and the pause popup alike; the safe choice comes first, so it has the focus.
     menu_->confirm.popup = &Popup("PopupConfirm", canvas, "Start a new game?", {560.0f, 400.0f});
     GameObject& confirm = CardOf(*menu_->confirm.popup);
-    kit_.Text("Message", confirm, {0.0f, 66.0f}, {500.0f, 44.0f}, "Your saved game will be replaced.", 26.0f,
-              palette::kDarkText);
+    menu_->confirm.title = confirm.children().front()->GetComponent<Label>();
+    // Two lines: the question names the game it replaces.
+    menu_->confirm.message = &kit_.Text("Message", confirm, {0.0f, 62.0f}, {500.0f, 64.0f},
+                                        "Your saved game will be replaced.", 24.0f, palette::kDarkText);
     CardButtons(confirm, -36.0f,
                 {{ScenePath("PopupConfirm", "KeepButton"), "Keep It", "icon/continue", [menu] { menu->KeepGameButton(); }},
                  {ScenePath("PopupConfirm", "NewGameButton"), "New Game", "icon/restart",
                   [menu] { menu->ConfirmNewGameButton(); }}});
+    menu_->confirm.yesCaption = confirm.children().back()->children().back()->GetComponent<Label>();
   }
 
   void BuildKeyboard(GameObject& canvas) {
@@ -662,6 +682,8 @@ class SceneBuilder {
     keys.cursor = cursor_->ref();
     // Around the tile's frame (116 % of a cell), so a selected tile's gold outline shows inside it.
     keys.cursorScale = 1.3f;
+    GameController* game = game_;
+    keys.onCursorMoved = [game](Point cell) { game->CursorMoved(cell); };
     keys.focusRing = ring.ref();
     keys.screens = canvas.ref();
     keys.pillRing = outline.sprite;

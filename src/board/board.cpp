@@ -186,7 +186,7 @@ void Board::UpdateBoxesPosition() {
   for (const Ref<Box>& ref : remainingBoxes) {
     if (ref) ref->gameObject().SetAsLastSibling();
   }
-  if (watcher != nullptr) watcher->LaidOut();
+  TellWatchers([](BoardWatcher& w) { w.LaidOut(); });
 }
 
 void Board::DeleteBox(Box& box) {
@@ -263,6 +263,20 @@ void Board::SetUpGrid(int rows, int columns) {
   boardRect = RectGeometry{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
   boxSize = {boardRect.width / static_cast<float>(collumReal),
              boardRect.height / static_cast<float>(rowReal)};
+}
+
+}  // namespace twinpath
+
+namespace twinpath {
+
+void Board::AddWatcher(BoardWatcher* watcher) {
+  if (watcher != nullptr && std::find(watchers_.begin(), watchers_.end(), watcher) == watchers_.end()) {
+    watchers_.push_back(watcher);
+  }
+}
+
+void Board::RemoveWatcher(BoardWatcher* watcher) {
+  watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), watcher), watchers_.end());
 }
 
 }  // namespace twinpath

@@ -42,8 +42,9 @@ class Board : public Component {
   // The services the board draws and logs with; the scene sets both.
   Random* randomSource = nullptr;
   Log* logSink = nullptr;
-  // Told about layouts, shuffles and refused pairs; none: nobody draws them.
-  BoardWatcher* watcher = nullptr;
+  // Told about layouts, shuffles, matches and refused pairs, in the order they were added.
+  void AddWatcher(BoardWatcher* watcher);
+  void RemoveWatcher(BoardWatcher* watcher);
   // Player aids, both off by default. Smart hints: the hint pair is one after which the level can
   // still be cleared without a shuffle, whenever the solver proves one within kSmartHintWork.
   // Fair deals: each deal and each shuffle is drawn again until the solver proves the board
@@ -194,6 +195,13 @@ class Board : public Component {
   Vec2 CalculateLineOffset(Point a, Point b) const;
 
  private:
+  // Tells every watcher, each through `call`.
+  template <class Call>
+  void TellWatchers(Call call) {
+    const std::vector<BoardWatcher*> now = watchers_;
+    for (BoardWatcher* w : now) call(*w);
+  }
+  std::vector<BoardWatcher*> watchers_;
   // The first match of a proven line becomes the hint pair when smart hints are on.
   void ApplySmartHint();
   void ShowDeadEndNotice(bool shown);

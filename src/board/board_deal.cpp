@@ -137,7 +137,7 @@ void Board::EndDeal() {
     }
     ApplySmartHint();
   }
-  if (watcher != nullptr) watcher->Shuffling();
+  TellWatchers([](BoardWatcher& w) { w.Shuffling(); });
   ClearStaleHintLooks(/*all=*/true);
   UpdateBoxesPosition();
   SetDealing(false);
@@ -201,6 +201,10 @@ bool Board::InitializeLoadedGame(int rows, int columns, const std::vector<int>& 
   if (MoveCalculator::CheckMoveAvailable(*this)) {
     ApplySmartHint();
     if (gameController != nullptr) gameController->SaveGameState();
+  } else if (gameController != nullptr && gameController->ShuffleCount() < 1) {
+    // No move and no shuffle: the dead end meets the player as it does in play, with its popup.
+    gameController->OnNoShuffle();
+    return true;
   } else {
     if (gameController != nullptr) gameController->SpendShuffle();
     ShuffleBoxesThen([this] {

@@ -43,7 +43,7 @@ void Board::BoxSelect(Box& box) {
     box.OnSelected();
     AudioController::PlaySFX("sfx_sel1");
     // A matched tile still shrinking away was no choice the player could see.
-    if (watcher != nullptr && IsOnBoard(selected)) watcher->Refused(box, /*samePicture=*/false);
+    if (IsOnBoard(selected)) TellWatchers([&](BoardWatcher& w) { w.Refused(*selected, box, /*samePicture=*/false); });
   }
 }
 
@@ -61,7 +61,7 @@ void Board::CheckMatch(Box* b1, Box* b2) {
   } else {
     DeselectBoxes();
     AudioController::PlaySFX("sfx_fail");
-    if (watcher != nullptr) watcher->Refused(*b2, /*samePicture=*/true);
+    TellWatchers([&](BoardWatcher& w) { w.Refused(*b1, *b2, /*samePicture=*/true); });
     ShowFailReason(b1->pos, b2->pos);
   }
 }
@@ -73,6 +73,7 @@ void Board::DeselectBoxes() {
 
 void Board::OnMatch(Box& b1, Box& b2, const Line& line) {
   if (gameController != nullptr) gameController->BeforeMatch();
+  TellWatchers([&](BoardWatcher& w) { w.Matched(b1, b2); });
   HideFailReason();
   DrawLine(b1.pos, b2.pos, line);
   DeleteBox(b1);

@@ -7,6 +7,8 @@
 
 #include "ads/ad_manager.h"
 #include "board/board.h"
+#include "frontend/game_words.h"
+#include "game/daily_results.h"
 #include "game/game_controller.h"
 #include "game/play_records.h"
 #include "game/game_state_data.h"
@@ -65,7 +67,10 @@ void MenuController::UpdateUI() {
 
 void MenuController::UpdateLevel() {
   if (gameController == nullptr) return;
-  SetText(textLevel, "Level " + std::to_string(gameController->level));
+  SetText(textLevel, LevelWords(gameController->level));
+  // The daily deal says so, with its date, in the top bar.
+  const GameMode mode = gameController->mode();
+  SetText(textDaily, mode.daily() ? DailyCaptionWords(mode.date()) : "");
 }
 
 void MenuController::UpdatePopupScore(int score, int highScore) {
@@ -76,8 +81,9 @@ void MenuController::UpdatePopupScore(int score, int highScore) {
 void MenuController::ShowMainMenu() {
   gameState = MAIN_MENU;
   HideAll();
-  SetShown(mainMenu, true);
+  // The game ends for good (when it does) before the menu's records are drawn.
   if (gameController != nullptr) gameController->ShowingMainMenu();
+  SetShown(mainMenu, true);
   SetShown(continueButton, LoadableSavedGame().has_value());
   AdManager::HideBanner();
 }
@@ -137,6 +143,9 @@ void MenuController::ShowTimedOutPopup() {
   AdManager::ShowBanner();
 }
 
+// The dead end offers the video, Restart and Quit, not Undo: a free way out of every dead end would
+// leave the rescue nothing to rescue, and the game would end (for its records) only when the undos
+// ran out.
 void MenuController::ShowNoShufflePopup() {
   HideAllPopup();
   SetShown(popupNoShuffle, true);
@@ -162,10 +171,24 @@ bool MenuController::CloseTopMenuScreen() {
   return false;
 }
 
-bool MenuController::AskedBeforeReplacing(void (MenuController::*handler)(), bool replaces, GameObject* under) {
-  if (!replaces || confirm.answeredYes()) return false;
-  confirm.Ask([this, handler] { (this->*handler)(); }, under);
+bool MenuController::AskedBefore(void (MenuController::*handler)(), const std::optional<QuestionWords>& question,
+                                 GameObject* under) {
+  if (!question || confirm.answeredYes()) return false;
+  confirm.Ask([this, handler] { (this->*handler)(); }, under, *question);
   return true;
+}
+
+void MenuController::GiveUpSavedGame() {
+  // Past the question, a saved game here is the one the player agreed to replace.
+  if (std::optional<GameStateData> saved = LoadableSavedGame()) gameController->SavedGameGivenUp(*saved);
+}
+
+std::optional<QuestionWords> MenuController::SavedGameQuestion() {
+  const std::optional<GameStateData> saved = LoadableSavedGame();
+  if (!saved) return std::nullopt;
+  // A level left through the main menu continues with the one after it.
+  const int level = saved->loadNextLevel ? saved->level + 1 : saved->level;
+  return ReplaceQuestion(saved->isTimer ? GameMode::Timer() : GameMode::Normal(), level, saved->score);
 }
 
 void MenuController::ConfirmNewGameButton() { confirm.Yes(); }
@@ -174,7 +197,8 @@ void MenuController::KeepGameButton() { confirm.No(); }
 
 void MenuController::StartGame() {
   if (RefusedWhileLeaving("Play")) return;
-  if (AskedBeforeReplacing(&MenuController::StartGame, LoadableSavedGame().has_value())) return;
+  if (AskedBefore(&MenuController::StartGame, SavedGameQuestion())) return;
+  GiveUpSavedGame();
   gameState = IN_GAME;
   ShowGameUI();
   gameController->NewGame();
@@ -184,17 +208,25 @@ void MenuController::StartGame() {
 
 void MenuController::StartDaily() {
   if (RefusedWhileLeaving("Daily")) return;
-  if (AskedBeforeReplacing(&MenuController::StartDaily, LoadableSavedGame().has_value())) return;
+  // The daily deal replaces no saved game; played again the same day, the player hears whether the
+  // new game counts.
+  const std::string today = PlayRecords::Today(services);
+  std::optional<QuestionWords> replay;
+  if (const std::optional<DailyResults::Result> kept = DailyResults(*services.prefs, *services.log).Of(today)) {
+    replay = ReplayDailyQuestion(kept->level, kept->score);
+  }
+  if (AskedBefore(&MenuController::StartDaily, replay)) return;
   gameState = IN_GAME;
   ShowGameUI();
-  gameController->NewDailyGame(PlayRecords::Today(services));
+  gameController->NewDailyGame(today);
   SetShown(timeBarBorder, false);
   AdManager::HideBanner();
 }
 
 void MenuController::StartGameTimer() {
   if (RefusedWhileLeaving("Timer")) return;
-  if (AskedBeforeReplacing(&MenuController::StartGameTimer, LoadableSavedGame().has_value())) return;
+  if (AskedBefore(&MenuController::StartGameTimer, SavedGameQuestion())) return;
+  GiveUpSavedGame();
   gameState = IN_GAME;
   ShowGameUI();
   gameController->NewGameTimer();
@@ -228,6 +260,8 @@ void MenuController::ContinueSavedGame() {
       SetShown(timeBarBorder, borderShown);
       return;
     }
+    // A board continued at its dead end shows that popup, banner and all.
+    if (gameController->ending() != GameController::Ending::None) return;
   }
   AdManager::HideBanner();
 }
@@ -265,7 +299,9 @@ void MenuController::RestartButton() {
   if (RefusedWhileLeaving("Restart")) return;
   // A game in progress is lost to a restart; after a lost game or the victory nothing is.
   const bool inProgress = gameState == IN_GAME && gameController->ending() == GameController::Ending::None;
-  if (AskedBeforeReplacing(&MenuController::RestartButton, inProgress, popupPause)) return;
+  std::optional<QuestionWords> question;
+  if (inProgress) question = ReplaceQuestion(gameController->mode(), gameController->level, gameController->score);
+  if (AskedBefore(&MenuController::RestartButton, question, popupPause)) return;
   AdManager::HideBanner();
   HideAllPopup();
   gameController->RestartGame();
@@ -291,6 +327,14 @@ void MenuController::LeaveGame(bool save) {
 
 void MenuController::MainMenuButton() {
   if (RefusedWhileLeaving("Main Menu")) return;
+  // A daily deal is never saved: leaving it midway ends it, so the player is asked first.
+  std::optional<QuestionWords> question;
+  if (gameController->mode().daily() && gameController->GameOpen() &&
+      gameController->ending() != GameController::Ending::NoShuffle) {
+    question = LeaveDailyQuestion(gameController->level, gameController->score);
+  }
+  GameObject* under = popupComplete != nullptr && popupComplete->activeSelf() ? popupComplete : popupPause;
+  if (AskedBefore(&MenuController::MainMenuButton, question, under)) return;
   LeaveGame(true);
 }
 
@@ -299,9 +343,15 @@ void MenuController::QuitButton() {
   LeaveGame(false);
 }
 
-void MenuController::RateButton() { AdManager::Rate(); }
+void MenuController::RateButton() {
+  // Without a browser the player hears why nothing happened, and where to rate instead.
+  if (!AdManager::Rate()) SetText(rateMessage, std::string(kNoBrowserWords));
+}
 
-void MenuController::CloseRateButton() { SetShown(popupRate, false); }
+void MenuController::CloseRateButton() {
+  SetShown(popupRate, false);
+  SetText(rateMessage, std::string(kRateAskWords));
+}
 
 void MenuController::ViewVideoForMoreShuffle() {
   if (RefusedWhileLeaving("Watch Video")) return;
@@ -321,7 +371,7 @@ void MenuController::OnVideoRescue(const std::string& /*type*/, float amount) {
     return;
   }
   if (std::optional<int> shuffles = WholeShufflesToAdd(gameController->shuffleCount, amount)) {
-    gameController->shuffleCount += *shuffles;
+    gameController->GrantShuffles(*shuffles);
   } else {
     services.log->Error("Video reward amount " + std::to_string(amount) +
                           " is not a whole number of shuffles the counter can take; none added");

@@ -56,6 +56,10 @@ class MenuController : public Component, public GameScreens {
   Label* textUndoCount = nullptr;
   Label* textScore = nullptr;
   Label* textLevel = nullptr;
+  // The rate popup's message: its ask, or why no store page opened.
+  Label* rateMessage = nullptr;
+  // "DAILY 2026-01-04" over the level in a daily deal; empty in any other game.
+  Label* textDaily = nullptr;
   GameObject* timeBarBorder = nullptr;
   Image* timeBar = nullptr;
   std::vector<Label*> textScores;
@@ -124,9 +128,15 @@ class MenuController : public Component, public GameScreens {
   // The stored saved game when it would load (parsed and checked), else nothing; a refused record
   // is logged and its text left in place.
   std::optional<GameStateData> LoadableSavedGame();
-  // True when `handler` is about to replace a saved game (or, with `under`, the game in progress): the
-  // question is asked, and the handler runs again on yes.
-  bool AskedBeforeReplacing(void (MenuController::*handler)(), bool replaces, GameObject* under = nullptr);
+  // True when `handler` must ask `question` first (a saved game or the game in progress replaced, a
+  // daily deal left or played again): it is asked, over `under` when given, and the handler runs
+  // again on yes. No question: the handler goes ahead.
+  bool AskedBefore(void (MenuController::*handler)(), const std::optional<QuestionWords>& question,
+                   GameObject* under = nullptr);
+  // "Your timer game (level 4, 320 points) will be replaced." when a saved game would load.
+  std::optional<QuestionWords> SavedGameQuestion();
+  // The saved game a new game replaces ends for good, given up.
+  void GiveUpSavedGame();
 };
 
 }  // namespace twinpath

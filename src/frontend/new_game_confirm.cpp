@@ -3,10 +3,14 @@
 #include <utility>
 
 #include "platform/game_object.h"
+#include "platform/ui.h"
 
 namespace twinpath {
 
-void NewGameConfirm::Ask(std::function<void()> start, GameObject* under) {
+void NewGameConfirm::Ask(std::function<void()> start, GameObject* under, const QuestionWords& words) {
+  if (title != nullptr) title->text = words.title;
+  if (message != nullptr) message->text = words.message;
+  if (yesCaption != nullptr) yesCaption->text = words.yes;
   start_ = std::move(start);
   under_ = under;
   if (under_ != nullptr) under_->SetActive(false);

@@ -78,7 +78,9 @@ void StatisticsScreen::Refresh() {
     SetText(At(tableDates, i), filled ? table[i].date : "");
   }
   for (std::size_t i = 0; i < tabMarks.size(); ++i) {
-    if (tabMarks[i] != nullptr) tabMarks[i]->SetActive(kRecordModes[i] == mode_);
+    const bool selected = kRecordModes[i] == mode_;
+    if (tabMarks[i] != nullptr) tabMarks[i]->SetActive(selected);
+    if (Label* caption = At(tabCaptions, i)) caption->color = selected ? selectedCaption : plainCaption;
   }
   if (copyButton != nullptr) copyButton->SetActive(daily && results.Of(today).has_value());
 }

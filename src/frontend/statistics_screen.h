@@ -30,7 +30,12 @@ class StatisticsScreen : public Component {
   std::vector<Label*> tableScores;  // one per place of the ten best
   std::vector<Label*> tableLevels;
   std::vector<Label*> tableDates;
-  std::vector<GameObject*> tabMarks;  // under each mode's tab, in the order of kRecordModes
+  // The selected tab's filled pill, one per mode's tab in the order of kRecordModes, and each tab's
+  // caption, drawn in `selectedCaption` on the filled pill.
+  std::vector<GameObject*> tabMarks;
+  std::vector<Label*> tabCaptions;
+  Color selectedCaption{1.0f, 1.0f, 1.0f, 1.0f};
+  Color plainCaption{0.11f, 0.20f, 0.25f, 1.0f};
   GameObject* copyButton = nullptr;
   Label* copyNote = nullptr;
 

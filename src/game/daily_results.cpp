@@ -84,13 +84,20 @@ std::optional<DailyResults::Result> DailyResults::Of(const std::string& date) co
 }
 
 bool DailyResults::Record(const std::string& date, const Result& result) {
-  if (!IsIsoDate(date)) return false;
+  if (!IsIsoDate(date)) {
+    log_.Error("Daily result refused: \"" + date + "\" is not a day of the years 2000-9999 (is the clock set?)");
+    return false;
+  }
   std::map<std::string, Result> days = Read();
   const auto it = days.find(date);
   if (it != days.end() && !Better(result, it->second)) return false;
   days[date] = result;
   // The oldest days go first; ISO dates sort as the days do.
   while (days.size() > kKeptDays) days.erase(days.begin());
+  if (days.count(date) == 0) {
+    log_.Error("Daily result of " + date + " not kept: older than the " + std::to_string(kKeptDays) + " days kept");
+    return false;
+  }
   Json json = Json::object();
   for (const auto& [day, r] : days) json[day] = Json::array({r.level, r.score, r.shuffles});
   prefs_.SetString(kKey, json.dump());

@@ -12,6 +12,7 @@
 #include "game/daily_deal.h"
 #include "game/daily_results.h"
 #include "game/game_screens.h"
+#include "game/high_score_table.h"
 #include "platform/platform.h"
 
 namespace twinpath {
@@ -46,16 +47,20 @@ void GameController::StartGameTimer(int lvl) {
 }
 
 void GameController::BeginLevel(int lvl, bool timer) {
+  WatchBoard();
   level = lvl;
   SetEnding(Ending::None);
   for (Cover lifted : {Cover::Menu, Cover::Pause, Cover::Leaving}) SetCovered(lifted, false);
+  // The timer bit follows the level's start; a daily deal is a normal-mode game and stays one.
   isTimerMode = timer;
+  if (timer) dailyDate_.reset();
   undo.StartLevel();
   records_.LevelStarted(services, recordMode(), level);
-  UseDailyDeal(!dailyDate.empty());
+  UseDailyDeal(mode().daily());
   menu->UpdateLevel();
   gameBoard->Initialize(kRows, kColumns, kPictures);
   ShowBoard(true);
+  Tell(GameEvent::Kind::LevelStarted);
 }
 
 void GameController::ResetForNewGame() {
@@ -66,23 +71,53 @@ void GameController::ResetForNewGame() {
   records_.GameStarted();
 }
 
+GameMode GameController::mode() const {
+  if (dailyDate_) return GameMode::Daily(*dailyDate_);
+  return isTimerMode ? GameMode::Timer() : GameMode::Normal();
+}
+
+void GameController::SetMode(const GameMode& mode) {
+  isTimerMode = mode.timer();
+  if (mode.daily()) {
+    dailyDate_ = mode.date();
+  } else {
+    dailyDate_.reset();
+  }
+}
+
+void GameController::OpenGame(GameEnd how) {
+  if (gameOpen_) EndForGood(ending_ == Ending::NoShuffle ? GameEnd::DeadEnd : how);
+  gameOpen_ = true;
+  endedForGood_ = false;
+  recordBeforeGame_.reset();
+  storedThisGame_ = 0;
+  standing_ = {};
+}
+
+void GameController::SavedGameGivenUp(const GameStateData& saved) {
+  // Never on screen (Continue would have opened it): only its mode is known, and that is enough.
+  records_.GameGivenUp(services, (saved.isTimer ? GameMode::Timer() : GameMode::Normal()).records());
+}
+
 void GameController::NewGame() {
+  OpenGame(GameEnd::GivenUp);
   ResetForNewGame();
-  dailyDate.clear();
-  isTimerMode = false;
+  SetMode(GameMode::Normal());
+  RecordBeforeGame();
   StartGame(1);
 }
 
 void GameController::NewDailyGame(const std::string& date) {
+  OpenGame(GameEnd::GivenUp);
   ResetForNewGame();
-  dailyDate = date;
-  isTimerMode = false;
+  SetMode(GameMode::Daily(date));
+  RecordBeforeGame();
   StartGame(1);
 }
 
 void GameController::UseDailyDeal(bool daily) {
   if (daily) {
-    dailyRandom_.Seed(DailySeed(dailyDate, level));
+    dailyRandom_.Seed(DailySeed(mode().date(), level));
     if (!dailyRandomInUse_) otherRandom_ = gameBoard->randomSource;
     gameBoard->randomSource = &dailyRandom_;
   } else if (dailyRandomInUse_) {
@@ -93,15 +128,20 @@ void GameController::UseDailyDeal(bool daily) {
 }
 
 void GameController::NewGameTimer() {
+  OpenGame(GameEnd::GivenUp);
   ResetForNewGame();
-  dailyDate.clear();
+  SetMode(GameMode::Timer());
+  RecordBeforeGame();
   StartGameTimer(1);
 }
 
 // Restarts the mode being played: the menus keep the time bar's frame as it was, so switching a
-// normal game to timer mode here would run a countdown the player cannot see.
+// normal game to timer mode here would run a countdown the player cannot see. A daily deal restarts
+// as the same day's deal. The game it replaces ends for good, given up unless it had ended already.
 void GameController::RestartGame() {
+  OpenGame(GameEnd::GivenUp);
   ResetForNewGame();
+  RecordBeforeGame();
   if (isTimerMode) {
     StartGameTimer(1);
   } else {
@@ -125,6 +165,8 @@ bool GameController::LoadFromGameStateData(const GameStateData& data) {
   if (!data.Validate(BoardState::kPictureCount, *services.log)) {
     return false;
   }
+  // The saved game takes the place of the game on screen, if any: that one ends for good first.
+  OpenGame(GameEnd::GivenUp);
   level = data.level;
   score = data.score;
   // A count below zero (a reload may have spent a shuffle the record did not have) reads as none.
@@ -135,20 +177,25 @@ bool GameController::LoadFromGameStateData(const GameStateData& data) {
   shuffleCount = std::max(data.shufflecount, 0);
   hintCount = std::max(data.hintcount, 0);
   timeCount = data.timeRemain;
-  isTimerMode = data.isTimer;
-  dailyDate.clear();
+  SetMode(data.isTimer ? GameMode::Timer() : GameMode::Normal());
+  RecordBeforeGame();
   UseDailyDeal(false);
+  WatchBoard();
   SetEnding(Ending::None);
   for (Cover lifted : {Cover::Menu, Cover::Pause, Cover::Leaving}) SetCovered(lifted, false);
   if (data.loadNextLevel) {
     NextLevel();
   } else {
-    // The undo history is not saved: a continued level starts with nothing to undo.
+    // The matches are not saved, so a continued level has nothing to undo; the undos left are kept
+    // beside the record.
     undo.StartLevel();
+    undo.KeepUndosLeft(services.prefs->GetInt(kSavedUndosKey, UndoHistory::kUndosPerLevel));
     records_.LevelContinued();
-    // The layout passed the same check in Validate, so the rebuild is not refused.
-    gameBoard->InitializeLoadedGame(data.rowCount, data.collumCount, data.boardData);
     menu->UpdateLevel();
+    Tell(GameEvent::Kind::LevelStarted);
+    // The layout passed the same check in Validate, so the rebuild is not refused. A board with no
+    // move and no shuffle left shows its dead end from here.
+    gameBoard->InitializeLoadedGame(data.rowCount, data.collumCount, data.boardData);
   }
   ShowBoard(true);
   return true;
@@ -213,6 +260,13 @@ void GameController::SetCovered(Cover by, bool covered) {
 }
 
 void GameController::ShowingMainMenu() {
+  // A saved game is continued later; a lost one left without a rescue, and a daily deal (never
+  // saved), end here.
+  if (gameOpen_ && (ending_ == Ending::NoShuffle || !mode().saved())) {
+    EndForGood(ending_ == Ending::NoShuffle ? GameEnd::DeadEnd : GameEnd::GivenUp);
+  }
+  // A game left in the saved game is no longer on screen: Continue opens it again.
+  gameOpen_ = false;
   SetCovered(Cover::Menu, true);
   for (Cover lifted : {Cover::Pause, Cover::Leaving}) SetCovered(lifted, false);
 }
@@ -234,13 +288,42 @@ void GameController::OnApplicationFocus(bool focused) {
   SaveGameState();
 }
 
+void GameController::OnDestroy() {
+  if (Board* watched = watchedBoard_.get()) watched->RemoveWatcher(this);
+  // What the main menu would end, the window closing ends too; a saved game waits for Continue.
+  if (gameOpen_ && services.prefs != nullptr && (ending_ == Ending::NoShuffle || !mode().saved())) {
+    EndForGood(ending_ == Ending::NoShuffle ? GameEnd::DeadEnd : GameEnd::GivenUp);
+  }
+}
+
+void GameController::WatchBoard() {
+  if (gameBoard == nullptr || watchedBoard_.get() == gameBoard) return;
+  if (Board* before = watchedBoard_.get()) before->RemoveWatcher(this);
+  gameBoard->AddWatcher(this);
+  watchedBoard_ = Ref<Board>(gameBoard);
+}
+
 bool GameController::BoardCleared() const { return gameBoard != nullptr && gameBoard->remainingBoxes.empty(); }
 
 // ---- Events from the board ----
 
 void GameController::BeforeMatch() { undo.Record(gameBoard->state, score, !gameBoard->MatchStepsPending()); }
 
-void GameController::OnMatchSuccess() { score = AddClamped(score, 10); }
+void GameController::OnMatchSuccess() {
+  score = AddClamped(score, 10);
+  TellPair(GameEvent::Kind::PairMatched, matchedPair_[0], matchedPair_[1]);
+}
+
+// The board names the pair before it adds the points; the event waits for the score.
+void GameController::Matched(Box& first, Box& second) { matchedPair_ = {first.pos, second.pos}; }
+
+void GameController::Refused(Box& first, Box& second, bool samePicture) {
+  GameEvent event = EventOf(GameEvent::Kind::PairRefused);
+  event.first = first.pos;
+  event.second = second.pos;
+  event.refusal = samePicture ? GameEvent::Refusal::NoWay : GameEvent::Refusal::OtherPicture;
+  events_.Tell(event);
+}
 
 void GameController::OnLevelEnd() {
   if (EndingAlreadyShown("The level end")) return;
@@ -261,7 +344,10 @@ void GameController::OnCompletedLevel() {
   AdManager::ShowInterstitial();
   SetEnding(Ending::LevelComplete);
   ShowBoard(true);
+  // A level's end reads no record (the game goes on): the standing uses the record read at the start.
+  standing_ = StandingAgainst(recordBeforeGame_.value_or(0));
   menu->UpdatePopupScore(score, 0);
+  TellEnding();
   menu->ShowComplete();
 }
 
@@ -272,7 +358,9 @@ void GameController::OnVictory() {
   SetEnding(Ending::Victory);
   ShowBoard(true);
   const int previousHighScore = HighScoreStep();
+  EndForGood(GameEnd::Won);
   menu->UpdatePopupScore(score, previousHighScore);
+  TellEnding();
   menu->ShowWin();
 }
 
@@ -286,7 +374,8 @@ void GameController::OnNoShuffle() {
   EndLostGame(Ending::NoShuffle, &GameScreens::ShowNoShufflePopup);
 }
 
-// A lost game: the saved game goes, the record may be beaten, and the ending's popup shows.
+// A lost game: the saved game goes, the record may be beaten, and the ending's popup shows. A time-out
+// is the game's end; a dead end is one only once the player leaves it without a rescue.
 void GameController::EndLostGame(Ending ending, void (GameScreens::*showPopup)()) {
   DeleteGameState();
   AudioController::PlaySFX("sfx_lose");
@@ -294,7 +383,9 @@ void GameController::EndLostGame(Ending ending, void (GameScreens::*showPopup)()
   SetEnding(ending);
   ShowBoard(true);
   const int previousHighScore = HighScoreStep();
+  if (ending == Ending::TimedOut) EndForGood(GameEnd::TimedOut);
   menu->UpdatePopupScore(score, previousHighScore);
+  TellEnding();
   (menu->*showPopup)();
 }
 
@@ -311,28 +402,100 @@ std::string GameController::HighScoreKey(bool timerMode) {
   return std::string("Highscore") + (timerMode ? "Timer" : "Normal");
 }
 
-// Stores the score when it beats the mode's record; returns the record from before, which is what
-// the popup shows.
-int GameController::HighScoreStep() {
-  const RecordMode mode = recordMode();
-  int previous = 0;
-  if (mode == RecordMode::Daily) {
-    // A daily deal is a normal game on a deal of its own: its scores go to its own table only.
-    previous = records_.BestScore(services, mode);
-    DailyResults(*services.prefs, *services.log).Record(dailyDate, {level, score, records_.shufflesUsed()});
-  } else {
-    Preferences& prefs = *services.prefs;
-    const std::string key = HighScoreKey(isTimerMode);
-    previous = prefs.GetInt(key, 0);
-    if (score > previous) prefs.SetInt(key, score);
+int GameController::RecordBeforeGame() {
+  if (!recordBeforeGame_) {
+    const GameMode now = mode();
+    // A daily deal is a normal game on a deal of its own: its record is its own table's best.
+    recordBeforeGame_ = now.saved() ? services.prefs->GetInt(HighScoreKey(now.timer()), 0)
+                                    : records_.BestScore(services, now.records());
   }
-  records_.GameEnded(services, mode, score, level, ending_ == Ending::Victory);
+  return *recordBeforeGame_;
+}
+
+RecordStanding GameController::StandingAgainst(int before) const {
+  RecordStanding standing;
+  standing.before = before;
+  standing.hadRecord = before > 0;
+  standing.beaten = standing.hadRecord && score > before;
+  standing.first = !standing.hadRecord && score > 0;
+  return standing;
+}
+
+// Stores the score when it beats the mode's record (the spec's best-score key; the daily deal's
+// record is its table, written when the game ends for good); returns the record from before this
+// game, which is what the popup shows.
+int GameController::HighScoreStep() {
+  const int previous = RecordBeforeGame();
+  standing_ = StandingAgainst(previous);
+  const GameMode now = mode();
+  if (now.saved()) {
+    Preferences& prefs = *services.prefs;
+    // A rescued game may have stored its first ending's score already: the record never goes down.
+    if (score > previous && score > storedThisGame_) {
+      prefs.SetInt(HighScoreKey(now.timer()), score);
+      storedThisGame_ = score;
+    }
+  }
   return previous;
 }
 
-RecordMode GameController::recordMode() const {
-  if (!dailyDate.empty()) return RecordMode::Daily;
-  return isTimerMode ? RecordMode::Timer : RecordMode::Normal;
+void GameController::EndForGood(GameEnd how) {
+  if (endedForGood_) return;
+  endedForGood_ = true;
+  gameOpen_ = false;
+  const GameMode now = mode();
+  // A daily deal is filed under its own date, even when it ends after midnight.
+  const std::string date = now.daily() ? now.date() : PlayRecords::Today(services);
+  if (how == GameEnd::GivenUp) {
+    records_.GameGivenUp(services, now.records());
+  } else {
+    records_.GameEnded(services, now.records(), score, level, how == GameEnd::Won, date);
+  }
+  if (now.daily()) {
+    DailyResults(*services.prefs, *services.log).Record(now.date(), {level, score, records_.shufflesUsed()});
+  }
+  GameEvent event = EventOf(GameEvent::Kind::GameEnded);
+  event.end = how;
+  events_.Tell(event);
+}
+
+// ---- Events ----
+
+GameEvent GameController::EventOf(GameEvent::Kind kind) const {
+  GameEvent event;
+  event.kind = kind;
+  event.level = level;
+  event.score = score;
+  event.hints = hintCount;
+  event.shuffles = shuffleCount;
+  event.undosLeft = undo.undosLeft();
+  event.canUndo = undo.undosLeft() > 0 && !undo.empty();
+  event.ending = ending_;
+  event.standing = standing_;
+  return event;
+}
+
+void GameController::Tell(GameEvent::Kind kind) { events_.Tell(EventOf(kind)); }
+
+void GameController::TellPair(GameEvent::Kind kind, Point first, Point second) {
+  GameEvent event = EventOf(kind);
+  event.first = first;
+  event.second = second;
+  events_.Tell(event);
+}
+
+void GameController::TellEnding() {
+  Tell(GameEvent::Kind::EndingShown);
+  // A level's end stores no record, so it announces none.
+  if (ending_ != Ending::LevelComplete && (standing_.beaten || standing_.first)) Tell(GameEvent::Kind::NewBest);
+}
+
+void GameController::CursorMoved(Point cell) { TellPair(GameEvent::Kind::CursorMoved, cell, cell); }
+
+void GameController::GrantShuffles(int shuffles) {
+  if (shuffles <= 0) return;
+  shuffleCount = AddClamped(shuffleCount, shuffles);
+  Tell(GameEvent::Kind::CountsChanged);
 }
 
 // ---- Player actions ----
@@ -359,8 +522,12 @@ void GameController::ShowHint() {
   }
   hintCount -= 1;
   // The pair found last may already be gone (matched, cleared); only a live tile takes the look.
-  if (Box* first = gameBoard->hint1.get()) first->OnHint();
-  if (Box* second = gameBoard->hint2.get()) second->OnHint();
+  Box* first = gameBoard->hint1.get();
+  Box* second = gameBoard->hint2.get();
+  if (first != nullptr) first->OnHint();
+  if (second != nullptr) second->OnHint();
+  TellPair(GameEvent::Kind::HintShown, first != nullptr ? first->pos : Point{-1, -1},
+           second != nullptr ? second->pos : Point{-1, -1});
 }
 
 void GameController::ShuffleBoard() {
@@ -375,6 +542,7 @@ void GameController::SpendAndShuffle() {
   records_.ShuffleUsed();
   gameBoard->ShuffleBoxes();
   gameBoard->SettleAfterShuffle();
+  Tell(GameEvent::Kind::Shuffled);
 }
 
 void GameController::AutoMatch() {
@@ -402,6 +570,7 @@ void GameController::UndoMatch() {
   score = step->score;
   undo.SpendUndo();
   SaveGameState();
+  Tell(GameEvent::Kind::Undone);
 }
 
 bool GameController::PauseGame() {
@@ -415,8 +584,10 @@ void GameController::SpendShuffle() {
   shuffleCount = AddClamped(shuffleCount, -1);
   undo.Forget();
   records_.ShuffleUsed();
+  Tell(GameEvent::Kind::Shuffled);
 }
 
+// The dead end is reopened: the game goes on and has not ended.
 void GameController::VideoRescue() {
   if (shuffleCount <= 0) shuffleCount = 1;
   // The rescue's shuffle is owed whatever is still playing out.
@@ -444,9 +615,7 @@ void GameController::FinishPendingSteps() {
 }
 
 void GameController::StoreGameState() {
-  // A daily deal leaves the saved game alone: it is played in one go, and a saved game of another
-  // mode stays there to be continued.
-  if (!dailyDate.empty()) return;
+  if (!mode().saved()) return;
   GameStateData record;
   record.level = level;
   record.hintcount = hintCount;
@@ -470,11 +639,13 @@ void GameController::StoreGameState() {
   } else {
     record.loadNextLevel = true;
   }
+  // Beside the record rather than in it, so the record keeps exactly its ten members.
+  services.prefs->SetInt(kSavedUndosKey, undo.undosLeft());
   services.prefs->SetString(kSavedGameKey, record.ToString());
 }
 
 void GameController::DeleteGameState() {
-  if (!dailyDate.empty()) return;
+  if (!mode().saved()) return;
   services.prefs->SetString(kSavedGameKey, "");
 }
 

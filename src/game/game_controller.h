@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
+#include "board/board_watcher.h"
 #include "board/game_flow.h"
+#include "game/game_events.h"
+#include "game/game_mode.h"
 #include "game/game_state_data.h"
 #include "game/play_cover.h"
 #include "game/play_records.h"
@@ -20,15 +25,15 @@ class GameScreens;
 // The game in progress: mode, level, score, time left, hints and shuffles; starts games and levels,
 // counts the time down, handles the back key, ends levels and games, keeps high scores and carries out
 // the player's actions. The board reports to it through GameFlow; it reaches the menus through
-// GameScreens.
-class GameController : public Component, public GameFlow {
+// GameScreens, and tells what happens to the listeners of `events()`.
+class GameController : public Component, public GameFlow, public BoardWatcher {
  public:
   static constexpr float TIME_EACH_LEVEL = 300.0f;
   // The game's last level: its end is the victory, and the game is over.
   static constexpr int kLastLevel = 13;
 
   // The ending whose popup is up, until play starts or goes on again.
-  enum class Ending { None, LevelComplete, Victory, TimedOut, NoShuffle };
+  using Ending = GameEvent::Ending;
 
   // Filled by the scene.
   Board* gameBoard = nullptr;
@@ -45,8 +50,22 @@ class GameController : public Component, public GameFlow {
   int shuffleCount = 0;
   // The matches of this level that Undo can take back, and the undos left.
   UndoHistory undo;
-  // The date of the daily deal being played ("YYYY-MM-DD"); empty in any other game.
-  std::string dailyDate;
+
+  // The mode of the game in play (the last one after it ended): the one answer to "which game is
+  // this?". `isTimerMode` is its timer bit, kept as the field the rules name.
+  GameMode mode() const;
+  // Who hears what happens in the game.
+  GameEvents& events() { return events_; }
+  // The keyboard cursor moved to `cell` (board coordinates): told to the listeners with the game's
+  // other events.
+  void CursorMoved(Point cell);
+  // A reward's shuffles: the counter is the game's, so outside code adds to it only here. Amounts
+  // below 1 add nothing.
+  void GrantShuffles(int shuffles);
+  // The saved game is replaced by a new one (the player said yes): it was given up, and ends for good.
+  void SavedGameGivenUp(const GameStateData& saved);
+  // A game has started and has not ended for good yet.
+  bool GameOpen() const { return gameOpen_; }
 
   // Starting games and levels.
   void NewGame();
@@ -73,8 +92,11 @@ class GameController : public Component, public GameFlow {
   bool CoveredBy(Cover by) const { return cover_.Has(by); }
   const PlayCover& cover() const { return cover_; }
   bool Paused() const { return cover_.Has(Cover::Pause); }
-  // The main menu is up: no game in play, nothing of the last one pending.
+  // The main menu is up: no game in play, nothing of the last one pending. A dead end left unrescued
+  // and a daily deal left midway end here for good (a saved game does not: it is continued later).
   void ShowingMainMenu();
+  // The scene goes (the window closing): a game that cannot be continued ends for good.
+  void OnDestroy() override;
 
   // Events from the board.
   void BeforeMatch() override;
@@ -112,6 +134,12 @@ class GameController : public Component, public GameFlow {
   // True, with one log line, when an ending has shown and `event` must wait for the player.
   bool EndingAlreadyShown(const char* event);
 
+  // BoardWatcher: the board's refused pairs and matches become the game's events.
+  void LaidOut() override {}
+  void Shuffling() override {}
+  void Refused(Box& first, Box& second, bool samePicture) override;
+  void Matched(Box& first, Box& second) override;
+
   // GameFlow.
   bool IsPlaying() const override { return isPlaying; }
   int Level() const override { return level; }
@@ -120,9 +148,29 @@ class GameController : public Component, public GameFlow {
 
   static std::string HighScoreKey(bool timerMode);
   // Which records the game counts in: the daily deal, else its mode.
-  RecordMode recordMode() const;
+  RecordMode recordMode() const { return mode().records(); }
+  // Where the game's record stood at the last ending shown.
+  const RecordStanding& standing() const { return standing_; }
+  // The preference key beside the saved game that keeps the undos left in its level.
+  static constexpr const char* kSavedUndosKey = "SavedGameUndos";
 
  private:
+  // The one place the mode is set: `isTimerMode` and the daily date together.
+  void SetMode(const GameMode& mode);
+  // A game starts: the last one, when still open, ends for good first (`how` unless it was at a
+  // dead end).
+  void OpenGame(GameEnd how);
+  // The one moment a game ends for good: the records take it, once, and the listeners hear of it.
+  void EndForGood(GameEnd how);
+  // The record of the game's mode before this game, read once per game: a rescued game that ends
+  // again compares with the same record, not with its own first ending.
+  int RecordBeforeGame();
+  RecordStanding StandingAgainst(int before) const;
+  void TellEnding();
+  GameEvent EventOf(GameEvent::Kind kind) const;
+  void Tell(GameEvent::Kind kind);
+  void TellPair(GameEvent::Kind kind, Point first, Point second);
+  void WatchBoard();
   // The steps StartGame and StartGameTimer share.
   void BeginLevel(int lvl, bool timer);
   // Score 0, a full level's time, the starting hints and shuffles.
@@ -148,6 +196,17 @@ class GameController : public Component, public GameFlow {
   bool BoardCleared() const;
   int HighScoreStep();
   PlayRecords records_;
+  GameEvents events_;
+  std::optional<std::string> dailyDate_;
+  bool gameOpen_ = false;
+  // Once per game: the records took it. A game played from counters set by hand ends once too.
+  bool endedForGood_ = false;
+  int storedThisGame_ = 0;
+  std::optional<int> recordBeforeGame_;
+  RecordStanding standing_;
+  // The board this listens to; none once it is gone (a scene's end may take it first).
+  Ref<Board> watchedBoard_;
+  std::array<Point, 2> matchedPair_{};
   // The daily deal's draws, and the board's own source while they stand in for it.
   SeededRandom dailyRandom_;
   Random* otherRandom_ = nullptr;

@@ -26,7 +26,7 @@ std::vector<HighScoreTable::Entry> HighScoreTable::Read(RecordMode mode) const {
     const std::optional<int> level = CountMember(item, "level");
     const ParsedJson* date = item.is_object() && item.contains("date") ? &item["date"] : nullptr;
     if (entries.size() >= kSize || !score || !level || *level < 1 || date == nullptr || !date->is_string() ||
-        !IsIsoDate(date->get<std::string>())) {
+        !DateKept(date->get<std::string>())) {
       ++dropped;
       continue;
     }
@@ -40,8 +40,16 @@ std::vector<HighScoreTable::Entry> HighScoreTable::Read(RecordMode mode) const {
   return entries;
 }
 
-int HighScoreTable::Add(RecordMode mode, const Entry& entry) {
-  if (entry.score <= 0) return -1;
+bool HighScoreTable::DateKept(const std::string& date) { return date.empty() || IsIsoDate(date); }
+
+int HighScoreTable::Add(RecordMode mode, const Entry& given) {
+  if (given.score <= 0) return -1;
+  Entry entry = given;
+  // A clock never set (1970) or gone wrong must not cost the game its place: it is kept undated.
+  if (!DateKept(entry.date)) {
+    log_.Error("High score of " + std::to_string(entry.score) + " kept without a date: the clock says " + entry.date);
+    entry.date.clear();
+  }
   std::vector<Entry> entries = Read(mode);
   const auto at = std::upper_bound(entries.begin(), entries.end(), entry,
                                    [](const Entry& a, const Entry& b) { return a.score > b.score; });

@@ -21,9 +21,14 @@ int PlayRecords::BestScore(const Services& services, RecordMode mode) const {
   return table.empty() ? 0 : table.front().score;
 }
 
-void PlayRecords::GameEnded(const Services& services, RecordMode mode, int score, int level, bool won) {
+void PlayRecords::GameEnded(const Services& services, RecordMode mode, int score, int level, bool won,
+                            const std::string& date) {
   Statistics(*services.prefs, *services.log).GameEnded(mode, score, level, won);
-  HighScoreTable(*services.prefs, *services.log).Add(mode, {score, level, Today(services)});
+  HighScoreTable(*services.prefs, *services.log).Add(mode, {score, level, date});
+}
+
+void PlayRecords::GameGivenUp(const Services& services, RecordMode mode) {
+  Statistics(*services.prefs, *services.log).GameGivenUp(mode);
 }
 
 std::string PlayRecords::Today(const Services& services) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/record_mode.h"
 #include "platform/platform.h"
 
@@ -20,7 +22,10 @@ class PlayRecords {
   void LevelCleared(const Services& services, RecordMode mode, int level);
   // The best score of the mode's table before this game.
   int BestScore(const Services& services, RecordMode mode) const;
-  void GameEnded(const Services& services, RecordMode mode, int score, int level, bool won);
+  // A game that ended for good (won, timed out, a dead end not rescued), filed under `date`.
+  void GameEnded(const Services& services, RecordMode mode, int score, int level, bool won, const std::string& date);
+  // A game given up midway: it was played, and it ends a run of wins; its score is no record.
+  void GameGivenUp(const Services& services, RecordMode mode);
   // "YYYY-MM-DD" of the local day now.
   static std::string Today(const Services& services);
 

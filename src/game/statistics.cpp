@@ -111,4 +111,11 @@ void Statistics::GameEnded(RecordMode mode, int score, int level, bool won) {
   Write(mode, figures);
 }
 
+void Statistics::GameGivenUp(RecordMode mode) {
+  Mode figures = Read(mode);
+  figures.played = OneMore(figures.played);
+  figures.streak = 0;
+  Write(mode, figures);
+}
+
 }  // namespace twinpath

@@ -10,8 +10,8 @@ namespace twinpath {
 class Log;
 class Preferences;
 
-// What the player has done in each mode, for the statistics screen: games played (finished: a
-// victory, a time-out or a dead end) and won, the best score and level, wins in a row, and per level
+// What the player has done in each mode, for the statistics screen: games played (ended for good: a
+// victory, a time-out, a dead end not rescued, a game given up) and won, the best score and level, wins in a row, and per level
 // how often it was started and cleared and the time the clears took. Stored as one JSON object per
 // mode under "Stats" + mode ("StatsNormal", ...).
 class Statistics {
@@ -45,6 +45,8 @@ class Statistics {
   void LevelStarted(RecordMode mode, int level);
   void LevelCleared(RecordMode mode, int level, double seconds);
   void GameEnded(RecordMode mode, int score, int level, bool won);
+  // Played, not won: the run of wins ends. Its score and level are no records.
+  void GameGivenUp(RecordMode mode);
 
  private:
   void Write(RecordMode mode, const Mode& figures);

@@ -20,4 +20,8 @@ void UndoHistory::StartLevel() {
   undosLeft_ = kUndosPerLevel;
 }
 
+void UndoHistory::KeepUndosLeft(int undosLeft) {
+  undosLeft_ = undosLeft < 0 ? 0 : undosLeft > kUndosPerLevel ? kUndosPerLevel : undosLeft;
+}
+
 }  // namespace twinpath

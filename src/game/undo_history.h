@@ -10,7 +10,7 @@ namespace twinpath {
 // The matches of a level that can still be taken back: the board as it stood before each one (its
 // slide not yet run) and the score then. A shuffle, a new level or a continued game forgets them all,
 // so undo never crosses a shuffle. Each level grants kUndosPerLevel take-backs; the history is never
-// saved with the game.
+// saved with the game, the undos left are.
 class UndoHistory {
  public:
   static constexpr int kUndosPerLevel = 3;
@@ -33,6 +33,8 @@ class UndoHistory {
   // A new level: nothing to undo, and the level's undos again.
   void StartLevel();
   void SpendUndo() { if (undosLeft_ > 0) --undosLeft_; }
+  // A continued level: the undos it had left when it was saved (kept within 0..kUndosPerLevel).
+  void KeepUndosLeft(int undosLeft);
 
   bool empty() const { return steps_.empty(); }
   int undosLeft() const { return undosLeft_; }

@@ -13,8 +13,8 @@ class Os {
   virtual ~Os() = default;
   virtual PlatformKind Kind() const = 0;
   virtual std::string ApplicationId() const = 0;
-  // Opens a URL with the system's handler; never through a shell.
-  virtual void OpenUrl(std::string_view url) = 0;
+  // Opens a URL with the system's handler; never through a shell. False when no handler took it.
+  virtual bool OpenUrl(std::string_view url) = 0;
   // Asks the application to end after the current frame.
   virtual void Quit() = 0;
   // Android's moveTaskToBack(true); on a desktop, minimises the window.

@@ -87,6 +87,36 @@ TEST_F(KeyboardPlayTest, EnterStartsAGameAndTheArrowsWalkACursorThatTapsTiles) {
   EXPECT_EQ(Focused(), "<board>");
 }
 
+// The cleared board's moment has nothing to tap: the cursor steps aside, and each cell it was walked
+// to reached the game's listeners.
+TEST_F(KeyboardPlayTest, TheCursorHidesDuringTheClearMomentAndItsMovesAreTheGamesEvents) {
+  struct Cells : GameListener {
+    std::vector<Point> moved;
+    void Heard(const GameEvent& event) override {
+      if (event.kind == GameEvent::Kind::CursorMoved) moved.push_back(event.first);
+    }
+  } heard;
+  game->events().Add(&heard);
+  Press(Key::Enter);
+  hp.RunFrame();
+  std::vector<int> cells = EmptyCells();
+  cells[Cell(5, 5)] = 1;
+  cells[Cell(9, 5)] = 1;
+  LoadBoard(cells);
+  CursorTo(5, 5);
+  EXPECT_EQ(heard.moved.back(), Point(5, 5));
+  EXPECT_EQ(heard.moved.size(), 3u) << "two steps left, one down from the middle";
+  Press(Key::Enter);
+  CursorTo(9, 5);
+  ASSERT_TRUE(Shown("Cursor"));
+  Press(Key::Enter);
+  hp.RunFor(kAfterMatch);
+  ASSERT_TRUE(board->remainingBoxes.empty());
+  ASSERT_EQ(hp.engine().WorldSize(Obj("PopupComplete")).x, 0.0f) << "still the cleared board's moment";
+  EXPECT_FALSE(Shown("Cursor"));
+  game->events().Remove(&heard);
+}
+
 // The system repeats a held key about thirty times a second: for H, S, A, P and Enter each hold is one
 // press; a held arrow keeps moving the cursor.
 TEST_F(KeyboardPlayTest, AHeldKeyActsOnceWhileAHeldArrowRepeats) {

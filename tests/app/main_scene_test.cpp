@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/autoplay.h"
+#include "frontend/feedback/grey_when_spent.h"
 #include "frontend/motion/clear_moment.h"
 #include "scene_fixture.h"
 
@@ -457,6 +458,41 @@ TEST_F(MainSceneTest, RatePopupOpensTheStorePage) {
   ASSERT_TRUE(Click(ScenePath("PopupRate", "CloseButton")));
   EXPECT_FALSE(Shown("PopupRate"));
   EXPECT_TRUE(Shown("MainMenu"));
+}
+
+// The side column's discs fade while their button would do nothing, as the game's events tell it.
+TEST_F(MainSceneTest, UndoDimsWithNothingToUndoAndHintWithNoHintLeft) {
+  const auto faded = [this](const char* button) {
+    return Obj(button).GetComponent<Image>()->color == GreyWhenSpent::kSpent;
+  };
+  ASSERT_TRUE(StartAnew("PlayButton"));
+  hp.RunFrame();
+  EXPECT_TRUE(faded("UndoButton")) << "nothing to undo at a level's start";
+  EXPECT_FALSE(faded("HintButton"));
+  TapHintPair();
+  hp.RunFor(0.5f);
+  EXPECT_FALSE(faded("UndoButton")) << "a match to take back";
+  ASSERT_TRUE(Click("UndoButton"));
+  EXPECT_TRUE(faded("UndoButton")) << "taken back: nothing left to undo";
+  game->hintCount = 1;
+  ASSERT_TRUE(Click("HintButton"));
+  EXPECT_TRUE(faded("HintButton"));
+}
+
+TEST_F(MainSceneTest, RateUsWithoutABrowserSaysSoAndTheAskComesBackNextTime) {
+  hp.os().urlsOpen = false;
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "RateButton")));
+  EXPECT_EQ(menu->rateMessage->text, "A rating helps other players find us.");
+  ASSERT_TRUE(Click(ScenePath("PopupRate", "RateButton")));
+  EXPECT_EQ(menu->rateMessage->text, "No browser could be opened:\nfind TwinPath in your store.");
+  EXPECT_TRUE(Shown("PopupRate"));
+  ASSERT_TRUE(Click(ScenePath("PopupRate", "CloseButton")));
+  hp.os().urlsOpen = true;
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "RateButton")));
+  EXPECT_EQ(menu->rateMessage->text, "A rating helps other players find us.");
+  ASSERT_TRUE(Click(ScenePath("PopupRate", "RateButton")));
+  EXPECT_EQ(menu->rateMessage->text, "A rating helps other players find us.")
+      << "the store page opened: nothing to say";
 }
 
 // The player's only way to silence the game: the switches of the settings screen, opened from the

@@ -14,6 +14,9 @@
 #include "frontend/motion/records.h"
 #include "frontend/motion/rule_banner.h"
 #include "frontend/motion/tile_motion.h"
+#include "game/daily_results.h"
+#include "game/high_score_table.h"
+#include "game/play_records.h"
 #include "named_case.h"
 #include "scene_fixture.h"
 
@@ -379,29 +382,55 @@ TEST_F(SceneFeelTest, LeavingForTheMainMenuIsNoClearedBoard) {
 
 struct RecordCase {
   const char* name;
-  bool timer;
-  int stored;
+  const char* button;  // the main menu's button that starts the game
+  const char* recordKey;  // where the mode's record is stored: a best-score key, or the daily table
+  int stored;             // 0: none yet
   int score;
   const char* popup;
-  bool best;
+  const char* badge;      // the ribbon's words, or nullptr when it stays hidden
+  const char* bestLine;   // the level-complete card's line, or nullptr when hidden
 };
 
-TEST_F(SceneFeelTest, ABeatenRecordSaysNewBestWithTheOldRecordBesideIt) {
+// What a popup claims is what is stored: only a game's end sets a record, in the game's own mode.
+TEST_F(SceneFeelTest, AResultPopupClaimsARecordOnlyWhenTheGamesOwnModeStoresOne) {
   const RecordCase cases[] = {
-      {"level complete, beaten", false, 500, 600, "PopupComplete", true},
-      {"level complete, equal", false, 600, 600, "PopupComplete", false},
-      {"timed out, beaten", true, 40, 50, "PopupTimedOut", true},
-      {"timed out, short", true, 400, 50, "PopupTimedOut", false},
+      {"level complete past the record: no claim yet", "PlayButton", "HighscoreNormal", 500, 600, "PopupComplete",
+       nullptr, "Best: 500"},
+      {"level complete of a first game", "PlayButton", "HighscoreNormal", 0, 600, "PopupComplete", nullptr, nullptr},
+      {"timed out, beaten", "TimerButton", "HighscoreTimer", 40, 50, "PopupTimedOut", "New best!", nullptr},
+      {"timed out, short", "TimerButton", "HighscoreTimer", 400, 50, "PopupTimedOut", nullptr, nullptr},
+      {"timed out, equal", "TimerButton", "HighscoreTimer", 50, 50, "PopupTimedOut", nullptr, nullptr},
+      {"first timer game", "TimerButton", "HighscoreTimer", 0, 50, "PopupTimedOut", "First record!", nullptr},
+      {"daily against the daily table, not the normal record", "DailyButton", "HighscoreTableDaily", 900, 600,
+       "PopupNoShuffle", nullptr, nullptr},
+      {"first daily", "DailyButton", "HighscoreTableDaily", 0, 600, "PopupNoShuffle", "First record!", nullptr},
   };
   for (const RecordCase& c : cases) {
     SCOPED_TRACE(c.name);
     Reload();
-    hp.prefs().SetInt(GameController::HighScoreKey(c.timer), c.stored);
-    ASSERT_TRUE(StartAnew(c.timer ? "TimerButton" : "PlayButton"));
+    // Each case starts without the records of the one before.
+    for (const char* key : {"HighscoreNormal", "HighscoreTimer"}) hp.prefs().SetInt(key, 0);
+    for (const char* key : {"HighscoreTableNormal", "HighscoreTableTimer", "HighscoreTableDaily", "DailyResults"}) {
+      hp.prefs().SetString(key, "");
+    }
+    const bool daily = std::string(c.button) == "DailyButton";
+    if (daily) {
+      // A normal record far below: a daily must not be compared with it.
+      hp.prefs().SetInt("HighscoreNormal", 10);
+      if (c.stored > 0) {
+        hp.prefs().SetString(c.recordKey, R"([{"score":)" + std::to_string(c.stored) + R"(,"level":3,"date":"2025-12-31"}])");
+      }
+    } else if (c.stored > 0) {
+      hp.prefs().SetInt(c.recordKey, c.stored);
+    }
+    ASSERT_TRUE(StartAnew(c.button));
     hp.RunFrame();
     game->score = c.score;
-    if (c.timer) {
+    if (std::string(c.popup) == "PopupTimedOut") {
       game->timeCount = 0.01f;
+    } else if (std::string(c.popup) == "PopupNoShuffle") {
+      game->shuffleCount = 0;
+      game->OnNoShuffle();
     } else {
       LoadBoard({0, 0});
       hp.RunFrame();
@@ -413,10 +442,15 @@ TEST_F(SceneFeelTest, ABeatenRecordSaysNewBestWithTheOldRecordBesideIt) {
     }
     hp.RunFor(kAfterMatch + ClearMoment::kSeconds + 0.3f);
     ASSERT_TRUE(Shown(c.popup));
-    EXPECT_EQ(Shown(ScenePath(c.popup, "NewBest")), c.best);
+    EXPECT_EQ(Shown(ScenePath(c.popup, "NewBest")), c.badge != nullptr);
+    if (c.badge != nullptr) {
+      EXPECT_EQ(LabelText(ScenePath(c.popup, "NewBest")), c.badge);
+    }
     if (std::string(c.popup) == "PopupComplete") {
-      EXPECT_EQ(Shown("PopupComplete/OldBest"), c.best);
-      EXPECT_EQ(LabelText("PopupComplete/OldBest"), "Old best: " + std::to_string(c.stored));
+      EXPECT_EQ(Shown("PopupComplete/OldBest"), c.bestLine != nullptr);
+      if (c.bestLine != nullptr) {
+        EXPECT_EQ(LabelText("PopupComplete/OldBest"), c.bestLine);
+      }
     } else {
       EXPECT_EQ(LabelText(ScenePath(c.popup, "HiScoreLabel")), "Hi-Score: " + std::to_string(c.stored))
           << "the rules' label keeps the record from before";
@@ -424,16 +458,35 @@ TEST_F(SceneFeelTest, ABeatenRecordSaysNewBestWithTheOldRecordBesideIt) {
   }
 }
 
-TEST_F(SceneFeelTest, TheMainMenuShowsTheRecordsOfBothModes) {
-  EXPECT_EQ(LabelText("MenuRecords"), "Best: 0      Timer best: 0");
+// The record a popup announces is the record the main menu shows next, in the same mode.
+TEST_F(SceneFeelTest, TheAnnouncedRecordIsTheOneTheMenuThenShows) {
+  hp.prefs().SetInt("HighscoreNormal", 300);
+  ASSERT_TRUE(StartAnew("PlayButton"));
+  hp.RunFrame();
+  game->score = 420;
+  game->shuffleCount = 0;
+  game->OnNoShuffle();
+  hp.RunFor(0.5f);
+  ASSERT_EQ(LabelText("PopupNoShuffle/NewBest"), "New best!");
+  ASSERT_TRUE(Click(ScenePath("PopupNoShuffle", "QuitButton")));
+  hp.RunFor(0.6f);
+  ASSERT_TRUE(Shown("MainMenu"));
+  EXPECT_EQ(LabelText("MenuRecords"), "Best: 420      Timer best: 0      Daily streak: 0");
+  EXPECT_EQ(HighScoreTable(hp.prefs(), hp.log()).Read(RecordMode::Normal).front().score, 420);
+}
+
+TEST_F(SceneFeelTest, TheMainMenuShowsTheRecordsOfBothModesAndTheDailyStreak) {
+  EXPECT_EQ(LabelText("MenuRecords"), "Best: 0      Timer best: 0      Daily streak: 0");
   hp.prefs().SetInt("HighscoreNormal", 1230);
   hp.prefs().SetInt("HighscoreTimer", 800);
+  const std::string today = PlayRecords::Today(hp.platform().services());
+  ASSERT_TRUE(DailyResults(hp.prefs(), hp.log()).Record(today, {2, 100, 0}));
   ASSERT_TRUE(StartAnew("PlayButton"));
   ASSERT_TRUE(Click("PauseButton"));
   ASSERT_TRUE(Click(ScenePath("PopupPause", "MainMenuButton")));
   hp.RunFor(0.6f);
   ASSERT_TRUE(Shown("MainMenu"));
-  EXPECT_EQ(LabelText("MenuRecords"), "Best: 1230      Timer best: 800");
+  EXPECT_EQ(LabelText("MenuRecords"), "Best: 1230      Timer best: 800      Daily streak: 1");
 }
 
 TEST_F(SceneFeelTest, TimerModeShowsTheSecondsLeftBesideTheBar) {

@@ -39,7 +39,7 @@ TEST_F(StatisticsSceneTest, AFinishedGameShowsOnItsModesTabWithItsPlaceInTheBest
 
 TEST_F(StatisticsSceneTest, TheDailyPillPlaysTodaysDealAndCopyResultPutsItsLineOnTheClipboard) {
   ASSERT_TRUE(Click("DailyButton"));
-  EXPECT_EQ(game->dailyDate, "2026-01-01");
+  EXPECT_EQ(game->mode(), GameMode::Daily("2026-01-01"));
   EXPECT_TRUE(board->provenDeals);
   EXPECT_FALSE(Shown("TimeBarBorder"));
   EXPECT_TRUE(Saved().empty()) << "a daily deal is not saved";
@@ -82,7 +82,7 @@ TEST_F(StatisticsSceneTest, TheKeysOpenTheScreenWalkItsTabsAndStartTheDailyDeal)
 
   ASSERT_TRUE(tabTo("DailyButton"));
   hp.PressKey(Key::Enter);
-  EXPECT_EQ(game->dailyDate, "2026-01-01");
+  EXPECT_EQ(game->mode(), GameMode::Daily("2026-01-01"));
   EXPECT_TRUE(game->isPlaying);
 }
 

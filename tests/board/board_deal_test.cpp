@@ -369,15 +369,29 @@ TEST_F(DealTest, ReloadWithAMoveRebuildsTheBoardAsSaved) {
   EXPECT_TRUE(hp.log().errors().empty());
 }
 
-TEST_F(DealTest, ReloadWithoutAMoveSpendsAShuffleEvenBelowOneThenSaves) {
+TEST_F(DealTest, ReloadWithoutAMoveOrAShuffleMeetsTheDeadEndAsPlayDoes) {
   // Each picture on a diagonal of a 2 x 2 block: no pair connects.
   flow.shuffleCount = 0;
+  bool saved = false;
+  flow.onSave = [&] { saved = true; };
+
+  ASSERT_TRUE(board->InitializeLoadedGame(2, 2, {5, 6, 6, 5}));
+
+  EXPECT_EQ(flow.shuffleCount, 0) << "no shuffle spent that the game does not have";
+  EXPECT_EQ(flow.calls, (std::vector<std::string>{"OnNoShuffle"}));
+  EXPECT_EQ(hp.log().CountDebug("Shuffle!!!"), 0);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(Cells(), (std::vector<int>{5, 6, 6, 5})) << "the board stays as it was saved";
+}
+
+TEST_F(DealTest, ReloadWithoutAMoveSpendsAShuffleThenSaves) {
+  flow.shuffleCount = 1;
   std::vector<int> atSave;
   flow.onSave = [&] { atSave = Cells(); };
 
   ASSERT_TRUE(board->InitializeLoadedGame(2, 2, {5, 6, 6, 5}));
 
-  EXPECT_EQ(flow.shuffleCount, -1);
+  EXPECT_EQ(flow.shuffleCount, 0);
   EXPECT_EQ(flow.calls, (std::vector<std::string>{"SpendShuffle", "SaveGameState"}));
   EXPECT_GE(hp.log().CountDebug("Shuffle!!!"), 1);
   ExpectMoveAvailable(*board);

@@ -286,6 +286,8 @@ TEST_F(MenuRig, ASavedBoardIsJudgedByTheRulesPictureCountNotTheLibrarys) {
     record.rowCount = 2;
     record.collumCount = 2;
     record.boardData = {c.picture, 3, 3, c.picture};
+    // A shuffle to spend on the board, which has no move: the dead end is not what this case is about.
+    record.shufflecount = 1;
     hp.prefs().SetString("SavedGameState", record.ToString());
     menu->ShowMainMenu();
     EXPECT_EQ(Shown(menu->continueButton), c.loads);

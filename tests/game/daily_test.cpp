@@ -7,6 +7,8 @@
 #include "game/daily_results.h"
 #include "game/game_fixture.h"
 #include "game/high_score_table.h"
+#include "game/record_mode.h"
+#include "platform/json.h"
 #include "platform/headless/memory_log.h"
 #include "platform/memory_preferences.h"
 
@@ -76,6 +78,8 @@ TEST_F(GameFixture, ADailyGameKeepsItsOwnRecordsAndLeavesTheSavedGameAlone) {
   game->score = 780;
   game->ShuffleBoard();
   game->OnNoShuffle();
+  EXPECT_FALSE(DailyResults(hp.prefs(), hp.log()).Of("2026-01-01")) << "a rescue could still reopen the dead end";
+  game->ShowingMainMenu();
 
   EXPECT_EQ(StoredText(), saved) << "neither saved nor deleted";
   EXPECT_EQ(hp.prefs().GetInt("HighscoreNormal"), 50);
@@ -88,7 +92,7 @@ TEST_F(GameFixture, ADailyGameKeepsItsOwnRecordsAndLeavesTheSavedGameAlone) {
 
   game->NewGame();
   EXPECT_FALSE(board->provenDeals);
-  EXPECT_TRUE(game->dailyDate.empty());
+  EXPECT_FALSE(game->mode().daily());
 }
 
 TEST(DailyResults, KeepsEachDaysBestAndCountsTheDaysInARow) {
@@ -111,6 +115,28 @@ TEST(DailyResults, KeepsEachDaysBestAndCountsTheDaysInARow) {
   EXPECT_EQ(daily.Streak("2027-01-05"), 1);
   EXPECT_EQ(daily.BestStreak(), 3);
   EXPECT_TRUE(log.errors().empty());
+}
+
+// Only what is kept is reported kept: a day older than all the kept days is trimmed at once, and a
+// day that is no date of the kept years is refused; each says so in the log.
+TEST(DailyResults, ADayThatIsNotKeptIsNotReportedKept) {
+  MemoryPreferences prefs;
+  MemoryLog log;
+  DailyResults daily(prefs, log);
+  // 400 days from 2025 on (the first 28 of each month): all newer than the day recorded below.
+  Json days = Json::object();
+  for (int i = 0; i < static_cast<int>(DailyResults::kKeptDays); ++i) {
+    days[IsoDate(2025 + i / 336, i / 28 % 12 + 1, i % 28 + 1)] = Json::array({1, 10, 0});
+  }
+  prefs.SetString(DailyResults::kKey, days.dump());
+  ASSERT_EQ(daily.Read().size(), DailyResults::kKeptDays);
+
+  EXPECT_FALSE(daily.Record("2024-12-31", {13, 9000, 0})) << "older than every kept day";
+  EXPECT_FALSE(daily.Of("2024-12-31"));
+  EXPECT_TRUE(log.HasError("not kept"));
+  EXPECT_FALSE(daily.Record("1970-01-01", {13, 9000, 0}));
+  EXPECT_TRUE(log.HasError("Daily result refused"));
+  EXPECT_EQ(daily.Read().size(), DailyResults::kKeptDays) << "nothing kept was lost for them";
 }
 
 TEST(DailyResults, TheResultLineReadsAsOneSentence) {

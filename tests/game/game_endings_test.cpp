@@ -76,7 +76,7 @@ struct OrderCase {
 };
 
 // Timer mode, score 120 over a stored record of 100. The victory is the one ending without an
-// interstitial. Every game's ending also enters the mode's table of ten best, dated by the clock.
+// interstitial. Every game's end also enters the mode's table of ten best, dated by the clock.
 TEST(EndingTest, EachEndingRunsItsStepsInOrder) {
   const std::string kTableWrite =
       R"(SetString HighscoreTableTimer='[{"score":120,"level":4,"date":"2026-01-01"}]' [stopped])";
@@ -97,10 +97,11 @@ TEST(EndingTest, EachEndingRunsItsStepsInOrder) {
         "SetInt HighscoreTimer=120 [stopped]", kTableWrite, "UpdatePopupScore 120 100 [stopped]",
         "ShowTimedOutPopup [stopped]"},
        false},
+      // A rescue may reopen a dead end: the table takes the game only once the player leaves it.
       {"no shuffle", Ending::NoShuffle,
        {"SetString SavedGameState='' [playing]", "sound sfx_lose", "Interstitial.Show [playing]",
         "GetInt HighscoreTimer [stopped]",
-        "SetInt HighscoreTimer=120 [stopped]", kTableWrite, "UpdatePopupScore 120 100 [stopped]",
+        "SetInt HighscoreTimer=120 [stopped]", "UpdatePopupScore 120 100 [stopped]",
         "ShowNoShufflePopup [stopped]"},
        false},
   };

@@ -203,6 +203,92 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The records as a player meets them: a first game's record, a later one's, the daily in play, the
+// questions, the rewarded video's card and the statistics.
+void RecordShots(Shots& s) {
+  for (const char* key : {"HighscoreNormal", "HighscoreTimer"}) s.prefs().SetInt(key, 0);
+  s.Reload();
+  s.Click("TimerButton");
+  s.RunFor(1.0f);
+  s.game().score = 480;
+  s.game().timeCount = 0.02f;
+  s.RunFor(1.0f);
+  s.Save("records-01-first-record");
+  s.Click("PopupTimedOut/RestartButton");
+  s.RunFor(1.0f);
+  s.game().score = 620;
+  s.game().timeCount = 0.02f;
+  s.RunFor(1.0f);
+  s.Save("records-02-new-best");
+
+  s.prefs().SetInt("HighscoreNormal", 800);
+  s.Reload();
+  s.Click("PlayButton");
+  s.RunFor(1.0f);
+  s.game().score = 900;
+  s.ClearLastPair();
+  s.RunFor(1.5f);
+  s.Save("records-03-level-complete-best");
+
+  s.Reload();
+  s.Click("DailyButton");
+  s.RunFor(1.5f);
+  s.Save("records-04-daily-in-play");
+  s.Click("PauseButton");
+  s.RunFor(0.3f);
+  s.Click("PopupPause/MainMenuButton");
+  s.RunFor(0.5f);
+  s.Save("records-05-leave-daily");
+  s.Click("PopupConfirm/NewGameButton");
+  s.RunFor(1.0f);
+  s.Click("DailyButton");
+  s.RunFor(0.5f);
+  s.Save("records-06-daily-again");
+  s.Click("PopupConfirm/NewGameButton");
+  s.RunFor(1.0f);
+  s.game().shuffleCount = 0;
+  s.game().OnNoShuffle();
+  s.RunFor(0.6f);
+  s.Save("records-07-no-moves-left");
+  s.Click("WatchVideoButton");
+  s.RunFor(1.0f);
+  s.Save("records-08-rewarded-video");
+  s.RunFor(6.0f);
+  s.Click("HouseAd/VideoClose");
+  s.RunFor(1.0f);
+
+  s.Click("PauseButton");
+  s.RunFor(0.3f);
+  s.Click("PopupPause/MainMenuButton");
+  s.RunFor(0.3f);
+  s.Click("PopupConfirm/NewGameButton");
+  s.RunFor(1.0f);
+  s.Save("records-09-menu-streak");
+  s.Click("PlayButton");
+  s.RunFor(1.0f);
+  s.Click("PauseButton");
+  s.RunFor(0.3f);
+  s.Click("PopupPause/MainMenuButton");
+  s.RunFor(1.0f);
+  s.Click("PlayButton");
+  s.RunFor(0.5f);
+  s.Save("records-10-replace-question");
+  s.Click("PopupConfirm/KeepButton");
+  s.RunFor(0.3f);
+  s.Click("MainMenu/StatsButton");
+  s.RunFor(0.5f);
+  s.Save("records-11-statistics-normal");
+  s.Click("PopupStats/DailyTab");
+  s.RunFor(0.3f);
+  s.Save("records-12-statistics-daily");
+  s.Click("PopupStats/CloseButton");
+  s.RunFor(0.3f);
+  s.Click("MainMenu/SettingsButton");
+  s.RunFor(0.5f);
+  s.Save("records-13-settings-aids");
+  s.Click("PopupSettings/CloseButton");
+}
+
 int Run(const std::filesystem::path& out) {
   SDL_Window* window = SDL_CreateWindow("TwinPath shots", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
                                         kHeight, 0);
@@ -289,6 +375,8 @@ int Run(const std::filesystem::path& out) {
     s.Save("feel-11-victory-moment");
     s.RunFor(1.3f);
     s.Save("feel-12-victory-popup");
+
+    RecordShots(s);
 
     // Frame times while tiles slide: matches on level 3, each frame drawn as the window's loop draws
     // it (only what changed).

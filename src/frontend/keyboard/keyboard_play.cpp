@@ -73,8 +73,10 @@ void KeyboardPlay::Press(const GameObject& button) { engine().Click(engine().Wor
 
 void KeyboardPlay::MoveCursor(int dx, int dy) {
   const Board& shown = *board.get();
+  const Point before = cell_;
   cell_.x = std::clamp(cell_.x + dx, 0, shown.collumReal - 1);
   cell_.y = std::clamp(cell_.y + dy, 0, shown.rowReal - 1);
+  if (cell_ != before && onCursorMoved) onCursorMoved(cell_);
 }
 
 void KeyboardPlay::TapCursorCell() {
@@ -218,7 +220,7 @@ void KeyboardPlay::FollowScreen(bool boardStop, std::vector<GameObject*>& button
 void KeyboardPlay::ShowMarkers(bool boardStop) {
   GameObject* cursorObject = cursor.get();
   GameObject* ring = focusRing.get();
-  const bool onBoard = revealed_ && focusOnBoard_ && boardStop;
+  const bool onBoard = revealed_ && focusOnBoard_ && boardStop && !board.get()->remainingBoxes.empty();
   if (cursorObject != nullptr) {
     cursorObject->SetActive(onBoard);
     if (onBoard) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "board/point.h"
@@ -24,6 +25,7 @@ class GameObject;
 // last button and the first; when a popup covers the board only the popup's buttons take the focus.
 // A shortcut presses its button whenever that button can be reached by a tap. Cursor and ring appear
 // once a key of keyboard play has been used, and make way again when the mouse or a finger is used.
+// The cursor hides while the board holds no tile (a cleared level's moment): there is nothing to tap.
 class KeyboardPlay : public Component {
  public:
   struct Shortcut {
@@ -44,6 +46,8 @@ class KeyboardPlay : public Component {
   std::vector<Shortcut> shortcuts;
   float ringMargin = 8.0f;  // how far the ring reaches past the focused button
   float cursorScale = 1.2f;  // the cursor's side in cells
+  // Told each cell the arrows move the cursor to (board coordinates), for the game's listeners.
+  std::function<void(Point)> onCursorMoved;
 
   void Update() override;
 

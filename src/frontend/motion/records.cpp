@@ -1,37 +1,36 @@
 #include "frontend/motion/records.h"
 
-#include <optional>
-
-#include "frontend/feedback/label_number.h"
+#include "frontend/game_words.h"
+#include "game/daily_results.h"
 #include "game/game_controller.h"
+#include "game/play_records.h"
 #include "platform/game_object.h"
 #include "platform/preferences.h"
 
 namespace twinpath {
 
-namespace {
+// Heard while the popup is hidden: the ending is told just before its popup shows.
+void NewBest::Awake() { hold_.Listen(game, this); }
 
-int StoredRecord(const GameController& game, bool timer) {
-  const Preferences* prefs = game.services.prefs;
-  return prefs != nullptr ? prefs->GetInt(GameController::HighScoreKey(timer), 0) : 0;
+void NewBest::OnDestroy() { hold_.Stop(); }
+
+void NewBest::Heard(const GameEvent& event) {
+  if (event.kind == GameEvent::Kind::EndingShown) ending_ = event;
+  if (event.kind == GameEvent::Kind::LevelStarted) ending_.reset();
 }
 
-}  // namespace
+void NewBest::OnEnable() { Show(); }
 
-void NewBest::OnEnable() {
-  if (game == nullptr) return;
-  int before = StoredRecord(*game, game->isTimerMode);
-  if (const Label* shown = hiScore.get()) {
-    // "Hi-Score: 500": the number after the caption.
-    const std::size_t space = shown->text.rfind(' ');
-    const std::string number = space == std::string::npos ? shown->text : shown->text.substr(space + 1);
-    if (const std::optional<long long> value = LabelNumber(number)) before = static_cast<int>(*value);
-  }
-  const bool best = game->score > before;
-  if (GameObject* shown = ribbon.get()) shown->SetActive(best);
+void NewBest::Show() {
+  const bool levelEnd = ending_ && ending_->ending == GameEvent::Ending::LevelComplete;
+  const RecordStanding standing = ending_ ? ending_->standing : RecordStanding{};
+  // Only a game's end stores a record, so only it claims one.
+  const bool claim = ending_ && !levelEnd && (standing.beaten || standing.first);
+  if (Label* text = badge.get()) text->text = std::string(standing.first ? kFirstRecordWords : kNewBestWords);
+  if (GameObject* shown = ribbon.get()) shown->SetActive(claim);
   if (Label* text = oldRecord.get()) {
-    text->text = "Old best: " + std::to_string(before);
-    text->gameObject().SetActive(best);
+    text->text = BestToBeatWords(standing.before);
+    text->gameObject().SetActive(levelEnd && standing.hadRecord);
   }
 }
 
@@ -40,13 +39,16 @@ bool NewBest::shownBest() const {
   return shown != nullptr && shown->activeSelf();
 }
 
-std::string MenuRecords::Text(int normal, int timer) {
-  return "Best: " + std::to_string(normal) + "      Timer best: " + std::to_string(timer);
-}
-
 void MenuRecords::OnEnable() {
-  if (game == nullptr) return;
-  if (Label* text = label.get()) text->text = Text(StoredRecord(*game, false), StoredRecord(*game, true));
+  if (game == nullptr || game->services.prefs == nullptr) return;
+  Preferences& prefs = *game->services.prefs;
+  const int normal = prefs.GetInt(GameController::HighScoreKey(false), 0);
+  const int timer = prefs.GetInt(GameController::HighScoreKey(true), 0);
+  int streak = 0;
+  if (game->services.log != nullptr) {
+    streak = DailyResults(prefs, *game->services.log).Streak(PlayRecords::Today(game->services));
+  }
+  if (Label* text = label.get()) text->text = MenuRecordsWords(normal, timer, streak);
 }
 
 }  // namespace twinpath

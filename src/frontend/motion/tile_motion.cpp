@@ -28,11 +28,11 @@ float TileMotion::ShakeAt(float seconds) {
 }
 
 void TileMotion::Awake() {
-  if (board != nullptr) board->watcher = this;
+  if (board != nullptr) board->AddWatcher(this);
 }
 
 void TileMotion::OnDestroy() {
-  if (board != nullptr && board->watcher == this) board->watcher = nullptr;
+  if (board != nullptr) board->RemoveWatcher(this);
 }
 
 TileMotion::Motion* TileMotion::Find(const Box& box) {
@@ -130,7 +130,7 @@ void TileMotion::LaidOut() {
   if (anyMoves) AudioController::PlaySFX("sfx_slide");
 }
 
-void TileMotion::Refused(Box& second, bool samePicture) {
+void TileMotion::Refused(Box& /*first*/, Box& second, bool samePicture) {
   // Another picture: the selection moves, and a soft miss says it was no pair.
   if (!samePicture) AudioController::PlaySFX("sfx_miss");
   Motion* m = Find(second);

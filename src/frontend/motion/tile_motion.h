@@ -36,7 +36,7 @@ class TileMotion : public Component, public BoardWatcher {
 
   void LaidOut() override;
   void Shuffling() override { shuffling_ = true; }
-  void Refused(Box& second, bool samePicture) override;
+  void Refused(Box& first, Box& second, bool samePicture) override;
 
   // Whether the tile's picture is still on its way to its cell or shaking.
   bool Moving(const Box& box) const;

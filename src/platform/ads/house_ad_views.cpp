@@ -142,7 +142,8 @@ void HouseAdViews::Build() {
   GameObject& badge = Object("HouseAd/VideoBadge", &videoCard, {0.0f, 100.0f}, {110.0f, 110.0f});
   AddImage(badge, look_.video, look_.video.empty() ? kStrip : kDarkText);
   badge.GetComponent<Image>()->raycastTarget = false;
-  videoText_ = AddLabel("HouseAd/VideoText", videoCard, {0.0f, -10.0f}, {kCardTextLine.width, 60.0f},
+  // Two lines, heading over text: a long tip keeps clear of the card's edges.
+  videoText_ = AddLabel("HouseAd/VideoText", videoCard, {0.0f, -14.0f}, {kCardTextLine.width, 80.0f},
                         kCardTextLine.largestFont, false)
                    .gameObject()
                    .ref();
@@ -173,7 +174,7 @@ float HouseAdViews::CardFontSize(const std::string& text, CardLine line) {
 }
 
 std::string HouseAdViews::VideoText(const HouseAdTip& tip) {
-  return GameWords().Say("{heading}: {text}", {{"heading", tip.heading}, {"text", tip.text}});
+  return tip.heading + "\n" + tip.text;
 }
 
 // In front of everything drawn so far, the scene included.

@@ -46,7 +46,7 @@ class HouseAdViews {
   static constexpr CardLine kNoteLine{260.0f, 22.0f};
   static constexpr float kCardSmallestFont = 16.0f;
   static float CardFontSize(const std::string& text, CardLine line);
-  // The video card's line: the tip's heading and text.
+  // The video card's two lines: the tip's heading over its text.
   static std::string VideoText(const HouseAdTip& tip);
 
   struct Handlers {

@@ -12,7 +12,12 @@ class HeadlessOs : public Os {
  public:
   PlatformKind Kind() const override { return kind; }
   std::string ApplicationId() const override { return applicationId; }
-  void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
+  bool OpenUrl(std::string_view url) override {
+    openedUrls.emplace_back(url);
+    return urlsOpen;
+  }
+  // Whether a handler takes the URLs (a host without a browser: false).
+  bool urlsOpen = true;
   void Quit() override { quitRequested = true; }
   void SendToBackground() override { ++sentToBackground; }
   bool SetClipboardText(std::string_view text) override {

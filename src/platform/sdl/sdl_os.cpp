@@ -4,9 +4,11 @@
 
 namespace twinpath {
 
-void SdlOs::OpenUrl(std::string_view url) {
+bool SdlOs::OpenUrl(std::string_view url) {
   const std::string text(url);
-  if (SDL_OpenURL(text.c_str()) != 0) log_.Error("Cannot open " + text + ": " + SDL_GetError());
+  if (SDL_OpenURL(text.c_str()) == 0) return true;
+  log_.Error("Cannot open " + text + ": " + SDL_GetError());
+  return false;
 }
 
 bool SdlOs::SetClipboardText(std::string_view text) {

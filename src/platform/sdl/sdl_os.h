@@ -15,7 +15,7 @@ class SdlOs : public Os {
 
   PlatformKind Kind() const override { return PlatformKind::Desktop; }
   std::string ApplicationId() const override { return "com.twinpath.game"; }
-  void OpenUrl(std::string_view url) override;
+  bool OpenUrl(std::string_view url) override;
   void Quit() override { quitRequested_ = true; }
   void SendToBackground() override { SDL_MinimizeWindow(window_); }
   bool SetClipboardText(std::string_view text) override;

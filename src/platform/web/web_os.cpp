@@ -6,7 +6,11 @@
 
 namespace twinpath {
 
-void WebOs::OpenUrl(std::string_view url) { tp_open_url(std::string(url).c_str()); }
+// The page opens a new tab; whether a blocker stopped it is not reported back.
+bool WebOs::OpenUrl(std::string_view url) {
+  tp_open_url(std::string(url).c_str());
+  return true;
+}
 
 void WebOs::Quit() {
   log_.Debug("Leaving the page");

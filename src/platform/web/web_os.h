@@ -14,7 +14,7 @@ class WebOs : public Os {
 
   PlatformKind Kind() const override { return PlatformKind::Desktop; }
   std::string ApplicationId() const override { return "com.twinpath.game"; }
-  void OpenUrl(std::string_view url) override;
+  bool OpenUrl(std::string_view url) override;
   void Quit() override;
   void SendToBackground() override { log_.Debug("A web page does not go to the background"); }
 

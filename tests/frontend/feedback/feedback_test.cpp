@@ -14,6 +14,7 @@
 #include "frontend/feedback/still_under_popups.h"
 #include "frontend/feedback/tile_looks.h"
 #include "frontend/feedback/time_bar_colour.h"
+#include "game/game_controller.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -78,25 +79,45 @@ TEST_F(FeedbackTest, PopupCardGrowsInWithAnOvershootEachTimeThePopupAppears) {
   }
 }
 
-TEST_F(FeedbackTest, ScoreLabelPunchesOnlyWhenItsNumberRises) {
+// The game's events as a test tells them: a game controller that only carries its listeners.
+// Kept inactive: it plays no game, so it runs no frames.
+GameController& EventsOnly(Engine& engine) {
+  GameObject& object = engine.CreateObject("Game");
+  object.SetActive(false);
+  return object.AddComponent<GameController>();
+}
+
+GameEvent EventWith(GameEvent::Kind kind, int score) {
+  GameEvent event;
+  event.kind = kind;
+  event.score = score;
+  return event;
+}
+
+TEST_F(FeedbackTest, ScoreLabelPunchesOnlyWhenTheGamesScoreRises) {
+  GameController& game = EventsOnly(engine);
   GameObject& object = engine.CreateObject("Score");
   Label& label = object.AddComponent<Label>();
-  label.text = "40";
+  // Whatever the label says (a translated caption, a grouped number), the events decide.
+  label.text = "Punkte: 1.230";
   ScorePunch& punch = object.AddComponent<ScorePunch>();
   punch.label = label;
-  engine.Frame(kStep);
-  EXPECT_EQ(object.localScale.x, 1.0f) << "the number shown at the start is no rise";
+  punch.game = &game;
+  engine.RunPendingAwake();
 
+  using Kind = GameEvent::Kind;
   struct Step {
     const char* name;
-    const char* text;
+    GameEvent event;
     bool punches;
   };
-  for (const Step& s : {Step{"a match adds 10", "50", true}, Step{"unchanged", "50", false},
-                        Step{"a new game starts from 0", "0", false}, Step{"not a number", "--", false},
-                        Step{"a timer bonus", "310", true}}) {
-    label.text = s.text;
-    engine.Frame(kStep);
+  for (const Step& s : {Step{"a continued game shows 40", EventWith(Kind::LevelStarted, 40), false},
+                        Step{"a match adds 10", EventWith(Kind::PairMatched, 50), true},
+                        Step{"a refused pair", EventWith(Kind::PairRefused, 50), false},
+                        Step{"an undo takes 10 back", EventWith(Kind::Undone, 40), false},
+                        Step{"a new game starts from 0", EventWith(Kind::LevelStarted, 0), false},
+                        Step{"a timer bonus", EventWith(Kind::EndingShown, 310), true}}) {
+    game.events().Tell(s.event);
     if (s.punches) {
       EXPECT_GT(object.localScale.x, 1.2f) << s.name;
     } else {
@@ -127,22 +148,35 @@ TEST_F(FeedbackTest, TimeBarTurnsAmberUnderAMinuteAndRedForTheLastTwentySeconds)
   }
 }
 
-TEST_F(FeedbackTest, ARoundButtonGreysWhileItsCountIsSpent) {
+TEST_F(FeedbackTest, ARoundButtonGreysWhileWhatItSpendsIsSpent) {
+  GameController& game = EventsOnly(engine);
   GameObject& button = engine.CreateObject("HintButton");
   Image& disc = button.AddComponent<Image>();
-  Label& count = engine.CreateObject("HintCount", &button).AddComponent<Label>();
   GreyWhenSpent& grey = button.AddComponent<GreyWhenSpent>();
-  grey.count = count;
+  grey.game = &game;
   grey.disc = disc;
+  engine.RunPendingAwake();
   struct Case {
-    const char* text;
+    const char* name;
+    GreyWhenSpent::Counter counter;
+    int count;  // hints, shuffles or undos left
+    bool canUndo;
     bool spent;
   };
-  for (const Case& c : {Case{"3", false}, Case{"0", true}, Case{"1", false}, Case{"-2", true}, Case{"", false},
-                        Case{"x", false}}) {
-    count.text = c.text;
-    engine.Frame(kStep);
-    EXPECT_EQ(disc.color, c.spent ? GreyWhenSpent::kSpent : Color{}) << "count \"" << c.text << "\"";
+  using C = GreyWhenSpent::Counter;
+  for (const Case& c : {Case{"hints left", C::Hints, 3, false, false}, Case{"no hint", C::Hints, 0, false, true},
+                        Case{"hints below zero", C::Hints, -2, false, true},
+                        Case{"shuffles left", C::Shuffles, 1, false, false},
+                        Case{"no shuffle", C::Shuffles, 0, true, true},
+                        Case{"undos and a match to take back", C::Undos, 2, true, false},
+                        Case{"undos but nothing to take back", C::Undos, 3, false, true},
+                        Case{"no undo left", C::Undos, 0, false, true}}) {
+    grey.counter = c.counter;
+    GameEvent event = EventWith(GameEvent::Kind::PairMatched, 0);
+    event.hints = event.shuffles = event.undosLeft = c.count;
+    event.canUndo = c.canUndo;
+    game.events().Tell(event);
+    EXPECT_EQ(disc.color, c.spent ? GreyWhenSpent::kSpent : Color{}) << c.name;
   }
 }
 
