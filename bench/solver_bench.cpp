@@ -101,6 +101,19 @@ bool LineClears(BoardState board, int level, const std::vector<TilePair>& moves)
   return board.tileCount() == 0;
 }
 
+// One deal's line of --each: its level, index, answer, nodes, work and a hash of its line, so that
+// two builds' runs can be compared deal by deal.
+void PrintDeal(int level, int index, const SolveResult& result) {
+  static const char* const kAnswers[] = {"clearable", "not_clearable", "unknown"};
+  std::uint64_t line = 0;
+  for (const TilePair& move : result.moves) {
+    line = (line ^ static_cast<std::uint64_t>(move.picture * 4096 + move.first * 64 + move.second)) * 0x100000001B3ULL;
+  }
+  std::printf("deal %d %d %s %llu %llu %016llx\n", level, index, kAnswers[static_cast<int>(result.answer)],
+              static_cast<unsigned long long>(result.nodes), static_cast<unsigned long long>(result.work),
+              static_cast<unsigned long long>(line));
+}
+
 struct TableOptions {
   std::uint64_t budget = 500'000;
   int deals = 200;
@@ -132,11 +145,7 @@ int PrintTable(const TableOptions& options) {
       ++counts[static_cast<int>(result.answer)];
       if (result.answer == SolveAnswer::Clearable && !LineClears(deal, level, result.moves)) ++badLines;
       if (result.answer != SolveAnswer::Unknown) decided.push_back(result.nodes);
-      if (options.each) {
-        static const char* const kAnswers[] = {"clearable", "not_clearable", "unknown"};
-        std::printf("deal %d %d %s %llu\n", level, n, kAnswers[static_cast<int>(result.answer)],
-                    static_cast<unsigned long long>(result.nodes));
-      }
+      if (options.each) PrintDeal(level, n, result);
     }
     const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / options.deals;
     std::sort(decided.begin(), decided.end());
@@ -197,11 +206,7 @@ int PrintSet(const TableOptions& options) {
         clearedNodes += static_cast<double>(result.nodes);
         if (!LineClears(deal, level, result.moves)) ++badLines;
       }
-      if (options.each) {
-        static const char* const kAnswers[] = {"clearable", "not_clearable", "unknown"};
-        std::printf("deal %d %d %s %llu\n", level, k, kAnswers[static_cast<int>(result.answer)],
-                    static_cast<unsigned long long>(result.nodes));
-      }
+      if (options.each) PrintDeal(level, k, result);
     }
     std::printf("%5d  %5zu  %9d  %13d  %7d  %20.0f  %9.0f  %9d\n", level, indices.size(), counts[0], counts[1],
                 counts[2], counts[0] > 0 ? clearedNodes / counts[0] : 0.0, allNodes, badLines);
