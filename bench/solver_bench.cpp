@@ -215,13 +215,56 @@ int PrintSet(const TableOptions& options) {
   return 0;
 }
 
+// What a unit of work costs in processor time by board size: per board (a game's, and larger ones
+// a saved record may hold), fresh deals searched within the budget under levels 1, 3 and 12, the
+// microseconds per unit spent and how far the work passed the budget at most (0 expected).
+int PrintUnits(std::uint64_t budget) {
+  struct Size {
+    int cols;
+    int rows;
+    int pictures;
+  };
+  static constexpr Size kSizes[] = {{15, 8, 30}, {16, 16, 16}, {32, 32, 16}, {32, 32, 256},
+                                    {64, 64, 1}, {64, 64, 16}, {64, 64, 256}, {64, 64, 1024}};
+  static constexpr int kLevels[] = {1, 3, 12};
+  std::printf("budget %llu units; microseconds of processor time per unit, and the most work past the budget\n",
+              static_cast<unsigned long long>(budget));
+  std::printf("board       pictures  level 1  level 3  level 12  over\n");
+  Solver solver;
+  for (const Size& size : kSizes) {
+    std::printf("%2d x %-2d     %8d", size.cols, size.rows, size.pictures);
+    std::uint64_t over = 0;
+    for (const int level : kLevels) {
+      SeededRandom random(7);
+      std::uint64_t work = 0;
+      const std::clock_t start = std::clock();
+      // Enough searches for a tenth of a second, and at least a few boards.
+      for (int n = 0; n < 4 || (std::clock() - start < CLOCKS_PER_SEC / 10 && n < 10'000); ++n) {
+        const int types = std::min(size.pictures, size.cols * size.rows / 2);
+        BoardState board = BoardState::Deal(size.rows, size.cols, types, size.pictures, random);
+        board.Shuffle(random, ShuffleOrder::Reading);
+        const SolveResult result = solver.Solve(board, level, SolveBudget{budget});
+        work += result.work;
+        over = std::max(over, result.work > budget ? result.work - budget : 0);
+      }
+      const double us = 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+      std::printf("  %7.3f", work > 0 ? us / static_cast<double>(work) : 0.0);
+    }
+    std::printf("  %4llu\n", static_cast<unsigned long long>(over));
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace twinpath
 
 int main(int argc, char** argv) {
   // --table [--budget NODES] [--deals N] [--level L] [--each]: the table instead of the benchmarks;
-  // --set FILE [--budget NODES] [--each]: only the deals the file names.
+  // --set FILE [--budget NODES] [--each]: only the deals the file names; --units [--budget UNITS]:
+  // microseconds per unit of work by board size.
   bool table = false;
+  bool units = false;
   twinpath::TableOptions options;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--table") == 0) {
@@ -232,6 +275,8 @@ int main(int argc, char** argv) {
       options.deals = std::max(1, std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) {
       options.level = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--units") == 0) {
+      units = true;
     } else if (std::strcmp(argv[i], "--each") == 0) {
       options.each = true;
     } else if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {
@@ -240,6 +285,7 @@ int main(int argc, char** argv) {
   }
   if (options.set != nullptr) return twinpath::PrintSet(options);
   if (table) return twinpath::PrintTable(options);
+  if (units) return twinpath::PrintUnits(options.budget);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

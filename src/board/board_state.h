@@ -83,6 +83,21 @@ class BoardState {
   std::vector<int> Cells() const;
   // A Zobrist hash of the cells: equal boards hash alike, kept up to date by every change.
   std::uint64_t hash() const { return hash_; }
+  // The first picture from `picture` on that has exactly two tiles left, or pictures() when none.
+  int NextFinishing(int picture) const {
+    for (int word = picture / 64, words = PictureWords(); word < words; ++word) {
+      std::uint64_t pending = twoLeft()[word];
+      if (word == picture / 64) pending &= ~std::uint64_t{0} << (picture % 64);
+      if (pending != 0) return word * 64 + std::countr_zero(pending);
+    }
+    return pictures_;
+  }
+  // How many pictures have exactly two tiles left.
+  int FinishingCount() const {
+    int count = 0;
+    for (int word = 0, words = PictureWords(); word < words; ++word) count += std::popcount(twoLeft()[word]);
+    return count;
+  }
   std::uint64_t RowMask(int y) const { return rowMasks()[y]; }
   std::uint64_t ColumnMask(int x) const { return columnMasks()[x]; }
 
@@ -123,6 +138,10 @@ class BoardState {
   // Slides the tiles by the rule of `level` (2..13; anything else changes nothing). Returns the
   // number of tiles it moved.
   int Slide(int level);
+  // The same, unless it would move more than `mostMoved` tiles: then it stops before the lane that
+  // would pass them, leaves the board part slid and returns -1. A search that pays for the tiles a
+  // slide moves checks what it can pay before it slides.
+  int SlideWithin(int level, int mostMoved);
   // The most tiles any picture has: what finding one tile in its list may cost.
   int LongestList() const;
 
@@ -193,9 +212,10 @@ class BoardState {
   // Packs the lists without room between them, so that a list can grow at the end.
   void Repack();
   // Closes up one lane against its target end (x, y), stepping (dx, dy) for `length` cells;
-  // returns the tiles moved.
-  int SlideLane(int x, int y, int dx, int dy, int length);
-  int SlideRule(int rule);
+  // returns the tiles moved. `room` is how many more may move: a lane that would pass it is left
+  // as it is and `room` becomes -1.
+  int SlideLane(int x, int y, int dx, int dy, int length, int& room);
+  int SlideRule(int rule, int& room);
   // Calls visit(pair) for every connectable pair in the order of the hint search, over the pictures
   // of kSet from picture `from` on, until visit returns false (or, with `onePicture`, until a
   // picture has had a pair). Returns the picture it stopped after, plus one.

@@ -36,6 +36,8 @@ constexpr std::uint64_t kTestsPerUnit = 200;
 // many steps of finding its moved tiles in their lists.
 constexpr std::uint64_t kCellsPerUnit = 512;
 constexpr std::uint64_t kScanStepsPerUnit = 256;
+// More tiles than any board holds: a slide's bound that never binds.
+constexpr std::uint64_t kMostMoved = std::uint64_t{BoardState::kMaxSide} * BoardState::kMaxSide;
 // Budgets beyond this are as good as none; it keeps the sums below from overflowing.
 constexpr std::uint64_t kMostWork = std::uint64_t{1} << 48;
 // Nodes of the first round of the search; each restart gets a quarter more. Many short restarts,
@@ -47,6 +49,11 @@ constexpr std::uint64_t kRestartGrowthDivisor = 4;
 // seldom. Less keeps a restart too close to the last one's order, more loses what the score knows.
 constexpr std::uint64_t kStepsPerPoint = 1024;
 constexpr std::uint64_t kDrawPoints = 16;
+// What ranking a node's matches costs, in pair tests: a match drawn for, or drawn for and scored
+// (its features read off the board), and this many of the sort's compares.
+constexpr std::uint64_t kTestsPerDrawnMove = 1;
+constexpr std::uint64_t kTestsPerScoredMove = 2;
+constexpr std::uint64_t kComparesPerTest = 4;
 
 }  // namespace
 
@@ -221,7 +228,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
           AllowTests();
           here.ListMoves(moves, &tests);
           if (tests.stopped) return OutOfWork();
-          if (!moves.empty()) Order(here, moves, seed);
+          if (!moves.empty() && !Order(here, moves, seed, tests)) return OutOfWork();
           listed[depth] = kAllListed;
         }
       }
@@ -277,7 +284,12 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
       surcharge += copyCost;
       child.RemovePair(move);
       if (child.tileCount() > 0) {
-        surcharge += static_cast<std::uint64_t>(child.Slide(level)) * longestList / kScanStepsPerUnit;
+        // The slide may move only the tiles the budget has left room to pay for.
+        const std::uint64_t room = (limit - Work() + 1) * kScanStepsPerUnit - 1;
+        const std::uint64_t mostMoved = room / longestList;
+        const int moved = child.SlideWithin(level, static_cast<int>(std::min<std::uint64_t>(mostMoved, kMostMoved)));
+        if (moved < 0) return OutOfWork();
+        surcharge += static_cast<std::uint64_t>(moved) * longestList / kScanStepsPerUnit;
         if (!forecast && Seen(child.hash() | 1)) {
           NextSeed();
           continue;
@@ -294,7 +306,16 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   }
 }
 
-void Solver::Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed) {
+bool Solver::Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed, PairTests& tests) {
+  // What ranking them costs: a draw (and a score) per match, and the sort's compares.
+  const std::uint64_t count = moves.size();
+  const std::uint64_t cost = count * (moveScore_.Weighted() ? kTestsPerScoredMove : kTestsPerDrawnMove) +
+                             count * static_cast<std::uint64_t>(std::bit_width(count)) / kComparesPerTest;
+  if (tests.made + cost > tests.limit) {
+    tests.stopped = true;
+    return false;
+  }
+  tests.made += cost;
   // Finishing a picture first: the two tiles left of it can only get harder to join. The others by
   // score; the draws come from a small xorshift, so the same seed gives the same order.
   std::uint64_t x = seed * 0x9E3779B97F4A7C15ULL + 1;
@@ -317,6 +338,7 @@ void Solver::Order(const BoardState& board, std::vector<TilePair>& moves, std::u
     return a.place < b.place;
   });
   for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = ranked_[i].move;
+  return true;
 }
 
 }  // namespace twinpath

@@ -60,8 +60,9 @@ class Solver {
 
  private:
   // Ranks the matches: finishing a picture first, then by their score (see MoveScore), each score
-  // raised by a draw from the seed, so that a restart tries close scores in another order.
-  void Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed);
+  // raised by a draw from the seed, so that a restart tries close scores in another order. Counts
+  // what it costs in `tests`; false, with nothing done, when that would pass their limit.
+  bool Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed, PairTests& tests);
   bool Seen(std::uint64_t hash) const;
   // Asks for the table's memory where `hash` would be looked up, ahead of the look-up.
   void Prefetch(std::uint64_t hash) const;
