@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "board/board_state.h"
@@ -215,9 +216,18 @@ int PrintSet(const TableOptions& options) {
   return 0;
 }
 
+// Takes half of each picture's tiles off (in pairs, at random): a board with gaps, as play leaves
+// it, where many pairs connect.
+void TakeHalfOff(BoardState& board, SeededRandom& random) {
+  for (int t = 0; t < board.pictures(); ++t) {
+    for (int gone = board.CountOf(t) / 4 * 2; gone > 0; --gone) board.RemoveTile(t, random.Range(board.CountOf(t)));
+  }
+}
+
 // What a unit of work costs in processor time by board size: per board (a game's, and larger ones
-// a saved record may hold), fresh deals searched within the budget under levels 1, 3 and 12, the
-// microseconds per unit spent and how far the work passed the budget at most (0 expected).
+// a saved record may hold; full, and with half the tiles taken off), dealt boards searched within
+// the budget under levels 1, 3 and 12, the microseconds per unit spent and how far the work passed
+// the budget at most (0 expected).
 int PrintUnits(std::uint64_t budget) {
   struct Size {
     int cols;
@@ -229,25 +239,31 @@ int PrintUnits(std::uint64_t budget) {
   static constexpr int kLevels[] = {1, 3, 12};
   std::printf("budget %llu units; microseconds of processor time per unit, and the most work past the budget\n",
               static_cast<unsigned long long>(budget));
-  std::printf("board       pictures  level 1  level 3  level 12  over\n");
+  std::printf("board              pictures  level 1  level 3  level 12  over\n");
   Solver solver;
-  for (const Size& size : kSizes) {
-    std::printf("%2d x %-2d     %8d", size.cols, size.rows, size.pictures);
+  for (int sized = 0; sized < 2 * static_cast<int>(std::size(kSizes)); ++sized) {
+    const Size& size = kSizes[sized / 2];
+    const bool half = sized % 2 == 1;
+    std::printf("%2d x %-2d %-10s %8d", size.cols, size.rows, half ? "half full" : "full", size.pictures);
     std::uint64_t over = 0;
     for (const int level : kLevels) {
       SeededRandom random(7);
       std::uint64_t work = 0;
-      const std::clock_t start = std::clock();
+      // Only the searches are timed, not the dealing.
+      std::clock_t searching = 0;
       // Enough searches for a tenth of a second, and at least a few boards.
-      for (int n = 0; n < 4 || (std::clock() - start < CLOCKS_PER_SEC / 10 && n < 10'000); ++n) {
+      for (int n = 0; n < 4 || (searching < CLOCKS_PER_SEC / 10 && n < 10'000); ++n) {
         const int types = std::min(size.pictures, size.cols * size.rows / 2);
         BoardState board = BoardState::Deal(size.rows, size.cols, types, size.pictures, random);
         board.Shuffle(random, ShuffleOrder::Reading);
+        if (half) TakeHalfOff(board, random);
+        const std::clock_t start = std::clock();
         const SolveResult result = solver.Solve(board, level, SolveBudget{budget});
+        searching += std::clock() - start;
         work += result.work;
         over = std::max(over, result.work > budget ? result.work - budget : 0);
       }
-      const double us = 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+      const double us = 1e6 * static_cast<double>(searching) / CLOCKS_PER_SEC;
       std::printf("  %7.3f", work > 0 ? us / static_cast<double>(work) : 0.0);
     }
     std::printf("  %4llu\n", static_cast<unsigned long long>(over));

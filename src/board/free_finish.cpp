@@ -1,11 +1,11 @@
 #include "board/free_finish.h"
 
+#include "board/test_costs.h"
+
 namespace twinpath {
 
 namespace {
 
-// As a long list counts a connection tried.
-constexpr std::uint64_t kTestsPerConnection = 4;
 // A picture of two tiles costs about as much to look at as this many lanes.
 constexpr int kPictureCostInLanes = 2;
 
@@ -33,6 +33,7 @@ bool Connects(const BoardState& board, Point a, Point b) {
 std::optional<TilePair> FindFreeFinish(const BoardState& board, const SleepSets& lanes, PairTests& tests) {
   // Where tiles change lanes, which tiles a match moves later depends on the order.
   if (!lanes.LanesKept()) return std::nullopt;
+  const std::uint64_t connection = TestsPerConnection(board.cols(), board.rows());
   const auto spend = [&tests](std::uint64_t cost) {
     if (tests.made + cost > tests.limit) {
       tests.stopped = true;
@@ -48,21 +49,21 @@ std::optional<TilePair> FindFreeFinish(const BoardState& board, const SleepSets&
   const bool still = lanes.LaneCount() == 0;
   if (still || kPictureCostInLanes * board.FinishingCount() < lanes.LaneCount()) {
     for (int t = board.NextFinishing(0); t < board.pictures(); t = board.NextFinishing(t + 1)) {
-      if (!spend(1)) return std::nullopt;
+      if (!spend(kTestsPerPair)) return std::nullopt;
       const Point a = board.TileAt(t, 0);
       const Point b = board.TileAt(t, 1);
       if (!still && !(lanes.Last(board, a, b) && lanes.Last(board, b, a) &&
                       (lanes.LastOfLane(board, a) || lanes.LastOfLane(board, b)))) {
         continue;
       }
-      if (!spend(kTestsPerConnection)) return std::nullopt;
+      if (!spend(connection)) return std::nullopt;
       if (Connects(board, a, b)) return TilePair{t, 0, 1};
     }
     return std::nullopt;
   }
   int best = board.pictures();
   for (int lane = 0; lane < lanes.LaneCount(); ++lane) {
-    if (!spend(1)) return std::nullopt;
+    if (!spend(kTestsPerPair)) return std::nullopt;
     Point last;
     if (!lanes.LastTile(board, lane, last)) continue;
     const int t = board.PictureAt(last);
@@ -70,7 +71,7 @@ std::optional<TilePair> FindFreeFinish(const BoardState& board, const SleepSets&
     const Point a = board.TileAt(t, 0);
     const Point b = board.TileAt(t, 1);
     if (!lanes.Last(board, a, b) || !lanes.Last(board, b, a)) continue;
-    if (!spend(kTestsPerConnection)) return std::nullopt;
+    if (!spend(connection)) return std::nullopt;
     if (Connects(board, a, b)) best = t;
   }
   if (best == board.pictures()) return std::nullopt;

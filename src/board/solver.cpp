@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "board/free_finish.h"
+#include "board/test_costs.h"
 
 namespace twinpath {
 
@@ -26,16 +27,17 @@ std::size_t DeadEndSlotsFor(std::uint64_t work) {
   while (slots < kMostDeadEndSlots && slots / 2 < work) slots *= 4;
   return slots;
 }
-// What work costs. A listing may make this many pair tests per node for free: a game's board
-// never makes more (30 pictures of at most four tiles, six pairs each), so there a unit is a node.
-constexpr std::uint64_t kFreeTestsPerNode = 180;
-// Beyond that, this many pair tests cost a unit; a connection tried in a long list counts as a
-// few tests.
-constexpr std::uint64_t kTestsPerUnit = 200;
-// A board copy costs a unit per this many cells beyond the first, and a slide a unit per this
-// many steps of finding its moved tiles in their lists.
-constexpr std::uint64_t kCellsPerUnit = 512;
-constexpr std::uint64_t kScanStepsPerUnit = 256;
+// What work costs: a unit per node, and the pair tests (see test_costs.h) beyond this many per node,
+// this many to a unit (about what a node on a game's board costs). A game's nodes make fewer on the
+// whole (some 250 to 500 each on average), so there a unit is a node.
+constexpr std::uint64_t kFreeTestsPerNode = 1200;
+constexpr std::uint64_t kTestsPerUnit = 600;
+// A game's first boards, full of tiles and matches, cost more than a unit each and its later ones
+// less: a search starts with the free tests of this many nodes in hand (never more than this share
+// of its budget), so that the first spend what the later save.
+constexpr std::uint64_t kFirstFreeNodes = 4;
+constexpr std::uint64_t kFirstFreeTests = kFirstFreeNodes * kFreeTestsPerNode;
+constexpr std::uint64_t kFirstFreeShare = 8;
 // More tiles than any board holds: a slide's bound that never binds.
 constexpr std::uint64_t kMostMoved = std::uint64_t{BoardState::kMaxSide} * BoardState::kMaxSide;
 // Budgets beyond this are as good as none; it keeps the sums below from overflowing.
@@ -49,11 +51,6 @@ constexpr std::uint64_t kRestartGrowthDivisor = 4;
 // seldom. Less keeps a restart too close to the last one's order, more loses what the score knows.
 constexpr std::uint64_t kStepsPerPoint = 1024;
 constexpr std::uint64_t kDrawPoints = 16;
-// What ranking a node's matches costs, in pair tests: a match drawn for, or drawn for and scored
-// (its features read off the board), and this many of the sort's compares.
-constexpr std::uint64_t kTestsPerDrawnMove = 1;
-constexpr std::uint64_t kTestsPerScoredMove = 2;
-constexpr std::uint64_t kComparesPerTest = 4;
 
 }  // namespace
 
@@ -109,25 +106,26 @@ void Solver::Remember(std::uint64_t hash) {
 
 SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget) {
   SolveResult result;
+  const std::uint64_t limit = std::min(budget.work, kMostWork);
   ForgetDeadEnds();
   mostSlots_ = DeadEndSlotsFor(budget.work);
   // A full table could no longer tell a free slot; past this many dead ends new ones are dropped.
   const std::size_t rememberLimit = mostSlots_ / 2;
-  // The work spent: the nodes, what copies and slides of large boards cost beyond them, and the
-  // pair tests beyond a game's share per node entered.
-  const std::uint64_t limit = std::min(budget.work, kMostWork);
-  const std::uint64_t copyCost = static_cast<std::uint64_t>(board.cols() * board.rows()) / kCellsPerUnit;
-  const std::uint64_t longestList = static_cast<std::uint64_t>(board.LongestList());
-  std::uint64_t surcharge = 0;
-  std::uint64_t freeTests = 0;
+  // The work spent: the nodes, and the pair tests beyond the free share of the nodes entered. A
+  // node's tests include its board copied and its slide's look along every lane, and each tile a
+  // slide moves with the steps of finding it in its picture's list.
+  const std::uint64_t copyTests =
+      static_cast<std::uint64_t>(board.cols() * board.rows()) / kCellsPerTest + static_cast<std::uint64_t>(board.cols() + board.rows());
+  const std::uint64_t movedTileTests = kTestsPerMovedTile + static_cast<std::uint64_t>(board.LongestList()) * kTestsPerScanStep;
+  std::uint64_t freeTests = std::min(kFirstFreeTests, limit * kTestsPerUnit / kFirstFreeShare);
   PairTests tests;
   const auto Work = [&] {
     const std::uint64_t extraTests = tests.made > freeTests ? tests.made - freeTests : 0;
-    return result.nodes + surcharge + extraTests / kTestsPerUnit;
+    return result.nodes + extraTests / kTestsPerUnit;
   };
-  // A listing may make the tests that the budget has left room for.
+  // Listings, rankings, sleep sets, copies and slides may make the tests the budget has room for.
   const auto AllowTests = [&] {
-    const std::uint64_t spent = result.nodes + surcharge;
+    const std::uint64_t spent = result.nodes;
     tests.limit = freeTests + (limit > spent ? limit - spent : 0) * kTestsPerUnit;
   };
   const auto OutOfWork = [&] {
@@ -252,7 +250,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         continue;
       }
       const std::uint64_t work = Work();
-      if (work + 1 + copyCost > limit) return OutOfWork();
+      if (work + 1 > limit) return OutOfWork();
       if (work >= roundEnd) {
         cutOff = true;
         break;
@@ -280,16 +278,18 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         }
       }
       BoardState& child = boards_[depth + 1];
+      AllowTests();
+      if (tests.made + copyTests > tests.limit) return OutOfWork();
+      tests.made += copyTests;
       child = here;
-      surcharge += copyCost;
       child.RemovePair(move);
       if (child.tileCount() > 0) {
         // The slide may move only the tiles the budget has left room to pay for.
-        const std::uint64_t room = (limit - Work() + 1) * kScanStepsPerUnit - 1;
-        const std::uint64_t mostMoved = room / longestList;
+        AllowTests();
+        const std::uint64_t mostMoved = (tests.limit - tests.made) / movedTileTests;
         const int moved = child.SlideWithin(level, static_cast<int>(std::min<std::uint64_t>(mostMoved, kMostMoved)));
         if (moved < 0) return OutOfWork();
-        surcharge += static_cast<std::uint64_t>(moved) * longestList / kScanStepsPerUnit;
+        tests.made += static_cast<std::uint64_t>(moved) * movedTileTests;
         if (!forecast && Seen(child.hash() | 1)) {
           NextSeed();
           continue;
@@ -310,7 +310,7 @@ bool Solver::Order(const BoardState& board, std::vector<TilePair>& moves, std::u
   // What ranking them costs: a draw (and a score) per match, and the sort's compares.
   const std::uint64_t count = moves.size();
   const std::uint64_t cost = count * (moveScore_.Weighted() ? kTestsPerScoredMove : kTestsPerDrawnMove) +
-                             count * static_cast<std::uint64_t>(std::bit_width(count)) / kComparesPerTest;
+                             count * static_cast<std::uint64_t>(std::bit_width(count)) * kTestsPerCompare;
   if (tests.made + cost > tests.limit) {
     tests.stopped = true;
     return false;
