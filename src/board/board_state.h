@@ -83,21 +83,6 @@ class BoardState {
   std::vector<int> Cells() const;
   // A Zobrist hash of the cells: equal boards hash alike, kept up to date by every change.
   std::uint64_t hash() const { return hash_; }
-  // The first picture from `picture` on that has exactly two tiles left, or pictures() when none.
-  int NextFinishing(int picture) const {
-    for (int word = picture / 64, words = PictureWords(); word < words; ++word) {
-      std::uint64_t pending = twoLeft()[word];
-      if (word == picture / 64) pending &= ~std::uint64_t{0} << (picture % 64);
-      if (pending != 0) return word * 64 + std::countr_zero(pending);
-    }
-    return pictures_;
-  }
-  // How many pictures have exactly two tiles left.
-  int FinishingCount() const {
-    int count = 0;
-    for (int word = 0, words = PictureWords(); word < words; ++word) count += std::popcount(twoLeft()[word]);
-    return count;
-  }
   std::uint64_t RowMask(int y) const { return rowMasks()[y]; }
   std::uint64_t ColumnMask(int x) const { return columnMasks()[x]; }
 

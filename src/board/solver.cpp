@@ -210,24 +210,30 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         aheadAt[depth] = kNoneAhead;
         freeTests += kFreeTestsPerNode;
         const std::uint64_t seed = NextSeed();
-        std::optional<TilePair> free;
-        if (sleeping && sleepSets_.LanesKept() && (depth > 0 || sleepSets_.TopClosed())) {
-          AllowTests();
-          free = FindFreeFinish(here, sleepSets_, tests);
-          if (tests.stopped) return OutOfWork();
-        }
-        if (free) {
-          // The one match worth trying here (see FindFreeFinish).
-          moves.push_back(*free);
-          listed[depth] = kAllListed;
-        } else if (seed == 0 && !moveScore_.Weighted()) {
+        const bool freeFinishing = sleeping && sleepSets_.LanesKept() && (depth > 0 || sleepSets_.TopClosed());
+        const bool lazy = seed == 0 && !moveScore_.Weighted();
+        AllowTests();
+        if (lazy && freeFinishing) {
+          // The finishing matches all at once (the order they are tried in stays), so that a free
+          // one among them is seen.
+          here.ListMovesFrom(0, BoardState::MoveGroup::Finishing, false, moves, &tests);
+          listed[depth] = 2;
+        } else if (lazy) {
           listed[depth] = 0;
         } else {
-          AllowTests();
           here.ListMoves(moves, &tests);
-          if (tests.stopped) return OutOfWork();
-          if (!moves.empty() && !Order(here, moves, seed, tests)) return OutOfWork();
           listed[depth] = kAllListed;
+        }
+        if (tests.stopped) return OutOfWork();
+        const std::optional<TilePair> free =
+            freeFinishing ? FreeFinishAmong(here, sleepSets_, moves, tests) : std::nullopt;
+        if (tests.stopped) return OutOfWork();
+        if (free) {
+          // The one match worth trying here (see FindFreeFinish).
+          moves.assign(1, *free);
+          listed[depth] = kAllListed;
+        } else if (!lazy && !moves.empty() && !Order(here, moves, seed, tests)) {
+          return OutOfWork();
         }
       }
       std::vector<TilePair>& moves = moves_[depth];
