@@ -4,12 +4,13 @@
 
 namespace twinpath {
 
-std::optional<TilePair> FreeFinishAmong(const BoardState& board, const SleepSets& lanes,
-                                        const std::vector<TilePair>& moves, PairTests& tests) {
+std::optional<TilePair> FreeFinishAmong(const BoardState& board, const SleepSets& lanes, const TilePair* first,
+                                        const TilePair* last, PairTests& tests) {
   // Where tiles change lanes, which tiles a match moves later depends on the order.
   if (!lanes.LanesKept()) return std::nullopt;
   const bool still = lanes.LaneCount() == 0;
-  for (const TilePair& move : moves) {
+  for (; first != last; ++first) {
+    const TilePair& move = *first;
     if (board.CountOf(move.picture) != 2) continue;
     if (tests.made + kTestsPerPair > tests.limit) {
       tests.stopped = true;
@@ -34,7 +35,7 @@ std::optional<TilePair> FindFreeFinish(const BoardState& board, const SleepSets&
   std::vector<TilePair> finishing;
   board.ListMovesFrom(0, BoardState::MoveGroup::Finishing, false, finishing, &tests);
   if (tests.stopped) return std::nullopt;
-  return FreeFinishAmong(board, lanes, finishing, tests);
+  return FreeFinishAmong(board, lanes, finishing.data(), finishing.data() + finishing.size(), tests);
 }
 
 }  // namespace twinpath

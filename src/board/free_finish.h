@@ -21,10 +21,10 @@ namespace twinpath {
 // `tests`, and a pair test for each looked at; a search that would pass the limit stops before, as
 // ListMoves does.
 std::optional<TilePair> FindFreeFinish(const BoardState& board, const SleepSets& lanes, PairTests& tests);
-// The same pair, found among `moves`, the board's matches as ListMoves gives them (all of them, or
-// at least those of the pictures of two tiles, in its order): a search that lists them anyway
-// needs no connection tried again.
-std::optional<TilePair> FreeFinishAmong(const BoardState& board, const SleepSets& lanes,
-                                        const std::vector<TilePair>& moves, PairTests& tests);
+// The same pair, found among the board's matches [first, last) as ListMoves gives them (those of
+// the pictures of two tiles at least, in its order, from the first picture on or on from the
+// pictures already looked at): a search that lists them anyway tries no connection twice.
+std::optional<TilePair> FreeFinishAmong(const BoardState& board, const SleepSets& lanes, const TilePair* first,
+                                        const TilePair* last, PairTests& tests);
 
 }  // namespace twinpath

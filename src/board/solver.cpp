@@ -213,27 +213,36 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         const bool freeFinishing = sleeping && sleepSets_.LanesKept() && (depth > 0 || sleepSets_.TopClosed());
         const bool lazy = seed == 0 && !moveScore_.Weighted();
         AllowTests();
-        if (lazy && freeFinishing) {
-          // The finishing matches all at once (the order they are tried in stays), so that a free
-          // one among them is seen.
-          here.ListMovesFrom(0, BoardState::MoveGroup::Finishing, false, moves, &tests);
-          listed[depth] = 2;
+        // A lazy listing takes the finishing matches first anyway: a picture at a time, until one
+        // is free (see FindFreeFinish), the one match worth trying here. A whole listing finds a
+        // free one among all its matches (most boards have none, and the listing costs less in one
+        // go).
+        if (freeFinishing && lazy) {
+          std::optional<TilePair> free;
+          for (int picture = 0; !free && picture < here.pictures();) {
+            const std::size_t listedBefore = moves.size();
+            picture = here.ListMovesFrom(picture, BoardState::MoveGroup::Finishing, true, moves, &tests);
+            if (tests.stopped) return OutOfWork();
+            free = FreeFinishAmong(here, sleepSets_, moves.data() + listedBefore, moves.data() + moves.size(), tests);
+            if (tests.stopped) return OutOfWork();
+          }
+          if (free) moves.assign(1, *free);
+          listed[depth] = free ? kAllListed : 2;
         } else if (lazy) {
           listed[depth] = 0;
         } else {
           here.ListMoves(moves, &tests);
+          if (tests.stopped) return OutOfWork();
           listed[depth] = kAllListed;
-        }
-        if (tests.stopped) return OutOfWork();
-        const std::optional<TilePair> free =
-            freeFinishing ? FreeFinishAmong(here, sleepSets_, moves, tests) : std::nullopt;
-        if (tests.stopped) return OutOfWork();
-        if (free) {
-          // The one match worth trying here (see FindFreeFinish).
-          moves.assign(1, *free);
-          listed[depth] = kAllListed;
-        } else if (!lazy && !moves.empty() && !Order(here, moves, seed, tests)) {
-          return OutOfWork();
+          const std::optional<TilePair> free =
+              freeFinishing ? FreeFinishAmong(here, sleepSets_, moves.data(), moves.data() + moves.size(), tests)
+                            : std::nullopt;
+          if (tests.stopped) return OutOfWork();
+          if (free) {
+            moves.assign(1, *free);
+          } else if (moves.size() > 1 && !Order(here, moves, seed, tests)) {
+            return OutOfWork();
+          }
         }
       }
       std::vector<TilePair>& moves = moves_[depth];
