@@ -41,16 +41,7 @@ void BM_SolverNodes(benchmark::State& state) {
   }
   state.counters["nodes_per_second"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SolverNodes)
-    ->Name("Solver/nodes")
-    ->Arg(1)
-    ->Arg(3)
-    ->Arg(5)
-    ->Arg(8)
-    ->Arg(9)
-    ->Arg(12)
-    ->Arg(13)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolverNodes)->Name("Solver/nodes")->DenseRange(1, 13)->Unit(benchmark::kMillisecond);
 
 // Boards the model accepts but no game deals: 64 x 64 cells of range(0) pictures (a saved record
 // may hold one), where a picture's listing makes thousands of pair tests and a slide moves long
