@@ -26,9 +26,9 @@ enum class SolveAnswer {
 // (`solver_bench --units`). Nothing is timed: the same board and budget give the same answer, the
 // same line and the same count on every machine and in every build. A match passed over because
 // its board is known to be a dead end by another order is no node. On this game's board a search
-// does about 1.5 million units a second in an optimised build under one rule (nearly every unit a
-// board made and listed) and 2 to 3 million under two rules (more units are boards found in the
-// table).
+// does about 1.7 to 2.3 million units a second in an optimised build under one rule (nearly every
+// unit a board made and listed) and 2.5 to 3 million under two rules (more units are boards found
+// in the table).
 struct SolveBudget {
   std::uint64_t work = 500'000;
 };
