@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "board/board_state.h"
@@ -40,16 +41,7 @@ void BM_SolverNodes(benchmark::State& state) {
   }
   state.counters["nodes_per_second"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SolverNodes)
-    ->Name("Solver/nodes")
-    ->Arg(1)
-    ->Arg(3)
-    ->Arg(5)
-    ->Arg(8)
-    ->Arg(9)
-    ->Arg(12)
-    ->Arg(13)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolverNodes)->Name("Solver/nodes")->DenseRange(1, 13)->Unit(benchmark::kMillisecond);
 
 // Boards the model accepts but no game deals: 64 x 64 cells of range(0) pictures (a saved record
 // may hold one), where a picture's listing makes thousands of pair tests and a slide moves long
@@ -101,6 +93,19 @@ bool LineClears(BoardState board, int level, const std::vector<TilePair>& moves)
   return board.tileCount() == 0;
 }
 
+// One deal's line of --each: its level, index, answer, nodes, work and a hash of its line, so that
+// two builds' runs can be compared deal by deal.
+void PrintDeal(int level, int index, const SolveResult& result) {
+  static const char* const kAnswers[] = {"clearable", "not_clearable", "unknown"};
+  std::uint64_t line = 0;
+  for (const TilePair& move : result.moves) {
+    line = (line ^ static_cast<std::uint64_t>(move.picture * 4096 + move.first * 64 + move.second)) * 0x100000001B3ULL;
+  }
+  std::printf("deal %d %d %s %llu %llu %016llx\n", level, index, kAnswers[static_cast<int>(result.answer)],
+              static_cast<unsigned long long>(result.nodes), static_cast<unsigned long long>(result.work),
+              static_cast<unsigned long long>(line));
+}
+
 struct TableOptions {
   std::uint64_t budget = 500'000;
   int deals = 200;
@@ -132,11 +137,7 @@ int PrintTable(const TableOptions& options) {
       ++counts[static_cast<int>(result.answer)];
       if (result.answer == SolveAnswer::Clearable && !LineClears(deal, level, result.moves)) ++badLines;
       if (result.answer != SolveAnswer::Unknown) decided.push_back(result.nodes);
-      if (options.each) {
-        static const char* const kAnswers[] = {"clearable", "not_clearable", "unknown"};
-        std::printf("deal %d %d %s %llu\n", level, n, kAnswers[static_cast<int>(result.answer)],
-                    static_cast<unsigned long long>(result.nodes));
-      }
+      if (options.each) PrintDeal(level, n, result);
     }
     const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / options.deals;
     std::sort(decided.begin(), decided.end());
@@ -197,14 +198,66 @@ int PrintSet(const TableOptions& options) {
         clearedNodes += static_cast<double>(result.nodes);
         if (!LineClears(deal, level, result.moves)) ++badLines;
       }
-      if (options.each) {
-        static const char* const kAnswers[] = {"clearable", "not_clearable", "unknown"};
-        std::printf("deal %d %d %s %llu\n", level, k, kAnswers[static_cast<int>(result.answer)],
-                    static_cast<unsigned long long>(result.nodes));
-      }
+      if (options.each) PrintDeal(level, k, result);
     }
     std::printf("%5d  %5zu  %9d  %13d  %7d  %20.0f  %9.0f  %9d\n", level, indices.size(), counts[0], counts[1],
                 counts[2], counts[0] > 0 ? clearedNodes / counts[0] : 0.0, allNodes, badLines);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+// Takes half of each picture's tiles off (in pairs, at random): a board with gaps, as play leaves
+// it, where many pairs connect.
+void TakeHalfOff(BoardState& board, SeededRandom& random) {
+  for (int t = 0; t < board.pictures(); ++t) {
+    for (int gone = board.CountOf(t) / 4 * 2; gone > 0; --gone) board.RemoveTile(t, random.Range(board.CountOf(t)));
+  }
+}
+
+// What a unit of work costs in processor time by board size: per board (a game's, and larger ones
+// a saved record may hold; full, and with half the tiles taken off), dealt boards searched within
+// the budget under levels 1, 3 and 12, the microseconds per unit spent and how far the work passed
+// the budget at most (0 expected).
+int PrintUnits(std::uint64_t budget) {
+  struct Size {
+    int cols;
+    int rows;
+    int pictures;
+  };
+  static constexpr Size kSizes[] = {{15, 8, 30}, {16, 16, 16}, {32, 32, 16}, {32, 32, 256},
+                                    {64, 64, 1}, {64, 64, 16}, {64, 64, 256}, {64, 64, 1024}};
+  static constexpr int kLevels[] = {1, 3, 12};
+  std::printf("budget %llu units; microseconds of processor time per unit, and the most work past the budget\n",
+              static_cast<unsigned long long>(budget));
+  std::printf("board              pictures  level 1  level 3  level 12  over\n");
+  Solver solver;
+  for (int sized = 0; sized < 2 * static_cast<int>(std::size(kSizes)); ++sized) {
+    const Size& size = kSizes[sized / 2];
+    const bool half = sized % 2 == 1;
+    std::printf("%2d x %-2d %-10s %8d", size.cols, size.rows, half ? "half full" : "full", size.pictures);
+    std::uint64_t over = 0;
+    for (const int level : kLevels) {
+      SeededRandom random(7);
+      std::uint64_t work = 0;
+      // Only the searches are timed, not the dealing.
+      std::clock_t searching = 0;
+      // Enough searches for a tenth of a second, and at least a few boards.
+      for (int n = 0; n < 4 || (searching < CLOCKS_PER_SEC / 10 && n < 10'000); ++n) {
+        const int types = std::min(size.pictures, size.cols * size.rows / 2);
+        BoardState board = BoardState::Deal(size.rows, size.cols, types, size.pictures, random);
+        board.Shuffle(random, ShuffleOrder::Reading);
+        if (half) TakeHalfOff(board, random);
+        const std::clock_t start = std::clock();
+        const SolveResult result = solver.Solve(board, level, SolveBudget{budget});
+        searching += std::clock() - start;
+        work += result.work;
+        over = std::max(over, result.work > budget ? result.work - budget : 0);
+      }
+      const double us = 1e6 * static_cast<double>(searching) / CLOCKS_PER_SEC;
+      std::printf("  %7.3f", work > 0 ? us / static_cast<double>(work) : 0.0);
+    }
+    std::printf("  %4llu\n", static_cast<unsigned long long>(over));
     std::fflush(stdout);
   }
   return 0;
@@ -215,8 +268,10 @@ int PrintSet(const TableOptions& options) {
 
 int main(int argc, char** argv) {
   // --table [--budget NODES] [--deals N] [--level L] [--each]: the table instead of the benchmarks;
-  // --set FILE [--budget NODES] [--each]: only the deals the file names.
+  // --set FILE [--budget NODES] [--each]: only the deals the file names; --units [--budget UNITS]:
+  // microseconds per unit of work by board size.
   bool table = false;
+  bool units = false;
   twinpath::TableOptions options;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--table") == 0) {
@@ -227,6 +282,8 @@ int main(int argc, char** argv) {
       options.deals = std::max(1, std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) {
       options.level = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--units") == 0) {
+      units = true;
     } else if (std::strcmp(argv[i], "--each") == 0) {
       options.each = true;
     } else if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {
@@ -235,6 +292,7 @@ int main(int argc, char** argv) {
   }
   if (options.set != nullptr) return twinpath::PrintSet(options);
   if (table) return twinpath::PrintTable(options);
+  if (units) return twinpath::PrintUnits(options.budget);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -123,6 +123,10 @@ class BoardState {
   // Slides the tiles by the rule of `level` (2..13; anything else changes nothing). Returns the
   // number of tiles it moved.
   int Slide(int level);
+  // The same, unless it would move more than `mostMoved` tiles: then it stops before the lane that
+  // would pass them, leaves the board part slid and returns -1. A search that pays for the tiles a
+  // slide moves checks what it can pay before it slides.
+  int SlideWithin(int level, int mostMoved);
   // The most tiles any picture has: what finding one tile in its list may cost.
   int LongestList() const;
 
@@ -195,9 +199,10 @@ class BoardState {
   // Packs the lists without room between them, so that a list can grow at the end.
   void Repack();
   // Closes up one lane against its target end (x, y), stepping (dx, dy) for `length` cells;
-  // returns the tiles moved.
-  int SlideLane(int x, int y, int dx, int dy, int length);
-  int SlideRule(int rule);
+  // returns the tiles moved. `room` is how many more may move: a lane that would pass it is left
+  // as it is and `room` becomes -1.
+  int SlideLane(int x, int y, int dx, int dy, int length, int& room);
+  int SlideRule(int rule, int& room);
   // Calls visit(pair) for every connectable pair in the order of the hint search, over the pictures
   // of kSet from picture `from` on, until visit returns false (or, with `onePicture`, until a
   // picture has had a pair). Returns the picture it stopped after, plus one.

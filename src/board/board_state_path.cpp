@@ -14,6 +14,7 @@
 #endif
 
 #include "board/board_state.h"
+#include "board/test_costs.h"
 
 namespace twinpath {
 
@@ -308,6 +309,7 @@ int BoardState::ForEachMove(Visit visit, int from, bool onePicture, PairTests* t
   const Spot* spots = this->spots();
   const Mask* rows = rowMasks();
   const Mask* columns = columnMasks();
+  const std::uint64_t connection = TestsPerConnection(cols_, rows_);
   // Tiles with a free neighbour (the ring counts as free), row by row. Any path leaves a tile
   // through a neighbour, so two tiles that are not neighbours connect only when both have one.
   Mask exposed[kMaxSide];
@@ -356,13 +358,17 @@ int BoardState::ForEachMove(Visit visit, int from, bool onePicture, PairTests* t
       // The last two tiles of a picture: neighbours, or both open and joined.
       // Both open-tile tests are made, so that one branch decides whether the pair is a candidate.
       const bool near = Neighbours(packed(0), packed(1)) != 0;
-      if (!spend(1)) return false;
-      if ((near | (static_cast<int>(isOpen(0)) & static_cast<int>(isOpen(1)))) && (near || connects(0, 1)) && !take(0, 1)) return false;
+      const bool joinTried = !near && isOpen(0) && isOpen(1);
+      if (!spend(joinTried ? kTestsPerPicture + connection : kTestsPerPicture)) return false;
+      if ((near || joinTried) && (near || connects(0, 1)) && !take(0, 1)) return false;
     } else if (n > kShortList) {
+      // A pair looked at is a test, and a connection tried between two open tiles costs more.
+      std::uint64_t openAfter = 0;  // open tiles after the i-th
+      for (int i = 1; i < n; ++i) openAfter += static_cast<std::uint64_t>(isOpen(i));
       for (int i = 0; i + 1 < n; ++i) {
-        // A pair looked at is a test; a connection tried costs as much as a few more.
-        constexpr std::uint64_t kTestsPerConnection = 4;
-        if (!spend(static_cast<std::uint64_t>(n - i - 1) * (isOpen(i) ? kTestsPerConnection : 1))) return false;
+        const std::uint64_t connections = isOpen(i) ? openAfter : 0;
+        if (!spend(static_cast<std::uint64_t>(n - i - 1) * kTestsPerPair + connections * connection)) return false;
+        openAfter -= static_cast<std::uint64_t>(isOpen(i + 1));
         for (int j = i + 1; j < n; ++j) {
           if ((Neighbours(packed(i), packed(j)) != 0 || (isOpen(i) && isOpen(j) && connects(i, j))) &&
               !take(i, j)) {
@@ -391,10 +397,13 @@ int BoardState::ForEachMove(Visit visit, int from, bool onePicture, PairTests* t
         near = NeighbourPairs(kPairTables[n], places);
       }
       std::uint32_t candidates = kOpenPairs[n][open] | near;
-      // A short count of few bits (std::popcount would be a library call without a popcount instruction).
+      // A short count of few bits (std::popcount would be a library call without a popcount
+      // instruction). A candidate is a test, one that is no neighbour pair a connection tried too.
       std::uint64_t tried = 0;
-      for (std::uint32_t c = candidates; c != 0; c &= c - 1) ++tried;
-      if (!spend(tried)) return false;
+      for (std::uint32_t c = candidates & ~near; c != 0; c &= c - 1) ++tried;
+      std::uint64_t nearTried = 0;
+      for (std::uint32_t c = candidates & near; c != 0; c &= c - 1) ++nearTried;
+      if (!spend(kTestsPerPicture + (nearTried + tried) * kTestsPerPair + tried * connection)) return false;
       const PairTable& table = kPairTables[n];
       while (candidates != 0) {
         const int k = std::countr_zero(candidates);

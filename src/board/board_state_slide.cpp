@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 #include "board/board_state.h"
 #include "board/cell_key.h"
@@ -36,7 +37,7 @@ inline Mask OpenLanes(const Mask* cross, int laneFrom, int laneTo, int start, in
 
 }  // namespace
 
-int BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
+int BoardState::SlideLane(int x, int y, int dx, int dy, int length, int& room) {
   // Walking from the target end, every tile moves into the first free cell behind the tiles
   // already placed: they close up in the order they had, each moving at most once. The lane's
   // tiles are read off its mask, nearest to the target end first; those already against it stay.
@@ -50,6 +51,15 @@ int BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
   int free = step > 0 ? std::countr_one(tiles) : std::countl_one(tiles << (64 - length));
   tiles &= step > 0 ? ~Bits(0, free - 1) : ~Bits(length - free, length - 1);
   if (tiles == 0) return 0;
+  // A lane moves at most 64 tiles: only a room smaller than that needs them counted first.
+  if (room < 64) {
+    int count = 0;
+    for (Mask t = tiles; t != 0; t &= t - 1) ++count;
+    if (count > room) {
+      room = -1;
+      return 0;
+    }
+  }
   // Each tile moves its bit in the masks across the lane; the lane's own mask is set once at the
   // end, and the hash takes each tile's two keys.
   std::int16_t* cells = this->cells();
@@ -77,10 +87,11 @@ int BoardState::SlideLane(int x, int y, int dx, int dy, int length) {
   // The lane's tiles now fill its first `free` cells from the end.
   Mask& own = alongRow ? rowMasks()[y] : columnMasks()[x];
   own = (own & ~Bits(start, start + length - 1)) | (step > 0 ? Bits(at, at + free - 1) : Bits(at - free + 1, at));
+  room -= moved;
   return moved;
 }
 
-int BoardState::SlideRule(int rule) {
+int BoardState::SlideRule(int rule, int& room) {
   int moved = 0;
   const Mask* rows = rowMasks();
   const Mask* columns = columnMasks();
@@ -90,14 +101,14 @@ int BoardState::SlideRule(int rule) {
     const Mask* cross = group.alongRow ? columns : rows;
     Mask open = group.towardLow ? OpenLanes<true>(cross, group.from, group.to, group.start, group.length)
                                 : OpenLanes<false>(cross, group.from, group.to, group.start, group.length);
-    for (; open != 0; open &= open - 1) {
+    for (; open != 0 && room >= 0; open &= open - 1) {
       const int line = std::countr_zero(open);
       const int end = group.towardLow ? group.start : group.start + group.length - 1;
       const int step = group.towardLow ? 1 : -1;
       if (group.alongRow) {
-        moved += SlideLane(end, line, step, 0, group.length);
+        moved += SlideLane(end, line, step, 0, group.length, room);
       } else {
-        moved += SlideLane(line, end, 0, step, group.length);
+        moved += SlideLane(line, end, 0, step, group.length, room);
       }
     }
   };
@@ -122,11 +133,14 @@ int BoardState::SlideRule(int rule) {
   return moved;
 }
 
-int BoardState::Slide(int level) {
+int BoardState::Slide(int level) { return SlideWithin(level, std::numeric_limits<int>::max()); }
+
+int BoardState::SlideWithin(int level, int mostMoved) {
   const LevelRules rules = RulesOf(level);
   int moved = 0;
-  for (int k = 0; k < rules.count; ++k) moved += SlideRule(rules.rules[k]);
-  return moved;
+  int room = mostMoved;
+  for (int k = 0; k < rules.count && room >= 0; ++k) moved += SlideRule(rules.rules[k], room);
+  return room < 0 ? -1 : moved;
 }
 
 }  // namespace twinpath

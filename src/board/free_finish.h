@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "board/board_state.h"
 #include "board/sleep_sets.h"
@@ -16,9 +17,14 @@ namespace twinpath {
 // this match, and a search need try no other match here.
 //
 // Of several such pairs, the one of the first picture. For a board closed up under the rule of the
-// level `lanes` was prepared for. Each lane (or, where no tile moves, each picture of two tiles)
-// looked at costs a pair test, each connection tried a few; a search that would pass the limit
-// stops before, as ListMoves does.
+// level `lanes` was prepared for. What the listing of the pictures of two tiles costs is counted in
+// `tests`, and a pair test for each looked at; a search that would pass the limit stops before, as
+// ListMoves does.
 std::optional<TilePair> FindFreeFinish(const BoardState& board, const SleepSets& lanes, PairTests& tests);
+// The same pair, found among the board's matches [first, last) as ListMoves gives them (those of
+// the pictures of two tiles at least, in its order, from the first picture on or on from the
+// pictures already looked at): a search that lists them anyway tries no connection twice.
+std::optional<TilePair> FreeFinishAmong(const BoardState& board, const SleepSets& lanes, const TilePair* first,
+                                        const TilePair* last, PairTests& tests);
 
 }  // namespace twinpath

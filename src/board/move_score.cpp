@@ -88,6 +88,28 @@ MoveFeatures MoveScore::Features(const BoardState& board, const TilePair& move) 
   return f;
 }
 
+int MoveScore::Score(const BoardState& board, const TilePair& move) const {
+  const Point a = board.TileAt(move.picture, move.first);
+  const Point b = board.TileAt(move.picture, move.second);
+  const LaneMap::Place& pa = lanes_.PlaceOf(a);
+  const LaneMap::Place& pb = lanes_.PlaceOf(b);
+  const bool adjacent = std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1;
+  const MoveWeights& w = weights_;
+  int penalty = w.adjacent * static_cast<int>(adjacent);
+  // Only under one rule can a pair be joined for ever; it then needs both tiles on one edge.
+  if (w.joinedForEver != 0 && rules_ <= 1 && (EdgesOf(board, a) & EdgesOf(board, b)) != 0) {
+    penalty += w.joinedForEver * static_cast<int>((EdgesKept(board, a) & EdgesKept(board, b)) != 0);
+  }
+  const auto behind = [&](const LaneMap::Place& place) {
+    return place.lane < 0 ? 0 : std::max(0, LaneMap::TilesIn(board, lanes_.lane(place.lane)) - 1 - place.fromEnd);
+  };
+  const int behindA = behind(pa);
+  const int behindB = behind(pb);
+  penalty += w.fewerBehind * std::min(behindA, behindB) + w.moreBehind * std::max(behindA, behindB) +
+             w.nearerEnd * std::min(pa.fromEnd, pb.fromEnd) + w.fartherEnd * std::max(pa.fromEnd, pb.fromEnd);
+  return -penalty;
+}
+
 int MoveScore::Score(const MoveFeatures& f) const {
   const MoveWeights& w = weights_;
   return -(w.adjacent * f.adjacent + w.joinedForEver * f.joinedForEver + w.fewerBehind * f.fewerBehind +

@@ -50,7 +50,9 @@ class MoveScore {
   MoveFeatures Features(const BoardState& board, const TilePair& move) const;
   // What the level's weights make of a match's features.
   int Score(const MoveFeatures& features) const;
-  int Score(const BoardState& board, const TilePair& move) const { return Score(Features(board, move)); }
+  // Score(Features(board, move)), read straight off the board: the search scores every match of
+  // every board it ranks.
+  int Score(const BoardState& board, const TilePair& move) const;
 
  private:
   // The edges of the board (bits: top, bottom, left, right) the tile on `p` stays on for ever.

@@ -5,6 +5,7 @@
 
 #include "board/quarter_zones.h"
 #include "board/slide_lanes.h"
+#include "board/test_costs.h"
 
 namespace twinpath {
 
@@ -72,7 +73,6 @@ bool SleepSets::StillAMatch(const BoardState& board, const TilePair& sleeper, co
     };
     if (apartOrStill()) return true;
     // Tiles that move: the pairs still pass each other when their zones do not meet.
-    constexpr std::uint64_t kTestsPerZones = 4;
     if (tests.made + kTestsPerZones > tests.limit) {
       tests.stopped = true;
       return false;
@@ -96,12 +96,12 @@ bool SleepSets::StillAMatch(const BoardState& board, const TilePair& sleeper, co
   }
   if (!moves) return true;
   // The cells that become empty: the last ones of the sleeper's lanes.
-  constexpr std::uint64_t kTestsPerConnection = 4;
-  if (tests.made + kTestsPerConnection > tests.limit) {
+  const std::uint64_t connection = TestsPerChangedConnection(cols_, rows_);
+  if (tests.made + connection > tests.limit) {
     tests.stopped = true;
     return false;
   }
-  tests.made += kTestsPerConnection;
+  tests.made += connection;
   const LaneMap::Lane& first = lanes_.lane(s[0].lane);
   const LaneMap::Lane& second = lanes_.lane(s[1].lane);
   const int n0 = LaneMap::TilesIn(board, first);
@@ -115,7 +115,8 @@ void SleepSets::PutToSleep(std::size_t depth, const BoardState& board, const Til
                            const TilePair& entered, PairTests& tests) {
   Clear(depth + 1);
   if (depth == 0 && !topClosed_) return;
-  const std::uint64_t looked = static_cast<std::uint64_t>(counts_[depth]) + count + words_;
+  const std::uint64_t looked =
+      (static_cast<std::uint64_t>(counts_[depth]) + count) * kTestsPerSleeper + words_ * kTestsPerPair;
   if (tests.made + looked > tests.limit) {
     tests.stopped = true;
     return;

@@ -92,6 +92,13 @@ class SleepSets {
     at = lanes_.PointAt(l, n - 1);
     return true;
   }
+  // Whether the tile on `p` lies in a lane and no tile stands behind it there.
+  bool LastOfLane(const BoardState& board, Point p) const {
+    const int cell = lanes_.CellIndex(p);
+    if (lanes_.PlaceAt(cell).lane < 0) return false;
+    const int behind = lanes_.Behind(cell);
+    return behind < 0 || !board.IsOccupied(Point(behind % cols_, behind / cols_));
+  }
   // Whether taking off the tile on `p` moves no tile but the one on `partner`: none stands behind it
   // in its lane.
   bool Last(const BoardState& board, Point p, Point partner) const {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "board/free_finish.h"
+#include "board/test_costs.h"
 
 namespace twinpath {
 
@@ -26,16 +27,19 @@ std::size_t DeadEndSlotsFor(std::uint64_t work) {
   while (slots < kMostDeadEndSlots && slots / 2 < work) slots *= 4;
   return slots;
 }
-// What work costs. A listing may make this many pair tests per node for free: a game's board
-// never makes more (30 pictures of at most four tiles, six pairs each), so there a unit is a node.
-constexpr std::uint64_t kFreeTestsPerNode = 180;
-// Beyond that, this many pair tests cost a unit; a connection tried in a long list counts as a
-// few tests.
-constexpr std::uint64_t kTestsPerUnit = 200;
-// A board copy costs a unit per this many cells beyond the first, and a slide a unit per this
-// many steps of finding its moved tiles in their lists.
-constexpr std::uint64_t kCellsPerUnit = 512;
-constexpr std::uint64_t kScanStepsPerUnit = 256;
+// What work costs: a unit per node, and the pair tests (see test_costs.h) beyond this many per node,
+// this many to a unit (about what a node on a game's board costs). A game's nodes make fewer on the
+// whole (some 250 to 500 each on average), so there a unit is a node.
+constexpr std::uint64_t kFreeTestsPerNode = 1200;
+constexpr std::uint64_t kTestsPerUnit = 600;
+// A game's first boards, full of tiles and matches, cost more than a unit each and its later ones
+// less: a search starts with the free tests of this many nodes in hand (never more than this share
+// of its budget), so that the first spend what the later save.
+constexpr std::uint64_t kFirstFreeNodes = 4;
+constexpr std::uint64_t kFirstFreeTests = kFirstFreeNodes * kFreeTestsPerNode;
+constexpr std::uint64_t kFirstFreeShare = 8;
+// More tiles than any board holds: a slide's bound that never binds.
+constexpr std::uint64_t kMostMoved = std::uint64_t{BoardState::kMaxSide} * BoardState::kMaxSide;
 // Budgets beyond this are as good as none; it keeps the sums below from overflowing.
 constexpr std::uint64_t kMostWork = std::uint64_t{1} << 48;
 // Nodes of the first round of the search; each restart gets a quarter more. Many short restarts,
@@ -102,25 +106,26 @@ void Solver::Remember(std::uint64_t hash) {
 
 SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget) {
   SolveResult result;
+  const std::uint64_t limit = std::min(budget.work, kMostWork);
   ForgetDeadEnds();
   mostSlots_ = DeadEndSlotsFor(budget.work);
   // A full table could no longer tell a free slot; past this many dead ends new ones are dropped.
   const std::size_t rememberLimit = mostSlots_ / 2;
-  // The work spent: the nodes, what copies and slides of large boards cost beyond them, and the
-  // pair tests beyond a game's share per node entered.
-  const std::uint64_t limit = std::min(budget.work, kMostWork);
-  const std::uint64_t copyCost = static_cast<std::uint64_t>(board.cols() * board.rows()) / kCellsPerUnit;
-  const std::uint64_t longestList = static_cast<std::uint64_t>(board.LongestList());
-  std::uint64_t surcharge = 0;
-  std::uint64_t freeTests = 0;
+  // The work spent: the nodes, and the pair tests beyond the free share of the nodes entered. A
+  // node's tests include its board copied and its slide's look along every lane, and each tile a
+  // slide moves with the steps of finding it in its picture's list.
+  const std::uint64_t copyTests =
+      static_cast<std::uint64_t>(board.cols() * board.rows()) / kCellsPerTest + static_cast<std::uint64_t>(board.cols() + board.rows());
+  const std::uint64_t movedTileTests = kTestsPerMovedTile + static_cast<std::uint64_t>(board.LongestList()) * kTestsPerScanStep;
+  std::uint64_t freeTests = std::min(kFirstFreeTests, limit * kTestsPerUnit / kFirstFreeShare);
   PairTests tests;
   const auto Work = [&] {
     const std::uint64_t extraTests = tests.made > freeTests ? tests.made - freeTests : 0;
-    return result.nodes + surcharge + extraTests / kTestsPerUnit;
+    return result.nodes + extraTests / kTestsPerUnit;
   };
-  // A listing may make the tests that the budget has left room for.
+  // Listings, rankings, sleep sets, copies and slides may make the tests the budget has room for.
   const auto AllowTests = [&] {
-    const std::uint64_t spent = result.nodes + surcharge;
+    const std::uint64_t spent = result.nodes;
     tests.limit = freeTests + (limit > spent ? limit - spent : 0) * kTestsPerUnit;
   };
   const auto OutOfWork = [&] {
@@ -205,24 +210,39 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         aheadAt[depth] = kNoneAhead;
         freeTests += kFreeTestsPerNode;
         const std::uint64_t seed = NextSeed();
-        std::optional<TilePair> free;
-        if (sleeping && sleepSets_.LanesKept() && (depth > 0 || sleepSets_.TopClosed())) {
-          AllowTests();
-          free = FindFreeFinish(here, sleepSets_, tests);
-          if (tests.stopped) return OutOfWork();
-        }
-        if (free) {
-          // The one match worth trying here (see FindFreeFinish).
-          moves.push_back(*free);
-          listed[depth] = kAllListed;
-        } else if (seed == 0 && !moveScore_.Weighted()) {
+        const bool freeFinishing = sleeping && sleepSets_.LanesKept() && (depth > 0 || sleepSets_.TopClosed());
+        const bool lazy = seed == 0 && !moveScore_.Weighted();
+        AllowTests();
+        // A lazy listing takes the finishing matches first anyway: a picture at a time, until one
+        // is free (see FindFreeFinish), the one match worth trying here. A whole listing finds a
+        // free one among all its matches (most boards have none, and the listing costs less in one
+        // go).
+        if (freeFinishing && lazy) {
+          std::optional<TilePair> free;
+          for (int picture = 0; !free && picture < here.pictures();) {
+            const std::size_t listedBefore = moves.size();
+            picture = here.ListMovesFrom(picture, BoardState::MoveGroup::Finishing, true, moves, &tests);
+            if (tests.stopped) return OutOfWork();
+            free = FreeFinishAmong(here, sleepSets_, moves.data() + listedBefore, moves.data() + moves.size(), tests);
+            if (tests.stopped) return OutOfWork();
+          }
+          if (free) moves.assign(1, *free);
+          listed[depth] = free ? kAllListed : 2;
+        } else if (lazy) {
           listed[depth] = 0;
         } else {
-          AllowTests();
           here.ListMoves(moves, &tests);
           if (tests.stopped) return OutOfWork();
-          if (!moves.empty()) Order(here, moves, seed);
           listed[depth] = kAllListed;
+          const std::optional<TilePair> free =
+              freeFinishing ? FreeFinishAmong(here, sleepSets_, moves.data(), moves.data() + moves.size(), tests)
+                            : std::nullopt;
+          if (tests.stopped) return OutOfWork();
+          if (free) {
+            moves.assign(1, *free);
+          } else if (moves.size() > 1 && !Order(here, moves, seed, tests)) {
+            return OutOfWork();
+          }
         }
       }
       std::vector<TilePair>& moves = moves_[depth];
@@ -245,7 +265,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         continue;
       }
       const std::uint64_t work = Work();
-      if (work + 1 + copyCost > limit) return OutOfWork();
+      if (work + 1 > limit) return OutOfWork();
       if (work >= roundEnd) {
         cutOff = true;
         break;
@@ -273,11 +293,18 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         }
       }
       BoardState& child = boards_[depth + 1];
+      AllowTests();
+      if (tests.made + copyTests > tests.limit) return OutOfWork();
+      tests.made += copyTests;
       child = here;
-      surcharge += copyCost;
       child.RemovePair(move);
       if (child.tileCount() > 0) {
-        surcharge += static_cast<std::uint64_t>(child.Slide(level)) * longestList / kScanStepsPerUnit;
+        // The slide may move only the tiles the budget has left room to pay for.
+        AllowTests();
+        const std::uint64_t mostMoved = (tests.limit - tests.made) / movedTileTests;
+        const int moved = child.SlideWithin(level, static_cast<int>(std::min<std::uint64_t>(mostMoved, kMostMoved)));
+        if (moved < 0) return OutOfWork();
+        tests.made += static_cast<std::uint64_t>(moved) * movedTileTests;
         if (!forecast && Seen(child.hash() | 1)) {
           NextSeed();
           continue;
@@ -294,7 +321,16 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
   }
 }
 
-void Solver::Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed) {
+bool Solver::Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed, PairTests& tests) {
+  // What ranking them costs: a draw (and a score) per match, and the sort's compares.
+  const std::uint64_t count = moves.size();
+  const std::uint64_t cost = count * (moveScore_.Weighted() ? kTestsPerScoredMove : kTestsPerDrawnMove) +
+                             count * static_cast<std::uint64_t>(std::bit_width(count)) * kTestsPerCompare;
+  if (tests.made + cost > tests.limit) {
+    tests.stopped = true;
+    return false;
+  }
+  tests.made += cost;
   // Finishing a picture first: the two tiles left of it can only get harder to join. The others by
   // score; the draws come from a small xorshift, so the same seed gives the same order.
   std::uint64_t x = seed * 0x9E3779B97F4A7C15ULL + 1;
@@ -317,6 +353,7 @@ void Solver::Order(const BoardState& board, std::vector<TilePair>& moves, std::u
     return a.place < b.place;
   });
   for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = ranked_[i].move;
+  return true;
 }
 
 }  // namespace twinpath

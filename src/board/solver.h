@@ -18,15 +18,17 @@ enum class SolveAnswer {
 };
 
 // What a search may spend, in units of work: one unit is one node on a game's board (a match tried:
-// its board made, slid and its matches listed). Nodes of larger boards cost more by what they do
-// (the pair tests of a listing beyond a game's, the bytes of a board copied, the tiles a slide
-// moves), so a budget bounds time on any board the model holds, and a search never spends more
-// than its budget. Nothing is timed: the same board and budget give the same answer, the same
-// line and the same count on every machine and in every build. A match passed over because its
-// board is known to be a dead end by another order is no node; what keeping track of those costs
-// is counted as pair tests. On this game's board a search does about 1 million units a second in
-// an optimised build under one rule (nearly every unit a board made and listed) and 1 to 2
-// million under two rules (where more units are boards found in the table).
+// its board made, slid, its matches listed and ranked). Nodes of larger boards cost more by what
+// they do, counted in pair tests (see test_costs.h) beyond a game node's share: the pairs of a
+// listing and the connections it tries, the matches ranked, the sleep sets kept, the cells of a
+// board copied, the tiles a slide moves. Each is counted before it is spent, so a search never
+// spends more than its budget and a unit costs about the same time on any board the model holds
+// (`solver_bench --units`). Nothing is timed: the same board and budget give the same answer, the
+// same line and the same count on every machine and in every build. A match passed over because
+// its board is known to be a dead end by another order is no node. On this game's board a search
+// does about 1.7 to 2.3 million units a second in an optimised build under one rule (nearly every
+// unit a board made and listed) and 2.5 to 3 million under two rules (more units are boards found
+// in the table).
 struct SolveBudget {
   std::uint64_t work = 500'000;
 };
@@ -60,8 +62,9 @@ class Solver {
 
  private:
   // Ranks the matches: finishing a picture first, then by their score (see MoveScore), each score
-  // raised by a draw from the seed, so that a restart tries close scores in another order.
-  void Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed);
+  // raised by a draw from the seed, so that a restart tries close scores in another order. Counts
+  // what it costs in `tests`; false, with nothing done, when that would pass their limit.
+  bool Order(const BoardState& board, std::vector<TilePair>& moves, std::uint64_t seed, PairTests& tests);
   bool Seen(std::uint64_t hash) const;
   // Asks for the table's memory where `hash` would be looked up, ahead of the look-up.
   void Prefetch(std::uint64_t hash) const;

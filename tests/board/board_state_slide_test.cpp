@@ -94,6 +94,49 @@ TEST_P(SlideOnAnySize, EndsWhereTheTilesStepByStepEnd) {
   }
 }
 
+// A slide given room for the tiles it moves is the slide; given less, it says so and has moved no
+// more tiles than the room (it stops before the lane that would pass it).
+TEST_P(SlideOnAnySize, WithinItsRoomIsTheSlideAndBeyondItStops) {
+  const SlideSize size = GetParam();
+  constexpr int kPictures = 5;
+  std::mt19937 rng(static_cast<unsigned>(size.cols * 31 + size.rows));
+  int stopped = 0;
+  for (int round = 0; round < 24; ++round) {
+    const unsigned fill = 1 + static_cast<unsigned>(round % 7);  // in eighths
+    std::vector<int> cells(static_cast<std::size_t>(size.cols * size.rows));
+    for (int& cell : cells) cell = rng() % 8 < fill ? static_cast<int>(rng() % kPictures) : BoardState::kEmpty;
+    const BoardState dealt = BoardState::FromCells(size.cols, size.rows, cells, kPictures);
+    for (int level = 2; level <= 13; ++level) {
+      BoardState slid = dealt;
+      const int moved = slid.Slide(level);
+      for (const int room : {moved + 1, moved, moved - 1, moved / 2, 0}) {
+        if (room < 0) continue;
+        const std::string where =
+            "round " + std::to_string(round) + " level " + std::to_string(level) + " room " + std::to_string(room);
+        BoardState board = dealt;
+        const int result = board.SlideWithin(level, room);
+        if (room >= moved) {
+          ASSERT_EQ(result, moved) << where;
+          ASSERT_TRUE(board == slid) << where;
+          continue;
+        }
+        ASSERT_EQ(result, -1) << where;
+        ++stopped;
+        int left = 0;  // cells the tiles left
+        for (int y = 0; y < size.rows; ++y) {
+          for (int x = 0; x < size.cols; ++x) {
+            left += static_cast<int>(dealt.IsOccupied(Point(x, y)) && !board.IsOccupied(Point(x, y)));
+          }
+        }
+        ASSERT_LE(left, room) << where;
+      }
+    }
+  }
+  if (size.cols * size.rows > 1) {
+    EXPECT_GT(stopped, 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, SlideOnAnySize,
                          testing::Values(SlideSize{"OneCell", 1, 1}, SlideSize{"OneRow", 7, 1},
                                          SlideSize{"OneColumn", 1, 6}, SlideSize{"OddHalves", 5, 3},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,36 @@ TEST(MoveScoreTest, HalfRowsThenHalfColumnsWeighsTilesBehindAboveNeighbours) {
   const MoveFeatures apartOneMoreBehind{false, false, false, 1, 1, 0, 1};
   EXPECT_GT(ScoreFor(12).Score(neighbours), ScoreFor(12).Score(apartOneMoreBehind));
   EXPECT_LT(ScoreFor(3).Score(neighbours), ScoreFor(3).Score(apartOneMoreBehind));
+}
+
+// The score read straight off the board is the weights applied to the features, for every match of
+// boards slid by each level, on a game's board, small odd ones and long rows.
+TEST(MoveScoreTest, ScoresEveryMatchAsItsFeaturesSay) {
+  std::mt19937 rng(23);
+  int scored = 0;
+  for (int level = 1; level <= 13; ++level) {
+    for (int n = 0; n < 30; ++n) {
+      const int cols = n % 3 == 0 ? 15 : n % 3 == 1 ? 7 : 40;
+      const int rows = n % 3 == 0 ? 8 : n % 3 == 1 ? 5 : 3;
+      const int pictures = cols * rows / 4;
+      std::vector<int> cells(static_cast<std::size_t>(cols * rows), E);
+      const int tiles = cols * rows - 2 * static_cast<int>(rng() % static_cast<unsigned>(cols * rows / 2));
+      for (int k = 0; k < tiles; ++k) cells[static_cast<std::size_t>(k)] = k / 4;
+      std::shuffle(cells.begin(), cells.end(), rng);
+      BoardState board = BoardState::FromCells(cols, rows, cells, pictures);
+      board.Slide(level);
+      MoveScore score;
+      score.Prepare(board, level);
+      std::vector<TilePair> moves;
+      board.ListMoves(moves);
+      for (const TilePair& move : moves) {
+        ASSERT_EQ(score.Score(board, move), score.Score(score.Features(board, move)))
+            << "level " << level << " board " << n << " picture " << move.picture;
+        scored += static_cast<int>(score.Weighted());
+      }
+    }
+  }
+  EXPECT_GT(scored, 1000);
 }
 
 struct LevelWeightsCase {

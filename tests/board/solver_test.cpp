@@ -150,10 +150,46 @@ TEST_P(SolverLargeBoardTest, WorkStaysWithinTheBudget) {
   EXPECT_EQ(again.nodes, first.nodes);
 }
 
+// However small the budget, and whatever a node costs on such a board (a listing of thousands of
+// pairs, a slide of long rows, ranking thousands of matches), the work stops within it.
+TEST_P(SolverLargeBoardTest, NoBudgetIsPassed) {
+  const LargeBoardCase c = GetParam();
+  SeededRandom random(12);
+  BoardState board = BoardState::Deal(64, 64, c.pictures, 30, random);
+  board.Shuffle(random, ShuffleOrder::Reading);
+  Solver solver;
+  for (const std::uint64_t budget : {1u, 10u, 100u, 1'000u, 5'000u, 40'000u}) {
+    const SolveResult result = solver.Solve(board, c.level, SolveBudget{budget});
+    EXPECT_LE(result.work, budget) << "budget " << budget;
+  }
+}
+
+// A slide that moves a long column of a picture of thousands of tiles costs a thousand units; the
+// first match (the pair at its foot, under level 4's slide down) is cheap to find and make, but a
+// small budget cannot pay its slide, so the search stops before it instead of passing the budget.
+TEST(SolverTest, ASlideTheBudgetCannotPayIsNotMade) {
+  std::vector<int> cells(64 * 64, 1);
+  cells[62 * 64] = 0;
+  cells[63 * 64] = 0;
+  const BoardState board = BoardState::FromCells(64, 64, cells, 2);
+  Solver solver;
+  for (const std::uint64_t budget : {10u, 100u, 1'000u}) {
+    const SolveResult result = solver.Solve(board, 4, SolveBudget{budget});
+    EXPECT_EQ(result.answer, SolveAnswer::Unknown) << "budget " << budget;
+    EXPECT_LE(result.work, budget) << "budget " << budget;
+  }
+  // With room for it the slide is made and paid for.
+  const SolveResult ample = solver.Solve(board, 4, SolveBudget{5'000});
+  EXPECT_GE(ample.nodes, 1u);
+  EXPECT_GT(ample.work, 900u);
+  EXPECT_LE(ample.work, 5'000u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, SolverLargeBoardTest,
                          ::testing::Values(LargeBoardCase{"OnePictureNoRule", 1, 1},
                                          LargeBoardCase{"TwoPicturesSlidingRight", 2, 3},
                                          LargeBoardCase{"ThreePicturesSlidingTogether", 3, 12},
+                                         LargeBoardCase{"SixteenPicturesSlidingRight", 16, 3},
                                          LargeBoardCase{"ThirtyPicturesSlidingDown", 30, 4}),
                          [](const ::testing::TestParamInfo<LargeBoardCase>& info) {
                            return std::string(info.param.name);
