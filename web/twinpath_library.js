@@ -388,4 +388,9 @@ mergeInto(LibraryManager.library, {
       Module['_tp_key'](0, 0);
     });
   },
+
+  // The visitor's system asks for less motion.
+  tp_prefers_reduced_motion: function () {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  },
 });

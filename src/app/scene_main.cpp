@@ -471,7 +471,7 @@ class SceneBuilder {
     time.color = TimeBarColour::kPlenty;
     TimeBarColour& colour = fill.AddComponent<TimeBarColour>();
     colour.bar = time;
-    colour.fullSeconds = static_cast<float>(GameController::TIME_EACH_LEVEL);
+    colour.fullSeconds = [game = game_] { return game->mode().secondsPerLevel(); };
     menu_->timeBarBorder = &border;
     menu_->timeBar = &time;
 

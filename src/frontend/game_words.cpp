@@ -29,6 +29,7 @@ std::string FillWords(std::string_view pattern, std::initializer_list<std::pair<
 std::string ModeWords(const GameMode& mode) {
   switch (mode.kind()) {
     case GameMode::Kind::Timer: return "timer";
+    case GameMode::Kind::RelaxedTimer: return "relaxed timer";
     case GameMode::Kind::Daily: return "daily";
     case GameMode::Kind::Normal: break;
   }

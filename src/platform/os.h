@@ -24,6 +24,9 @@ class Os {
     (void)text;
     return false;
   }
+  // The system asks for less motion (the page's `prefers-reduced-motion`). A desktop's own setting is
+  // not cheap to read (a settings daemon), so there it is false.
+  virtual bool PrefersReducedMotion() const { return false; }
 };
 
 }  // namespace twinpath

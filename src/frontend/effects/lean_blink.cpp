@@ -2,12 +2,14 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/reduced_motion.h"
 
 namespace twinpath {
 
 void LeanBlink::OnEnable() {
   Image* image = blinkObject.get();
-  if (image == nullptr) return;
+  // Kept still, the glint stays fully shown.
+  if (image == nullptr || ReducedMotion()) return;
   const ObjectRef target = image->gameObject().ref();
   TweenService& tweens = engine().tweens();
   tweens.CancelAll(target);

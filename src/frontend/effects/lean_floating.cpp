@@ -4,12 +4,13 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/reduced_motion.h"
 
 namespace twinpath {
 
 void LeanFloating::OnEnable() {
   GameObject* object = floatObject.get();
-  if (object == nullptr) return;
+  if (object == nullptr || ReducedMotion()) return;
   TweenService& tweens = engine().tweens();
   tweens.CancelAll(floatObject);
   // `deltaPos` is a drift in the world (the canvas): under a scaled or turned parent it is taken into

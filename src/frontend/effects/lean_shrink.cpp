@@ -2,12 +2,13 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/reduced_motion.h"
 
 namespace twinpath {
 
 void LeanShrink::OnEnable() {
   GameObject* object = shrinkObject.get();
-  if (object == nullptr) return;
+  if (object == nullptr || ReducedMotion()) return;
   TweenService& tweens = engine().tweens();
   tweens.CancelAll(shrinkObject);
   object->localScale = startscale;

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/reduced_motion.h"
 
 namespace twinpath {
 
@@ -10,6 +11,7 @@ void ButtonDip::Play() {
   // Only its own tween: a decoration on the same button keeps going.
   tweens.Cancel(dip_);
   gameObject().localScale = {1.0f, 1.0f, 1.0f};
+  if (ReducedMotion()) return;
   dip_ = tweens.Scale(gameObject().ref(), {kDepth, kDepth, 1.0f}, kSeconds).SetPingPong().SetRepeat(2).id();
 }
 

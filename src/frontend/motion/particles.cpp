@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/reduced_motion.h"
 
 namespace twinpath {
 
@@ -18,7 +19,8 @@ float Particles::Draw() {
 }
 
 void Particles::Emit(const Particle& particle) {
-  if (pieces.empty()) return;
+  // Sparkles and confetti are all particles: kept still, none fly.
+  if (pieces.empty() || ReducedMotion()) return;
   flights_.resize(pieces.size());
   std::size_t index = next_ % pieces.size();
   for (std::size_t i = 0; i < pieces.size(); ++i) {

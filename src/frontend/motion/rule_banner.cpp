@@ -8,6 +8,7 @@
 #include "game/game_controller.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/reduced_motion.h"
 #include "platform/text_fit.h"
 
 namespace twinpath {
@@ -67,11 +68,22 @@ void RuleBanner::Show(int level) {
   }
   Draw(bannerPicture, level);
   shown->SetActive(true);
-  Fade(0.0f);
   AudioController::PlaySFX("sfx_banner");
   TweenService& tweens = engine().tweens();
   tweens.Cancel(tween_);
   const ObjectRef ref = banner;
+  if (ReducedMotion()) {
+    // Shown whole for the same time, without the fades and the rise.
+    Fade(1.0f);
+    shown->localScale = {1.0f, 1.0f, 1.0f};
+    tween_ = tweens.Value(banner, 0.0f, 1.0f, kSeconds, [](float) {})
+                 .OnComplete([ref] {
+                   if (GameObject* object = ref.get()) object->SetActive(false);
+                 })
+                 .id();
+    return;
+  }
+  Fade(0.0f);
   tween_ = tweens
                .Value(banner, 0.0f, kSeconds, kSeconds,
                       [this](float seconds) {

@@ -25,7 +25,10 @@ class HeadlessOs : public Os {
     return true;
   }
 
+  bool PrefersReducedMotion() const override { return reducedMotion; }
+
   PlatformKind kind = PlatformKind::Desktop;
+  bool reducedMotion = false;
   std::string applicationId = "com.twinpath.game";
   std::vector<std::string> openedUrls;
   bool quitRequested = false;

@@ -17,4 +17,7 @@ void WebOs::Quit() {
   tp_leave_page();
 }
 
+// Asked each time: the visitor may change the system's setting while the page is open.
+bool WebOs::PrefersReducedMotion() const { return tp_prefers_reduced_motion() != 0; }
+
 }  // namespace twinpath

@@ -17,6 +17,7 @@ class WebOs : public Os {
   bool OpenUrl(std::string_view url) override;
   void Quit() override;
   void SendToBackground() override { log_.Debug("A web page does not go to the background"); }
+  bool PrefersReducedMotion() const override;
 
  private:
   Log& log_;
