@@ -13,6 +13,7 @@
 
 #include "platform/engine.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_gamepads.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_os.h"
 #include "platform/sdl/sdl_scene_renderer.h"
@@ -118,6 +119,8 @@ bool SdlHost::Create(std::string& error) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   input_ = std::make_unique<SdlInput>();
+  gamepads_ = std::make_unique<SdlGamepads>(log_, [this](const KeyEvent& key) { input_->Take(key); });
+  gamepads_->Start();
   os_ = std::make_unique<SdlOs>(window_, log_);
   audio_ = std::make_unique<SdlAudio>(log_);
   scene_ = std::make_unique<SdlSceneRenderer>(renderer_, log_);
@@ -151,6 +154,7 @@ bool SdlHost::ChooseRenderer() {
 }
 
 SdlHost::~SdlHost() {
+  gamepads_.reset();
   scene_.reset();
   audio_.reset();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -296,7 +300,7 @@ bool SdlHost::Handle(const SDL_Event& event, Engine& engine) {
     case SDL_KEYUP:
       return input_->Take(event.key);
     default:
-      return false;
+      return gamepads_->Take(event);
   }
 }
 
@@ -351,6 +355,7 @@ int SdlHost::Run(Engine& engine) {
     FrameReport report;
     report.index = index++;
     input_->SetFrameDuration(dt);
+    gamepads_->Advance(dt);
     engine.Frame(dt);
     input_->EndFrame();
     const auto updated = SteadyClock::now();
@@ -377,7 +382,8 @@ int SdlHost::Run(Engine& engine) {
     // Work posted for the main loop runs at the next frame: it is due now. (Work posted from another
     // thread during the wait is picked up by the next wake, at most an idle tick later.)
     if (!engine.mainThread().Empty()) outlook.nextCallIn = 0.0f;
-    const float wait = pacer_.AfterFrame(dt, hadInput, changed, outlook);
+    // A held direction of a controller repeats on time, as a held arrow does.
+    const float wait = std::min(pacer_.AfterFrame(dt, hadInput, changed, outlook), gamepads_->NextRepeatIn());
     hadInput = false;
     const auto due = frameStart + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<float>(wait));
     SDL_Event event;

@@ -21,6 +21,7 @@ namespace twinpath {
 
 class Engine;
 class SdlAudio;
+class SdlGamepads;
 class SdlInput;
 class SdlOs;
 class SdlSceneRenderer;
@@ -45,7 +46,8 @@ struct FrameReport {
 };
 
 // The window a player sees and the loop that runs the game in it: one resizable window with the
-// canvas letterboxed in it at the display's pixel density, mouse and touch as clicks, the game's keys,
+// canvas letterboxed in it at the display's pixel density, mouse and touch as clicks, the game's keys
+// (game controllers played as the keyboard),
 // F11 fullscreen, F12 a screenshot, focus changes, and the audio device. The loop is paced by the
 // display (or a frame cap) and waits for events while nothing moves.
 class SdlHost {
@@ -99,6 +101,7 @@ class SdlHost {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlInput> input_;
+  std::unique_ptr<SdlGamepads> gamepads_;
   std::unique_ptr<SdlOs> os_;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlSceneRenderer> scene_;
