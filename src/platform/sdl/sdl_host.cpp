@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string_view>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 #include "platform/engine.h"
@@ -28,6 +29,8 @@ double Milliseconds(SteadyClock::duration d) { return std::chrono::duration<doub
 
 // A frame after a long stall (a dragged window, a debugger) counts as this long at most.
 constexpr float kLongestFrame = 0.5f;
+// With a game controller open, the loop looks for events this often while it waits.
+constexpr double kControllerPollMs = 10.0;
 
 // True when the accelerated renderer draws with a software OpenGL (no GPU): SDL's own software
 // renderer is then faster and far lighter in memory.
@@ -304,6 +307,18 @@ bool SdlHost::Handle(const SDL_Event& event, Engine& engine) {
   }
 }
 
+// SDL waits for a game controller's input by polling it every millisecond. With one open the loop looks
+// for events every kControllerPollMs instead: a hundred wake-ups a second rather than a thousand.
+bool SdlHost::WaitForEvent(SDL_Event& event, double ms) {
+  if (gamepads_->count() == 0) {
+    if (!std::isfinite(ms)) return SDL_WaitEvent(&event) != 0;
+    return SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(ms))) != 0;
+  }
+  if (SDL_PollEvent(&event) != 0) return true;
+  SDL_Delay(static_cast<Uint32>(std::clamp(ms, 1.0, kControllerPollMs)));
+  return SDL_PollEvent(&event) != 0;
+}
+
 void SdlHost::ReportFocus(Engine& engine, bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
@@ -344,7 +359,7 @@ int SdlHost::Run(Engine& engine) {
     // the frame after counts none of the wait.
     if (minimised_) {
       SDL_Event event;
-      if (SDL_WaitEvent(&event) != 0) Handle(event, engine);
+      if (WaitForEvent(event, std::numeric_limits<double>::infinity())) Handle(event, engine);
       last = SteadyClock::now();
       continue;
     }
@@ -391,7 +406,7 @@ int SdlHost::Run(Engine& engine) {
     while (!hadInput && !quit_) {
       const double left = Milliseconds(due - SteadyClock::now());
       if (left <= 0.0) break;
-      if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left))) != 0) {
+      if (WaitForEvent(event, left)) {
         hadInput = Handle(event, engine) || hadInput;
         while (SDL_PollEvent(&event) != 0) hadInput = Handle(event, engine) || hadInput;
       }

@@ -88,6 +88,8 @@ class SdlHost {
   bool ChooseRenderer();
   // Handles one event; true when it is input that the next frame should see at once.
   bool Handle(const SDL_Event& event, Engine& engine);
+  // Waits up to `ms` (infinity: for good) for an event; false when none came.
+  bool WaitForEvent(SDL_Event& event, double ms);
   void ClickAtWindowPoint(Engine& engine, float x, float y);
   // Tells the game of a change of focus, once per change: losing focus, being minimised and closing all
   // count as losing it.
