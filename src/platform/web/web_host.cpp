@@ -27,6 +27,7 @@ WebHost::WebHost(const WebAssets& assets, Log& log) : os_(log), audio_(log), sce
   current_ = this;
   tp_setup();
   tp_listen();
+  tp_gamepad_listen();
 }
 
 WebHost::~WebHost() {
@@ -160,6 +161,12 @@ bool WebHost::Key(std::string_view name, bool down, bool shift) {
   return true;
 }
 
+void WebHost::Gamepad(std::uint32_t pressedBits, float axisX, float axisY, double nowMs) {
+  const std::vector<KeyEvent> keys = gamepad_.Poll(pressedBits, axisX, axisY, nowMs);
+  for (const KeyEvent& key : keys) input_.Take(key);
+  if (!keys.empty()) Wake();
+}
+
 void WebHost::Visible(bool visible) {
   if (engine_ == nullptr) return;
   engine_->NotifyFocus(visible);
@@ -189,6 +196,9 @@ EMSCRIPTEN_KEEPALIVE int tp_key(int down, int shift) {
   keyName[sizeof keyName - 1] = '\0';
   twinpath::WebHost* host = twinpath::WebHost::current();
   return host != nullptr && host->Key(keyName, down != 0, shift != 0) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void tp_gamepad(unsigned pressedBits, float axisX, float axisY, double nowMs) {
+  if (twinpath::WebHost* host = twinpath::WebHost::current()) host->Gamepad(pressedBits, axisX, axisY, nowMs);
 }
 EMSCRIPTEN_KEEPALIVE void tp_visible(int visible) {
   if (twinpath::WebHost* host = twinpath::WebHost::current()) host->Visible(visible != 0);
