@@ -42,8 +42,23 @@ Vec2 SceneKit::canvas() const { return engine_.canvasSize(); }
 
 GameObject& SceneKit::Canvas() const {
   GameObject& root = Object("Canvas", nullptr, {}, canvas());
-  PictureObject("Background", root, "ui/background", {}, canvas());
+  Anchored(root, AnchorPlacement::Fill());
+  Anchored(PictureObject("Background", root, "ui/background", {}, canvas()), AnchorPlacement::Fill());
   return root;
+}
+
+Anchor& SceneKit::Anchored(GameObject& object, const AnchorPlacement& placement,
+                           std::optional<AnchorPlacement> compact) const {
+  Anchor& anchor = object.AddComponent<Anchor>();
+  anchor.placement = placement;
+  anchor.compact = std::move(compact);
+  return anchor;
+}
+
+GameObject& SceneKit::Filling(std::string name, GameObject& parent, bool safe) const {
+  GameObject& object = Object(std::move(name), &parent, {}, parent.size);
+  Anchored(object, AnchorPlacement::Fill()).safeArea = safe;
+  return object;
 }
 
 }  // namespace twinpath

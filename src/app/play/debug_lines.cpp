@@ -40,7 +40,13 @@ std::vector<std::string> DebugLines::Buttons(const Engine& engine) {
     if (!object.activeInHierarchy() || object.GetComponent<Box>() != nullptr) continue;
     const std::string& name = object.name();
     if (!shown.insert(name).second) continue;  // the first of a name stands for it
-    const std::string at = Point(engine.WorldCenter(object));
+    // The centre, then the hit box's width and height in the same window points.
+    const RectGeometry box = engine.HitBox(object);
+    const Vec2 corner = toWindow_({box.x, box.y});
+    const Vec2 opposite = toWindow_({box.x + box.width, box.y + box.height});
+    const std::string at = Point(engine.WorldCenter(object)) + " " +
+                           std::to_string(std::lround(std::fabs(opposite.x - corner.x))) + " " +
+                           std::to_string(std::lround(std::fabs(opposite.y - corner.y)));
     std::string& last = lastButtons_[name];
     if (last != at) {
       last = at;

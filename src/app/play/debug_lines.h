@@ -15,7 +15,8 @@ class Engine;
 // The lines a test that drives the real window reads to know where to click, printed only when they
 // change. Positions are whole window points (`toWindow` maps canvas points there).
 //   "hint X1 Y1 X2 Y2"   the centres of the board's hint pair; "hint none" while there is none
-//   "button NAME X Y"    a shown button's centre (tiles aside); "button NAME hidden" once it is not
+//   "button NAME X Y W H"  a shown button's centre and the width and height of where a tap lands on
+//                          it (tiles aside); "button NAME hidden" once it is not
 class DebugLines {
  public:
   using ToWindow = std::function<Vec2(Vec2)>;
@@ -31,7 +32,7 @@ class DebugLines {
 
   ToWindow toWindow_;
   std::string lastHint_;
-  std::map<std::string, std::string> lastButtons_;  // name to its "X Y"
+  std::map<std::string, std::string> lastButtons_;  // name to its "X Y W H"
 };
 
 }  // namespace twinpath

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/assets.h"
+#include "platform/anchor.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
@@ -80,7 +81,8 @@ Label& HouseAdViews::AddLabel(const std::string& name, GameObject& parent, Vec2 
 // A hidden full-window backdrop that takes every tap, with a centred card, a "house ad" note and a close button.
 GameObject& HouseAdViews::Card(const std::string& name, const std::string& noteText, const std::string& closeName,
                                std::function<void()> onClose) {
-  GameObject& root = Object(name, nullptr, {}, canvas_);
+  GameObject& root = Object(name, nullptr, {}, engine_.canvasSize());
+  root.AddComponent<Anchor>().placement = AnchorPlacement::Fill();  // the whole window, whatever its shape
   AddImage(root, look_.dim, kBackdrop);
   GameObject& card = Object(name + "/Card", &root, {}, kCardSize);
   AddImage(card, look_.panel, kCard);
@@ -180,7 +182,7 @@ void HouseAdViews::ShowBanner(AdPosition position, const HouseAdTip& tip) {
   Build();
   GameObject* strip = banner_.get();
   if (strip == nullptr) return;
-  strip->anchoredPosition = BannerCentre(position, strip->size, canvas_);
+  strip->anchoredPosition = BannerCentre(position, strip->size, engine_.canvasSize());
   SetText(bannerText_, BannerText(tip));
   if (GameObject* text = bannerText_.get()) {
     if (Label* label = text->GetComponent<Label>()) label->fontSize = BannerFontSize(tip);
