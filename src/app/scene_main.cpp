@@ -35,6 +35,7 @@
 #include "game/high_score_table.h"
 #include "game/statistics.h"
 #include "platform/engine.h"
+#include "platform/fit_content.h"
 #include "platform/game_object.h"
 #include "platform/platform.h"
 #include "platform/text_floor.h"
@@ -72,6 +73,8 @@ constexpr int kBlockerMarks = 40;
 constexpr Color kFailRouteTint{1.0f, 0.45f, 0.4f, 0.8f};
 constexpr Color kNoteTint{0.11f, 0.20f, 0.25f, 0.9f};
 
+// The main menu's corner buttons on a canvas narrower than 16:9, clear of the pills' column.
+constexpr float kNarrowCornerY = -316.0f;
 // Anchor points of a parent's rectangle.
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr Vec2 kLeftMiddle{0.0f, 0.5f};
@@ -254,10 +257,12 @@ class SceneBuilder {
                   AnchorPlacement::At(kLeftMiddle, {400.0f, -318.0f}));
     kit_.Anchored(AddRound(ScenePath("MainMenu", "StatsButton"), root, {372.0f, -296.0f}, 72.0f, "icon/stats", "",
                            [menu] { menu->popupStats->SetActive(true); }),
-                  AnchorPlacement::At(kRightMiddle, {-268.0f, -296.0f}));
+                  AnchorPlacement::At(kRightMiddle, {-268.0f, -296.0f}))
+        .narrow = AnchorPlacement::At(kRightMiddle, {-268.0f, kNarrowCornerY});
     kit_.Anchored(AddRound(ScenePath("MainMenu", "RateButton"), root, {468.0f, -296.0f}, 72.0f, "icon/rate", "",
                            [menu] { menu->ShowPopupRate(); }),
-                  AnchorPlacement::At(kRightMiddle, {-172.0f, -296.0f}));
+                  AnchorPlacement::At(kRightMiddle, {-172.0f, -296.0f}))
+        .narrow = AnchorPlacement::At(kRightMiddle, {-172.0f, kNarrowCornerY});
     menu_->mainMenu = &root;
     menu_->continueButton = &resume;
     BuildSettings(root);
@@ -291,7 +296,8 @@ class SceneBuilder {
                   AnchorPlacement::At(kMiddle, {0.0f, -240.0f}), AnchorPlacement::At(kMiddle, {0.0f, -256.0f}));
     kit_.Anchored(AddRound(ScenePath("MainMenu", "SettingsButton"), mainMenu, {564.0f, -296.0f}, 72.0f,
                            "icon/settings", "", [&screen] { screen.SetActive(true); }),
-                  AnchorPlacement::At(kRightMiddle, {-76.0f, -296.0f}));
+                  AnchorPlacement::At(kRightMiddle, {-76.0f, -296.0f}))
+        .narrow = AnchorPlacement::At(kRightMiddle, {-76.0f, kNarrowCornerY});
     // Over every button of the menu, its own opener included.
     screen.SetAsLastSibling();
   }
@@ -556,6 +562,8 @@ class SceneBuilder {
   // the popup) that grows in when the popup appears, and the card's title.
   GameObject& Popup(const std::string& name, GameObject& parent, std::string title, Vec2 cardSize) {
     GameObject& root = kit_.Filling(name, parent, false);
+    // A card wider than a narrow screen is drawn smaller.
+    root.AddComponent<FitContent>().content = cardSize;
     kit_.Picture(root, "ui/white", palette::kDim, true);
     GameObject& card = kit_.PictureObject("Panel", root, "ui/panel", {}, cardSize);
     kit_.Text("Title", card, {0.0f, cardSize.y * 0.5f - 62.0f}, {cardSize.x - 40.0f, 64.0f}, std::move(title), 44.0f,

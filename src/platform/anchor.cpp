@@ -18,7 +18,13 @@ void Anchor::Apply(const ScreenShape& shape) {
     centre = {(shape.left() + shape.right()) * 0.5f, (shape.top() + shape.bottom()) * 0.5f};
     size = {shape.right() - shape.left(), shape.top() - shape.bottom()};
   }
-  Place(object, compact && shape.compact() ? *compact : placement, centre, size);
+  const AnchorPlacement* chosen = &placement;
+  if (compact && shape.compact()) {
+    chosen = &*compact;
+  } else if (narrow && shape.narrow()) {
+    chosen = &*narrow;
+  }
+  Place(object, *chosen, centre, size);
 }
 
 void Anchor::Place(GameObject& object, const AnchorPlacement& p, Vec2 areaCentre, Vec2 areaSize) {

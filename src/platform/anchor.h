@@ -41,12 +41,14 @@ struct AnchorPlacement {
 };
 
 // Keeps its object where its placement says, in its parent's rectangle (the canvas for a root
-// object; the canvas's safe rectangle with `safeArea`), from its Awake on and again at every change of
-// the screen's shape. On a phone's screen (ScreenShape::compact) `compact` stands in when given.
+// object; the canvas's safe rectangle with `safeArea`), from its Awake on and again at every change
+// of the screen's shape. On a phone's screen (ScreenShape::compact) `compact` stands in when given,
+// on a canvas narrower than 16:9 `narrow`.
 class Anchor : public Component {
  public:
   AnchorPlacement placement;
   std::optional<AnchorPlacement> compact;
+  std::optional<AnchorPlacement> narrow;
   // Measures from the canvas's safe rectangle (the object's parent must fill the canvas).
   bool safeArea = false;
 

@@ -60,6 +60,8 @@ struct ScreenShape {
   }
 
   bool compact() const { return canvas.y * pointsPerUnit < kCompactHeightPoints; }
+  // Narrower than 16:9 (a tablet's 4:3 or 16:10).
+  bool narrow() const { return canvas.x * 9.0f < canvas.y * 16.0f - 0.5f; }
   // Canvas units that make `points` on the screen.
   float Units(float points) const { return points / pointsPerUnit; }
 

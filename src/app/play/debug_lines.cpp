@@ -31,6 +31,18 @@ std::optional<std::string> DebugLines::Hint(const Engine& engine) {
   return line;
 }
 
+std::optional<std::string> DebugLines::BoardLine(const Engine& engine) const {
+  const Board* board = engine.Find<Board>();
+  if (board == nullptr || board->boardTransform == nullptr) return std::nullopt;
+  const GameObject& tiles = *board->boardTransform;
+  if (!tiles.activeInHierarchy()) return lastBoard_.empty() ? std::nullopt : std::optional<std::string>("board hidden");
+  const Vec2 centre = engine.WorldCenter(tiles), size = engine.WorldSize(tiles);
+  const Vec2 corner = toWindow_({centre.x - size.x * 0.5f, centre.y - size.y * 0.5f});
+  const Vec2 opposite = toWindow_({centre.x + size.x * 0.5f, centre.y + size.y * 0.5f});
+  return "board " + Point(centre) + " " + std::to_string(std::lround(std::fabs(opposite.x - corner.x))) + " " +
+         std::to_string(std::lround(std::fabs(opposite.y - corner.y)));
+}
+
 std::vector<std::string> DebugLines::Buttons(const Engine& engine) {
   std::vector<std::string> lines;
   std::set<std::string> shown;
@@ -52,6 +64,10 @@ std::vector<std::string> DebugLines::Buttons(const Engine& engine) {
       last = at;
       lines.push_back("button " + name + " " + at);
     }
+  }
+  if (std::optional<std::string> board = BoardLine(engine); board && *board != lastBoard_) {
+    lastBoard_ = *board;
+    lines.push_back(*board);
   }
   for (auto it = lastButtons_.begin(); it != lastButtons_.end();) {
     if (shown.count(it->first) == 0) {

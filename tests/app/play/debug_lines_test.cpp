@@ -68,6 +68,8 @@ TEST(DebugLines, ButtonLinesFollowWhatIsShown) {
   EXPECT_TRUE(Has(game, "button PlayButton hidden"));
   EXPECT_TRUE(Has(game, "button PauseButton " + Box(engine, rig.Obj("PauseButton"))));
   for (const std::string& line : game) EXPECT_EQ(line.find("button Tile"), std::string::npos) << line;
+  // The tiles' 15 x 8 cells of 70, centred at (-66, -30).
+  EXPECT_TRUE(Has(game, "board 1148 780 2100 1120"));
 }
 
 // On a phone's screen the hit boxes grow to a thumb (44 points) and the lines say so, although the

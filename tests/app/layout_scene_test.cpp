@@ -1,0 +1,190 @@
+// The main scene on screens of many shapes: the canvas takes the window's shape, the board is as
+// large as fits (a thumb wide on a phone), every button's hit box lies inside the canvas, is a
+// thumb's size, and overlaps no other of its screen; no text is too small to read.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/game_layout.h"
+#include "app/scene_fixture.h"
+#include "board/box.h"
+#include "named_case.h"
+#include "platform/ui.h"
+
+namespace twinpath {
+namespace {
+
+using twinpath::PrintTo;
+
+struct ShapeCase {
+  const char* name;
+  Vec2 window;  // points
+  Insets notch;  // points
+  float leastPitchPoints;  // the tiles' pitch on the screen
+};
+
+const ShapeCase kShapes[] = {
+    {"Desktop16by9", {1280.0f, 720.0f}, {}, 70.0f},
+    {"SmallerWindow16by9", {1216.0f, 684.0f}, {}, 66.0f},
+    {"Desktop21by9", {2560.0f, 1080.0f}, {}, 100.0f},
+    {"Tablet4by3", {1024.0f, 768.0f}, {}, 52.0f},
+    {"Phone844by390", {844.0f, 390.0f}, {}, 44.0f},
+    {"SmallPhone667by375", {667.0f, 375.0f}, {}, 40.0f},
+    {"NotchedPhone844by390", {844.0f, 390.0f}, {47.0f, 47.0f, 0.0f, 21.0f}, 40.0f},
+    {"Tall16by10", {1280.0f, 800.0f}, {}, 60.0f},
+};
+
+class LayoutSceneTest : public ::testing::TestWithParam<ShapeCase> {
+ protected:
+  void SetUp() override {
+    shape = ScreenShape::ForWindow(GetParam().window, GetParam().notch);
+    rig.hp.engine().SetScreenShape(shape);
+  }
+  Engine& engine() { return rig.hp.engine(); }
+
+  // The buttons of a screen, its nested screens (the main menu's settings and statistics) aside.
+  std::vector<const GameObject*> ButtonsOf(const GameObject& screen, const std::vector<std::string>& nested) {
+    std::vector<const GameObject*> found;
+    Collect(screen, nested, found);
+    return found;
+  }
+  void Collect(const GameObject& object, const std::vector<std::string>& nested, std::vector<const GameObject*>& out) {
+    for (const std::string& name : nested) {
+      if (object.name() == name) return;
+    }
+    if (object.GetComponent<Button>() != nullptr && object.GetComponent<Box>() == nullptr) out.push_back(&object);
+    for (const GameObject* child : object.children()) Collect(*child, nested, out);
+  }
+
+  testing::SceneRig rig;
+  ScreenShape shape;
+};
+
+// Whether a tap at the object's centre lands on it (or on a piece of it).
+bool TapFinds(const Engine& engine, const GameObject& object) {
+  for (const GameObject* hit = engine.HitTest(engine.WorldCenter(object)); hit != nullptr; hit = hit->parent()) {
+    if (hit == &object) return true;
+  }
+  return false;
+}
+
+bool Overlap(const RectGeometry& a, const RectGeometry& b) {
+  constexpr float kTouch = 0.5f;  // boxes that only touch do not overlap
+  return a.x + a.width - kTouch > b.x && b.x + b.width - kTouch > a.x && a.y + a.height - kTouch > b.y &&
+         b.y + b.height - kTouch > a.y;
+}
+
+TEST_P(LayoutSceneTest, TheCanvasFillsTheWindowWithinItsLimits) {
+  const Vec2 window = GetParam().window;
+  const Vec2 drawn = shape.canvas * shape.pointsPerUnit;
+  EXPECT_FLOAT_EQ(shape.canvas.y, 720.0f);
+  // No unused bar wider than 5 % of a side.
+  EXPECT_LE(window.x - drawn.x, 0.05f * window.x);
+  EXPECT_LE(window.y - drawn.y, 0.05f * window.y);
+  EXPECT_FLOAT_EQ(rig.Obj("Canvas").size.x, shape.canvas.x) << "the scene heard of the new shape";
+  EXPECT_FLOAT_EQ(rig.Obj("Background").size.x, shape.canvas.x);
+}
+
+TEST_P(LayoutSceneTest, TheBoardIsAsLargeAsAskedAndWhollyOnTheScreen) {
+  ASSERT_TRUE(rig.Click("PlayButton"));
+  rig.hp.RunFrames(2);
+  const GameObject& board = rig.board->gameObject();
+  const float pitch = GameLayout::kCell * engine().WorldTransform(board).AxisScale().x;
+  EXPECT_GE(pitch * shape.pointsPerUnit, GetParam().leastPitchPoints);
+  const GameObject& tiles = rig.Obj("Tiles");
+  const Vec2 centre = engine().WorldCenter(tiles), size = engine().WorldSize(tiles);
+  EXPECT_GE(centre.x - size.x * 0.5f, shape.left() - 0.01f);
+  EXPECT_LE(centre.x + size.x * 0.5f, shape.right() + 0.01f);
+  EXPECT_GE(centre.y - size.y * 0.5f, shape.bottom() - 0.01f);
+  EXPECT_LE(centre.y + size.y * 0.5f, shape.top() + 0.01f);
+  // Every tile is where a tap finds it.
+  for (const Ref<Box>& box : rig.board->remainingBoxes) {
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(TapFinds(engine(), box->gameObject()));
+  }
+}
+
+TEST_P(LayoutSceneTest, EveryButtonIsAThumbWideInsideTheCanvasAndApartFromItsNeighbours) {
+  struct Screen {
+    std::string root;
+    std::vector<std::string> nested;
+  };
+  const std::vector<Screen> screens = {
+      {"MainMenu", {"PopupSettings", "PopupStats"}}, {"PopupSettings", {}}, {"PopupStats", {}},
+      {"GameUI", {}},          {"PopupPause", {}},    {"PopupComplete", {}}, {"PopupWin", {}},
+      {"PopupTimedOut", {}},   {"PopupNoShuffle", {}}, {"PopupRate", {}},   {"PopupConfirm", {}}};
+  const float thumb = shape.Units(ScreenShape::kThumbPoints);
+  for (const Screen& screen : screens) {
+    const std::vector<const GameObject*> buttons = ButtonsOf(rig.Obj(screen.root), screen.nested);
+    ASSERT_FALSE(buttons.empty()) << screen.root;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      const GameObject& a = *buttons[i];
+      const RectGeometry box = engine().HitBox(a);
+      EXPECT_GE(box.width, thumb - 0.01f) << a.name();
+      EXPECT_GE(box.height, thumb - 0.01f) << a.name();
+      EXPECT_GE(box.x, -shape.canvas.x * 0.5f - 0.5f) << a.name();
+      EXPECT_LE(box.x + box.width, shape.canvas.x * 0.5f + 0.5f) << a.name();
+      EXPECT_GE(box.y, -shape.canvas.y * 0.5f - 0.5f) << a.name();
+      EXPECT_LE(box.y + box.height, shape.canvas.y * 0.5f + 0.5f) << a.name();
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        EXPECT_FALSE(Overlap(box, engine().HitBox(*buttons[j]))) << a.name() << " and " << buttons[j]->name();
+      }
+    }
+  }
+}
+
+TEST_P(LayoutSceneTest, NoTextIsSmallerThanTheFloor) {
+  ASSERT_TRUE(rig.Click("PlayButton"));
+  rig.hp.RunFrames(2);
+  const float least = ScreenShape::kSmallestTextPoints;
+  for (const Label* label : engine().FindAll<Label>()) {
+    const GameObject& object = label->gameObject();
+    // The house ads are the ad service's, drawn over the scene.
+    if (object.name().rfind("HouseAd", 0) == 0) continue;
+    const float drawn = label->fontSize * engine().WorldTransform(object).AxisScale().y * shape.pointsPerUnit;
+    EXPECT_GE(drawn, least - 0.01f) << object.name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LayoutSceneTest, ::testing::ValuesIn(kShapes));
+
+// At 16:9 the in-game screen is the reference layout: the board's panel at (-66, -30) at its own size,
+// the column of round buttons 76 in from the right edge, the top bar's counters over the board.
+TEST(LayoutScene, SixteenByNineKeepsTheReferencePlaces) {
+  testing::SceneRig rig;
+  rig.hp.engine().SetScreenShape(ScreenShape::ForWindow({1280.0f, 720.0f}));
+  const GameObject& board = rig.board->gameObject();
+  EXPECT_EQ(board.anchoredPosition, (Vec2{-66.0f, -30.0f}));
+  EXPECT_FLOAT_EQ(board.localScale.x, 1.0f);
+  EXPECT_EQ(rig.Obj("PauseButton").anchoredPosition, (Vec2{564.0f, 324.0f}));
+  EXPECT_EQ(rig.Obj("HintButton").anchoredPosition, (Vec2{564.0f, 168.0f}));
+  EXPECT_EQ(rig.Obj("UndoButton").anchoredPosition, (Vec2{564.0f, -264.0f}));
+  EXPECT_EQ(rig.Obj("LevelLabel").anchoredPosition, (Vec2{-475.0f, 324.0f}));
+  EXPECT_EQ(rig.Obj("TimeBarBorder").anchoredPosition, (Vec2{-66.0f, 284.0f}));
+  EXPECT_EQ(rig.Obj("MainMenu/SettingsButton").anchoredPosition, (Vec2{564.0f, -296.0f}));
+  EXPECT_EQ(rig.Obj("MenuStar").anchoredPosition, (Vec2{-548.0f, 292.0f}));
+}
+
+// A resize in play moves what was placed once: the column follows the right edge, a decoration's rest
+// place follows its anchor, the board keeps its tiles on their cells.
+TEST(LayoutScene, AResizeInPlayPlacesEverythingAgain) {
+  testing::SceneRig rig;
+  Engine& engine = rig.hp.engine();
+  ASSERT_TRUE(rig.Click("PlayButton"));
+  rig.hp.RunFrames(2);
+  engine.SetScreenShape(ScreenShape::ForWindow({2520.0f, 1080.0f}));
+  EXPECT_FLOAT_EQ(rig.Obj("HintButton").anchoredPosition.x, 840.0f - 76.0f);
+  const Box& first = *rig.board->remainingBoxes.front();
+  EXPECT_TRUE(TapFinds(engine, first.gameObject()));
+  // The star's turn restarts where its anchor now puts it, not where the 16:9 menu had it.
+  ASSERT_TRUE(rig.Click("PauseButton"));
+  ASSERT_TRUE(rig.Click("PopupPause/MainMenuButton"));
+  rig.hp.RunFor(1.0f);
+  ASSERT_TRUE(rig.Shown("MainMenu"));
+  EXPECT_FLOAT_EQ(rig.Obj("MenuStar").anchoredPosition.x, -840.0f + 92.0f);
+}
+
+}  // namespace
+}  // namespace twinpath
