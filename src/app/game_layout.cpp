@@ -26,13 +26,19 @@ constexpr float kPhoneBorderCells = 0.42f;
 constexpr float kPhoneColumnWidest = 330.0f;
 constexpr float kCountersColumnWidth = 240.0f;  // a column this wide holds level, score and time
 constexpr float kCaptionRoom = 34.0f;           // under a round button
+constexpr float kCaptionedColumnWidth = 150.0f;  // the widest caption, "Shuffle", at the text floor
 
+// Pause and the four round buttons from `top` down to `bottom`, a slot each; the captions only where
+// the column is wide enough for them, with room under the last one.
 void Column(GameLayout& l, float top, float bottom, float width) {
+  l.captions = width >= kCaptionedColumnWidth;
+  if (l.captions) bottom += kCaptionRoom * 0.5f;
   const float slot = (top - bottom) / 5.0f;
-  l.buttonSide = std::min({GameLayout::kRoundSide, slot - kCaptionRoom, width - 8.0f});
+  l.buttonSide = std::min({GameLayout::kRoundSide, slot - (l.captions ? kCaptionRoom : 8.0f), width - 8.0f});
   l.pauseSide = l.buttonSide * GameLayout::kPauseSide / GameLayout::kRoundSide;
   Vec2* slots[5] = {&l.pause, &l.hint, &l.shuffle, &l.autoMatch, &l.undo};
-  for (int i = 0; i < 5; ++i) *slots[i] = {l.columnX, top - slot * (static_cast<float>(i) + 0.45f)};
+  const float lift = l.captions ? 0.45f : 0.5f;
+  for (int i = 0; i < 5; ++i) *slots[i] = {l.columnX, top - slot * (static_cast<float>(i) + lift)};
 }
 
 GameLayout Desktop(const ScreenShape& s) {
@@ -112,6 +118,12 @@ GameLayout GameLayout::For(const ScreenShape& shape) { return shape.compact() ? 
 
 void GameLayoutView::Awake() { Apply(engine().screen()); }
 
+void GameLayoutView::RaiseColumn() {
+  for (const ObjectRef* button : {&pause, &hint, &shuffle, &autoMatch, &undo}) {
+    if (GameObject* o = button->get()) o->SetAsLastSibling();
+  }
+}
+
 void GameLayoutView::OnResize(const ScreenShape& shape) { Apply(shape); }
 
 void GameLayoutView::Apply(const ScreenShape& shape) {
@@ -154,6 +166,11 @@ void GameLayoutView::Apply(const ScreenShape& shape) {
   for (int i = 0; i < 4; ++i) {
     place(*column[i], at[i]);
     scaled(*column[i], l.buttonSide / GameLayout::kRoundSide);
+    if (GameObject* button = column[i]->get()) {
+      for (GameObject* child : button->children()) {
+        if (child->name() == "Caption") child->SetActive(l.captions);
+      }
+    }
   }
   if (GameObject* o = notice.get()) {
     o->anchoredPosition = l.notice;

@@ -41,6 +41,7 @@ struct GameLayout {
   float timeBarWidth = kPanelSize.x;
   float columnX = 0.0f;
   float buttonSide = kRoundSide;
+  bool captions = true;  // the words under the round buttons, where the column has room for them
   float pauseSide = kPauseSide;
   Vec2 pause, hint, shuffle, autoMatch, undo;
   Vec2 notice;  // the dead-end notice under the board
@@ -59,6 +60,9 @@ class GameLayoutView : public Component {
  public:
   ObjectRef board, topBar, level, ruleIcon, scoreCaption, score, timeBar, timeLeft, pause, hint, shuffle,
       autoMatch, undo, notice;
+
+  // Draws the column over the board: on a phone the board's panel reaches under it.
+  void RaiseColumn();
 
   void Awake() override;
   void OnResize(const ScreenShape& shape) override;

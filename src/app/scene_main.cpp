@@ -254,7 +254,7 @@ class SceneBuilder {
                             palette::kSoftText);
     // Larger on a phone (the text floor): further from the corner's buttons.
     kit_.Anchored(keys.gameObject(), AnchorPlacement::At(kLeftMiddle, {340.0f, -318.0f}),
-                  AnchorPlacement::At(kLeftMiddle, {400.0f, -318.0f}));
+                  AnchorPlacement::At(kLeftMiddle, {430.0f, -318.0f}));
     kit_.Anchored(AddRound(ScenePath("MainMenu", "StatsButton"), root, {372.0f, -296.0f}, 72.0f, "icon/stats", "",
                            [menu] { menu->popupStats->SetActive(true); }),
                   AnchorPlacement::At(kRightMiddle, {-268.0f, -296.0f}))
@@ -490,6 +490,7 @@ class SceneBuilder {
     view.autoMatch = named("AutoButton");
     view.undo = named("UndoButton");
     view.notice = board_->deadEndNotice;
+    view.RaiseColumn();
   }
 
   void BuildBoard(GameObject& gameUI, const GameLayout& at) {

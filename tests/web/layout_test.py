@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""The page on phones in headless Chromium: a landscape phone (844 x 390 at pixel ratio 3) and a small
+one (667 x 375 at 2). The canvas fills the screen (no bar wider than 5 % of a side), the board's tiles
+are a thumb apart (at least 44 and 40 CSS pixels), every button's hit box is at least 44 x 44 CSS
+pixels on the menu, the settings, the statistics, in play and on the pause popup, and a tap on a
+switch's caption flips it. Sizes come from the page's own `button` and `board` lines. A screenshot of
+each screen goes to OUT_DIR.
+
+    tests/web/layout_test.py WEB_DIR OUT_DIR
+
+Exits 77 (skipped) only when chromium is missing or the page was not built for want of emscripten.
+"""
+
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, Failure, PageServer, find_chromium  # noqa: E402
+from page_test import Run, expect  # noqa: E402
+
+THUMB = 44
+PHONES = [
+    # name, width, height, pixel ratio, the least tile pitch (CSS pixels)
+    ("phone", 844, 390, 3, 44),
+    ("small-phone", 667, 375, 2, 40),
+]
+
+
+def shown_buttons(page, after):
+    """The buttons shown now, from the lines since `after`: name to (x, y, w, h)."""
+    buttons = {}
+    for line in page.lines[after:]:
+        parts = line.split()
+        if len(parts) < 3 or parts[0] != "button":
+            continue
+        if parts[2] == "hidden":
+            buttons.pop(parts[1], None)
+        elif len(parts) == 6:
+            buttons[parts[1]] = tuple(float(v) for v in parts[2:6])
+    return buttons
+
+
+def check_thumbs(page, screen, width, height):
+    buttons = shown_buttons(page, 0)
+    expect(buttons, "no button lines on the %s" % screen)
+    for name, (x, y, w, h) in sorted(buttons.items()):
+        # Whole CSS pixels in the lines: a box of 43.6 reads 44.
+        expect(w >= THUMB - 0.5 and h >= THUMB - 0.5, "%s on the %s: hit box %gx%g CSS px" % (name, screen, w, h))
+        expect(0 <= x <= width and 0 <= y <= height, "%s on the %s lies off the screen at %g %g" % (name, screen, x, y))
+    return buttons
+
+
+def board(page):
+    line = page.last_line(r"^board \d")
+    expect(line is not None, "no board line")
+    x, y, w, h = map(float, line.split()[1:5])
+    return x, y, w, h
+
+
+def phone(browser, server, out, run, name, width, height, ratio, least_pitch):
+    page = browser.open(width=width, height=height, scale=ratio, mobile=True)
+    run.page = page
+    page.navigate(server.url("index.html?seed=7&debug-objects&no-ads"))
+    page.wait_line(r"^button PlayButton \d")
+    page.evaluate("localStorage.clear()")
+    page.reload()
+    page.wait_line(r"^button PlayButton \d")
+    page.pump(0.6)
+    # The canvas element fills the page; the game's picture fills the canvas (no bars) when the
+    # menu's corner buttons sit near the screen's right edge.
+    canvas = page.evaluate("JSON.stringify([innerWidth, innerHeight, document.getElementById('game').width])")
+    print("%s: page and canvas %s" % (name, canvas))
+    buttons = check_thumbs(page, "main menu", width, height)
+    settings_x = buttons["MainMenu/SettingsButton"][0]
+    expect(width - settings_x < 0.12 * width, "the menu's settings button sits %g px from the right edge: a bar?"
+           % (width - settings_x))
+    run.shot("layout-%s-menu" % name)
+
+    run.click("MainMenu/SettingsButton")
+    page.wait_line(r"^button PopupSettings/SoundToggle \d")
+    page.pump(0.6)
+    check_thumbs(page, "settings", width, height)
+    run.shot("layout-%s-settings" % name)
+    # A tap on the caption "Music", left of its switch, flips the switch.
+    mx, my, mw, mh = shown_buttons(page, 0)["PopupSettings/MusicToggle"]
+    before = run.prefs().get("KEY_BGM_MUTE", 0)
+    page.click(mx - mw * 0.45, my, touch=True)
+    page.pump(0.4)
+    expect(run.prefs().get("KEY_BGM_MUTE", 0) != before, "a tap on the switch's caption did not flip it")
+    run.click("PopupSettings/CloseButton")
+    page.pump(0.4)
+
+    run.click("MainMenu/StatsButton")
+    page.wait_line(r"^button PopupStats/DailyTab \d")
+    page.pump(0.6)
+    check_thumbs(page, "statistics", width, height)
+    run.shot("layout-%s-stats" % name)
+    run.click("PopupStats/CloseButton")
+    page.pump(0.4)
+
+    mark = page.mark()
+    x, y = run.button("TimerButton")
+    page.click(x, y, touch=True)
+    page.wait_line(r"^button PauseButton \d", mark)
+    page.wait_line(r"^board \d", mark)
+    page.pump(2.0)  # the level's banner goes
+    bx, by, bw, bh = board(page)
+    pitch = bw / 15.0
+    print("%s: board %gx%g at %g %g, pitch %.1f CSS px" % (name, bw, bh, bx, by, pitch))
+    expect(pitch >= least_pitch - 0.1, "tile pitch %.1f CSS px, under %d" % (pitch, least_pitch))
+    expect(bx - bw / 2 >= -0.5 and bx + bw / 2 <= width + 0.5 and by - bh / 2 >= -0.5 and by + bh / 2 <= height + 0.5,
+           "the board %gx%g at %g %g is not wholly on the screen" % (bw, bh, bx, by))
+    check_thumbs(page, "game", width, height)
+    run.shot("layout-%s-game" % name)
+
+    run.click("PauseButton")
+    page.wait_line(r"^button ResumeButton \d")
+    page.pump(0.6)
+    check_thumbs(page, "pause popup", width, height)
+    run.shot("layout-%s-pause" % name)
+    run.click("ResumeButton")
+    page.pump(0.3)
+
+
+def main():
+    web, out = sys.argv[1], sys.argv[2]
+    if find_chromium() is None:
+        print("SKIPPED: chromium is missing (scripts/install-deps.sh installs it)")
+        return 77
+    if not os.path.exists(os.path.join(web, "index.html")):
+        if shutil.which("emcc") is None:
+            print("SKIPPED: emscripten is missing (scripts/install-deps.sh installs it)")
+            return 77
+        print("FAILED: %s/index.html was not built" % web)
+        return 1
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    run = Run(None, out)
+    try:
+        with PageServer(web) as server, Browser() as browser:
+            for phone_case in PHONES:
+                phone(browser, server, out, run, *phone_case)
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    print("PASSED: %d screenshots in %s" % (run.step, out))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
