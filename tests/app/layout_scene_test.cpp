@@ -1,6 +1,6 @@
 // The main scene on screens of many shapes: the canvas takes the window's shape, the board is as
-// large as fits (a thumb wide on a phone), every button's hit box lies inside the canvas, is a
-// thumb's size, and overlaps no other of its screen; no text is too small to read.
+// large as fits (a thumb wide on a phone), every button's hit box lies inside the canvas (clear of a
+// notch), is a thumb's size and overlaps no other of its screen; no text is too small to read.
 
 #include <gtest/gtest.h>
 
@@ -124,10 +124,11 @@ TEST_P(LayoutSceneTest, EveryButtonIsAThumbWideInsideTheCanvasAndApartFromItsNei
       const RectGeometry box = engine().HitBox(a);
       EXPECT_GE(box.width, thumb - 0.01f) << a.name();
       EXPECT_GE(box.height, thumb - 0.01f) << a.name();
-      EXPECT_GE(box.x, -shape.canvas.x * 0.5f - 0.5f) << a.name();
-      EXPECT_LE(box.x + box.width, shape.canvas.x * 0.5f + 0.5f) << a.name();
-      EXPECT_GE(box.y, -shape.canvas.y * 0.5f - 0.5f) << a.name();
-      EXPECT_LE(box.y + box.height, shape.canvas.y * 0.5f + 0.5f) << a.name();
+      // Inside the canvas, clear of a notch.
+      EXPECT_GE(box.x, shape.left() - 0.5f) << a.name();
+      EXPECT_LE(box.x + box.width, shape.right() + 0.5f) << a.name();
+      EXPECT_GE(box.y, shape.bottom() - 0.5f) << a.name();
+      EXPECT_LE(box.y + box.height, shape.top() + 0.5f) << a.name();
       for (std::size_t j = i + 1; j < buttons.size(); ++j) {
         EXPECT_FALSE(Overlap(box, engine().HitBox(*buttons[j]))) << a.name() << " and " << buttons[j]->name();
       }
