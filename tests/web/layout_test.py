@@ -11,6 +11,7 @@ each screen goes to OUT_DIR.
 Exits 77 (skipped) only when chromium is missing or the page was not built for want of emscripten.
 """
 
+import json
 import os
 import shutil
 import sys
@@ -20,6 +21,13 @@ from browser import Browser, Failure, PageServer, find_chromium  # noqa: E402
 from page_test import Run, expect  # noqa: E402
 
 THUMB = 44
+# The colour of the canvas's picture at a few device pixels in from the middle of each edge.
+EDGE_PIXELS = """(function () {
+  var c = document.getElementById('game'), g = c.getContext('2d'), w = c.width, h = c.height;
+  function at(x, y) { return Array.from(g.getImageData(x, y, 1, 1).data); }
+  return JSON.stringify({size: [w, h], pixels: {left: at(2, h >> 1), right: at(w - 3, h >> 1),
+                                                top: at(w >> 1, 2), bottom: at(w >> 1, h - 3)}});
+})()"""
 PHONES = [
     # name, width, height, pixel ratio, the least tile pitch (CSS pixels)
     ("phone", 844, 390, 3, 44),
@@ -51,6 +59,10 @@ def check_thumbs(page, screen, width, height):
     return buttons
 
 
+def box(buttons, name):
+    return "%gx%g" % buttons[name][2:4]
+
+
 def board(page):
     line = page.last_line(r"^board \d")
     expect(line is not None, "no board line")
@@ -67,20 +79,20 @@ def phone(browser, server, out, run, name, width, height, ratio, least_pitch):
     page.reload()
     page.wait_line(r"^button PlayButton \d")
     page.pump(0.6)
-    # The canvas element fills the page; the game's picture fills the canvas (no bars) when the
-    # menu's corner buttons sit near the screen's right edge.
-    canvas = page.evaluate("JSON.stringify([innerWidth, innerHeight, document.getElementById('game').width])")
-    print("%s: page and canvas %s" % (name, canvas))
+    # No black bar: the game's picture reaches every edge of the canvas, which fills the page.
+    edges = json.loads(page.evaluate(EDGE_PIXELS))
+    print("%s: canvas %s, edge pixels %s" % (name, edges["size"], edges["pixels"]))
+    expect(edges["size"] == [width * ratio, height * ratio], "the canvas is %s, not the page" % edges["size"])
+    for side, pixel in edges["pixels"].items():
+        expect(sum(pixel[:3]) > 30, "a black bar at the %s edge: %s" % (side, pixel))
     buttons = check_thumbs(page, "main menu", width, height)
-    settings_x = buttons["MainMenu/SettingsButton"][0]
-    expect(width - settings_x < 0.12 * width, "the menu's settings button sits %g px from the right edge: a bar?"
-           % (width - settings_x))
     run.shot("layout-%s-menu" % name)
 
     run.click("MainMenu/SettingsButton")
     page.wait_line(r"^button PopupSettings/SoundToggle \d")
     page.pump(0.6)
-    check_thumbs(page, "settings", width, height)
+    settings = check_thumbs(page, "settings", width, height)
+    print("%s sizes: switch %s" % (name, box(settings, "PopupSettings/MusicToggle")))
     run.shot("layout-%s-settings" % name)
     # A tap on the caption "Music", left of its switch, flips the switch.
     mx, my, mw, mh = shown_buttons(page, 0)["PopupSettings/MusicToggle"]
@@ -94,7 +106,8 @@ def phone(browser, server, out, run, name, width, height, ratio, least_pitch):
     run.click("MainMenu/StatsButton")
     page.wait_line(r"^button PopupStats/DailyTab \d")
     page.pump(0.6)
-    check_thumbs(page, "statistics", width, height)
+    stats = check_thumbs(page, "statistics", width, height)
+    print("%s sizes: statistics tab %s" % (name, box(stats, "PopupStats/DailyTab")))
     run.shot("layout-%s-stats" % name)
     run.click("PopupStats/CloseButton")
     page.pump(0.4)
@@ -111,13 +124,15 @@ def phone(browser, server, out, run, name, width, height, ratio, least_pitch):
     expect(pitch >= least_pitch - 0.1, "tile pitch %.1f CSS px, under %d" % (pitch, least_pitch))
     expect(bx - bw / 2 >= -0.5 and bx + bw / 2 <= width + 0.5 and by - bh / 2 >= -0.5 and by + bh / 2 <= height + 0.5,
            "the board %gx%g at %g %g is not wholly on the screen" % (bw, bh, bx, by))
-    check_thumbs(page, "game", width, height)
+    game = check_thumbs(page, "game", width, height)
     run.shot("layout-%s-game" % name)
+    print("%s sizes: pitch %.1f, pause %s, round %s" % (name, pitch, box(game, "PauseButton"), box(game, "HintButton")))
 
     run.click("PauseButton")
     page.wait_line(r"^button ResumeButton \d")
     page.pump(0.6)
-    check_thumbs(page, "pause popup", width, height)
+    popup = check_thumbs(page, "pause popup", width, height)
+    print("%s sizes: popup button %s" % (name, box(popup, "ResumeButton")))
     run.shot("layout-%s-pause" % name)
     run.click("ResumeButton")
     page.pump(0.3)
