@@ -10,6 +10,7 @@
 #include "app/game_layout.h"
 #include "app/scene_fixture.h"
 #include "board/box.h"
+#include "game/game_state_data.h"
 #include "named_case.h"
 #include "platform/ui.h"
 
@@ -185,6 +186,34 @@ TEST(LayoutScene, AResizeInPlayPlacesEverythingAgain) {
   rig.hp.RunFor(1.0f);
   ASSERT_TRUE(rig.Shown("MainMenu"));
   EXPECT_FLOAT_EQ(rig.Obj("MenuStar").anchoredPosition.x, -840.0f + 92.0f);
+}
+
+// A resize while tiles glide after a match on a sliding level: the board is scaled as a whole, so the
+// tiles end on their cells (their homes, in the board's own space, need no new reading) and are tapped
+// where they are drawn.
+TEST(LayoutScene, TilesGlidingThroughAResizeEndOnTheirCells) {
+  testing::SceneRig rig;
+  GameStateData afterFirst;
+  afterFirst.loadNextLevel = true;
+  afterFirst.level = 1;
+  afterFirst.timeRemain = 300.0f;
+  rig.hp.prefs().SetString("SavedGameState", afterFirst.ToString());
+  rig.Reload();
+  ASSERT_TRUE(rig.Click("ContinueButton"));
+  rig.hp.RunFrames(2);
+  ASSERT_EQ(rig.game->level, 2) << "a level whose tiles slide after each match";
+  rig.hp.RunFor(2.0f);  // the level's banner
+  rig.TapHintPair();
+  rig.hp.RunFor(0.25f);  // the slide has begun
+  Engine& engine = rig.hp.engine();
+  engine.SetScreenShape(ScreenShape::ForWindow({844.0f, 390.0f}));
+  rig.hp.RunFor(1.0f);
+  ASSERT_FALSE(rig.board->remainingBoxes.empty());
+  for (const Ref<Box>& box : rig.board->remainingBoxes) {
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->gameObject().anchoredPosition, rig.board->CellPosition(box->pos));
+    EXPECT_TRUE(TapFinds(engine, box->gameObject()));
+  }
 }
 
 }  // namespace
