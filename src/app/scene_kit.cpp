@@ -43,7 +43,13 @@ Vec2 SceneKit::canvas() const { return engine_.canvasSize(); }
 GameObject& SceneKit::Canvas() const {
   GameObject& root = Object("Canvas", nullptr, {}, canvas());
   Anchored(root, AnchorPlacement::Fill());
-  Anchored(PictureObject("Background", root, "ui/background", {}, canvas()), AnchorPlacement::Fill());
+  // A narrow gradient (16 texels) stretched across: wider than the canvas by more than a texel and a
+  // half at each end, so that its outermost texels, blended with what lies beside them, fall off the
+  // screen at any width.
+  AnchorPlacement beyond = AnchorPlacement::Fill();
+  beyond.min.x = -1.0f / 8.0f;
+  beyond.max.x = 1.0f + 1.0f / 8.0f;
+  Anchored(PictureObject("Background", root, "ui/background", {}, canvas()), beyond);
   return root;
 }
 

@@ -231,8 +231,13 @@ class SceneBuilder {
     kit_.Text("MenuTitle", root, {0.0f, 196.0f}, {760.0f, 140.0f}, "TwinPath", 116.0f, palette::kLightText, true);
     kit_.Text("MenuTagline", root, {0.0f, 112.0f}, {760.0f, 40.0f}, "join the pairs, clear the board", 28.0f,
               palette::kSoftText);
-    DecorTile("MenuTileLeft", root, {-420.0f, 196.0f}, 118.0f, 9.0f, kMenuTilePicture);
-    DecorTile("MenuTileRight", root, {420.0f, 196.0f}, 118.0f, -9.0f, kMenuTilePicture);
+    // Beside the title, closer to it on a narrow canvas.
+    kit_.Anchored(DecorTile("MenuTileLeft", root, {-420.0f, 196.0f}, 118.0f, 9.0f, kMenuTilePicture),
+                  AnchorPlacement::At(kMiddle, {-420.0f, 196.0f}))
+        .narrow = AnchorPlacement::At(kMiddle, {-350.0f, 196.0f});
+    kit_.Anchored(DecorTile("MenuTileRight", root, {420.0f, 196.0f}, 118.0f, -9.0f, kMenuTilePicture),
+                  AnchorPlacement::At(kMiddle, {420.0f, 196.0f}))
+        .narrow = AnchorPlacement::At(kMiddle, {350.0f, 196.0f});
     Blink(kit_.PictureObject("MenuSparkleLeft", root, "deco/sparkle", {-300.0f, 292.0f}, {48.0f, 48.0f}), 0.15f,
           1.3f);
     Blink(kit_.PictureObject("MenuSparkleRight", root, "deco/sparkle", {322.0f, 128.0f}, {40.0f, 40.0f}), 0.1f,

@@ -20,10 +20,11 @@ struct Insets {
 // change: the logical canvas (origin at its centre, y up), the part of it no notch or rounded corner
 // covers, and how large a canvas unit is for the player's finger and eye.
 struct ScreenShape {
-  // The reference canvas keeps this height and takes the window's shape between 4:3 and 21:9.
+  // The reference canvas keeps this height and takes the window's shape between 4:3 and 21:9 (as
+  // screens sold as 21:9 are: 2560 x 1080 and 3440 x 1440 are a little wider still).
   static constexpr float kReferenceHeight = 720.0f;
   static constexpr float kNarrowest = 4.0f / 3.0f;
-  static constexpr float kWidest = 21.0f / 9.0f;
+  static constexpr float kWidest = 2.4f;
   // A fingertip: the smallest side of a button's hit box and, with the text floor, what a phone needs.
   static constexpr float kThumbPoints = 44.0f;
   static constexpr float kSmallestTextPoints = 12.0f;

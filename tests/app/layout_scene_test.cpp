@@ -85,7 +85,7 @@ TEST_P(LayoutSceneTest, TheCanvasFillsTheWindowWithinItsLimits) {
   EXPECT_LE(window.x - drawn.x, 0.05f * window.x);
   EXPECT_LE(window.y - drawn.y, 0.05f * window.y);
   EXPECT_FLOAT_EQ(rig.Obj("Canvas").size.x, shape.canvas.x) << "the scene heard of the new shape";
-  EXPECT_FLOAT_EQ(rig.Obj("Background").size.x, shape.canvas.x);
+  EXPECT_GE(rig.Obj("Background").size.x, shape.canvas.x) << "the ground under the whole canvas";
 }
 
 TEST_P(LayoutSceneTest, TheBoardIsAsLargeAsAskedAndWhollyOnTheScreen) {

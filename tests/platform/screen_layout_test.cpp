@@ -34,17 +34,18 @@ const ShapeCase kShapes[] = {
     {"Reference16by9", {1280, 720}, {}, {1280, 720}, 1.0f, {}, false},
     {"HalfSize16by9", {640, 360}, {}, {1280, 720}, 0.5f, {}, true},
     {"Desktop21by9", {2520, 1080}, {}, {1680, 720}, 1.5f, {}, false},
-    {"WiderThan21by9Letterboxed", {3360, 1080}, {}, {1680, 720}, 1.5f, {}, false},
+    {"UltraWide2560by1080", {2560, 1080}, {}, {720.0f * 2560 / 1080, 720}, 1.5f, {}, false},
+    {"WiderThan2point4Letterboxed", {3360, 1080}, {}, {1728, 720}, 1.5f, {}, false},
     {"Tablet4by3", {1024, 768}, {}, {960, 720}, 768.0f / 720.0f, {}, false},
     {"SquarePillarboxed", {960, 960}, {}, {960, 720}, 1.0f, {}, false},
     {"Phone", {844, 390}, {}, {720.0f * 844 / 390, 720}, 390.0f / 720.0f, {}, true},
     // A notch of 47 points: 47 / (390 / 720) canvas units.
     {"NotchedPhone", {844, 390}, {47, 47, 0, 21}, {720.0f * 844 / 390, 720}, 390.0f / 720.0f,
      {47 * 720.0f / 390, 47 * 720.0f / 390, 0, 21 * 720.0f / 390}, true},
-    // The bars of a letterbox (420 points each side here) already keep clear of a notch: only what
+    // The bars of a letterbox (384 points each side here) already keep clear of a notch: only what
     // reaches past them counts.
-    {"NotchWithinTheBars", {3360, 1080}, {400, 0, 0, 0}, {1680, 720}, 1.5f, {}, false},
-    {"NotchPastTheBars", {3360, 1080}, {480, 0, 0, 0}, {1680, 720}, 1.5f, {40, 0, 0, 0}, false},
+    {"NotchWithinTheBars", {3360, 1080}, {380, 0, 0, 0}, {1728, 720}, 1.5f, {}, false},
+    {"NotchPastTheBars", {3360, 1080}, {480, 0, 0, 0}, {1728, 720}, 1.5f, {64, 0, 0, 0}, false},
 };
 
 class ScreenShapeTest : public ::testing::TestWithParam<ShapeCase> {};
