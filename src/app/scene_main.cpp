@@ -334,6 +334,15 @@ class SceneBuilder {
       label.align = align;
       return label;
     };
+    // On a phone's screen the text floor makes the figures larger: the columns move apart.
+    const auto phoneColumn = [this](Label& label, float x, float width) {
+      GameObject& object = label.gameObject();
+      AnchorPlacement phone = AnchorPlacement::At(kMiddle, {x, object.anchoredPosition.y});
+      phone.size = Vec2{width, object.size.y};
+      AnchorPlacement desktop = AnchorPlacement::At(kMiddle, object.anchoredPosition);
+      desktop.size = object.size;
+      kit_.Anchored(object, desktop, phone);
+    };
     // The figures.
     const char* captions[StatisticsScreen::kSummaryRows] = {"Played", "Won", "Best score", "Best level",
                                                            "Wins in a row", "Best wins in a row"};
@@ -341,39 +350,53 @@ class SceneBuilder {
       const float y = 140.0f - 46.0f * static_cast<float>(i);
       Label& caption = text(ScenePath("PopupStats", "Caption" + std::to_string(i)), {-400.0f, y}, 240.0f,
                             captions[i], 24.0f, TextAlign::Left);
+      phoneColumn(caption, -430.0f, 240.0f);
       if (i == 4) stats.streakCaption = &caption;
       if (i == 5) stats.bestStreakCaption = &caption;
       stats.summary.push_back(&text(ScenePath("PopupStats", "Value" + std::to_string(i)), {-230.0f, y}, 100.0f, "0",
                                     26.0f, TextAlign::Right, true));
+      phoneColumn(*stats.summary.back(), -250.0f, 100.0f);
     }
     // The levels: number, share cleared, mean time, each column right-aligned under its heading.
     const float levelColumns[3] = {-160.0f, -20.0f, 120.0f};
+    const float phoneLevelColumns[3] = {-180.0f, -50.0f, 100.0f};
     const char* levelHeadings[3] = {"Level", "Cleared", "Mean time"};
     for (int c = 0; c < 3; ++c) {
-      text(ScenePath("PopupStats", std::string("LevelHeading") + std::to_string(c)), {levelColumns[c] - 20.0f, 150.0f},
-           140.0f, levelHeadings[c], 20.0f, TextAlign::Right, true);
+      phoneColumn(text(ScenePath("PopupStats", std::string("LevelHeading") + std::to_string(c)),
+                       {levelColumns[c] - 20.0f, 150.0f}, 140.0f, levelHeadings[c], 20.0f, TextAlign::Right, true),
+                  phoneLevelColumns[c] - 20.0f, 140.0f);
     }
     for (int i = 0; i < Statistics::kLevels; ++i) {
       const float y = 120.0f - 27.0f * static_cast<float>(i);
       const std::string row = std::to_string(i + 1);
-      text(ScenePath("PopupStats", "Level" + row), {levelColumns[0], y}, 100.0f, row, 20.0f, TextAlign::Right);
+      phoneColumn(text(ScenePath("PopupStats", "Level" + row), {levelColumns[0], y}, 100.0f, row, 20.0f,
+                       TextAlign::Right),
+                  phoneLevelColumns[0], 100.0f);
       stats.levelShares.push_back(
           &text(ScenePath("PopupStats", "Share" + row), {levelColumns[1], y}, 100.0f, "-", 20.0f, TextAlign::Right, true));
+      phoneColumn(*stats.levelShares.back(), phoneLevelColumns[1], 100.0f);
       stats.levelTimes.push_back(
           &text(ScenePath("PopupStats", "Time" + row), {levelColumns[2], y}, 100.0f, "-", 20.0f, TextAlign::Right));
+      phoneColumn(*stats.levelTimes.back(), phoneLevelColumns[2], 100.0f);
     }
     // The ten best: place, score, level reached, date.
-    text(ScenePath("PopupStats", "TableHeader"), {400.0f, 150.0f}, 340.0f, "Best ten", 20.0f, TextAlign::Center, true);
+    phoneColumn(text(ScenePath("PopupStats", "TableHeader"), {400.0f, 150.0f}, 340.0f, "Best ten", 20.0f,
+                     TextAlign::Center, true),
+                390.0f, 340.0f);
     for (std::size_t i = 0; i < HighScoreTable::kSize; ++i) {
       const float y = 118.0f - 33.0f * static_cast<float>(i);
       const std::string row = std::to_string(i + 1);
-      text(ScenePath("PopupStats", "Place" + row), {225.0f, y}, 50.0f, row + ".", 22.0f, TextAlign::Right);
+      phoneColumn(text(ScenePath("PopupStats", "Place" + row), {225.0f, y}, 50.0f, row + ".", 22.0f, TextAlign::Right),
+                  190.0f, 50.0f);
       stats.tableScores.push_back(
           &text(ScenePath("PopupStats", "Score" + row), {310.0f, y}, 100.0f, "-", 22.0f, TextAlign::Right, true));
+      phoneColumn(*stats.tableScores.back(), 270.0f, 100.0f);
       stats.tableLevels.push_back(
           &text(ScenePath("PopupStats", "Reached" + row), {425.0f, y}, 100.0f, "", 20.0f, TextAlign::Left));
+      phoneColumn(*stats.tableLevels.back(), 390.0f, 110.0f);
       stats.tableDates.push_back(
           &text(ScenePath("PopupStats", "Date" + row), {535.0f, y}, 130.0f, "", 20.0f, TextAlign::Left));
+      phoneColumn(*stats.tableDates.back(), 522.0f, 136.0f);
     }
     stats.copyButton = &AddPill(ScenePath("PopupStats", "CopyButton"), card, {-340.0f, -270.0f}, {300.0f, 64.0f},
                                 "Copy result", "icon/copy", ButtonStyle::Secondary, [shown] { shown->CopyResultButton(); });

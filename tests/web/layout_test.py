@@ -75,7 +75,10 @@ def phone(browser, server, out, run, name, width, height, ratio, least_pitch):
     run.page = page
     page.navigate(server.url("index.html?seed=7&debug-objects&no-ads"))
     page.wait_line(r"^button PlayButton \d")
-    page.evaluate("localStorage.clear()")
+    # A fresh store but for a full table of ten best games: the statistics' widest rows.
+    table = [{"score": 98760 - 1111 * i, "level": 13 - i, "date": "2026-12-%02d" % (20 + i)} for i in range(10)]
+    page.evaluate("localStorage.clear(); localStorage.setItem('twinpath.prefs', %s)"
+                  % json.dumps(json.dumps({"HighscoreTableNormal": json.dumps(table)})))
     page.reload()
     page.wait_line(r"^button PlayButton \d")
     page.pump(0.6)
