@@ -45,7 +45,8 @@ GameLayout Desktop(const ScreenShape& s) {
   GameLayout l;
   const float areaLeft = s.left(), areaRight = s.right() - kColumnReserve;
   const float areaTop = s.top() - kBoardTopGap, areaBottom = s.bottom() + kBoardBottomGap;
-  l.pitch = std::min((areaTop - areaBottom) / kPanelRows, (areaRight - areaLeft) / (GameLayout::kColumns + 2 * kBorderCells));
+  l.pitch = std::min((areaTop - areaBottom) / kPanelRows,
+                     (areaRight - areaLeft) / (GameLayout::kColumns + 2 * kBorderCells));
   l.boardCentre = {(areaLeft + areaRight) * 0.5f, (areaTop + areaBottom) * 0.5f};
   const float k = l.boardScale();
   const float panelLeft = l.boardCentre.x - GameLayout::kPanelSize.x * 0.5f * k;

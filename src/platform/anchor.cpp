@@ -33,7 +33,8 @@ void Anchor::Place(GameObject& object, const AnchorPlacement& p, Vec2 areaCentre
   if (p.min.y != p.max.y) size.y = (p.max.y - p.min.y) * areaSize.y + p.sizeDelta.y;
   object.size = size;
   const Vec2 middle{(p.min.x + p.max.x) * 0.5f - 0.5f, (p.min.y + p.max.y) * 0.5f - 0.5f};
-  const Vec2 centre{areaCentre.x + middle.x * areaSize.x + p.offset.x, areaCentre.y + middle.y * areaSize.y + p.offset.y};
+  const Vec2 centre{areaCentre.x + middle.x * areaSize.x + p.offset.x,
+                    areaCentre.y + middle.y * areaSize.y + p.offset.y};
   // The position is the pivot's.
   object.anchoredPosition = {centre.x + (object.pivot.x - 0.5f) * size.x, centre.y + (object.pivot.y - 0.5f) * size.y};
 }
