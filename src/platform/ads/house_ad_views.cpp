@@ -6,6 +6,7 @@
 #include "platform/assets.h"
 #include "platform/anchor.h"
 #include "platform/engine.h"
+#include "platform/fit_content.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
 
@@ -83,6 +84,7 @@ GameObject& HouseAdViews::Card(const std::string& name, const std::string& noteT
                                std::function<void()> onClose) {
   GameObject& root = Object(name, nullptr, {}, engine_.canvasSize());
   root.AddComponent<Anchor>().placement = AnchorPlacement::Fill();  // the whole window, whatever its shape
+  root.AddComponent<FitContent>().content = kCardSize;
   AddImage(root, look_.dim, kBackdrop);
   GameObject& card = Object(name + "/Card", &root, {}, kCardSize);
   AddImage(card, look_.panel, kCard);
@@ -92,7 +94,9 @@ GameObject& HouseAdViews::Card(const std::string& name, const std::string& noteT
   note.color = kQuietText;
   GameObject& close = Object(closeName, &card, {kCardSize.x * 0.5f - 52.0f, kCardSize.y * 0.5f - 52.0f}, kCloseSize);
   AddImage(close, look_.button, kButton);
-  close.AddComponent<Button>().onClick = std::move(onClose);
+  Button& closing = close.AddComponent<Button>();
+  closing.onClick = std::move(onClose);
+  closing.thumbSized = true;
   GameObject& icon = Object(closeName + "/Icon", &close, {}, kCloseSize * 0.6f);
   if (look_.close.empty()) {
     AddLabel(closeName + "/X", close, {}, kCloseSize, 40.0f, true).text = "X";
