@@ -27,6 +27,11 @@ constexpr float kPhoneColumnWidest = 330.0f;
 constexpr float kCountersColumnWidth = 240.0f;  // a column this wide holds level, score and time
 constexpr float kCaptionRoom = 34.0f;           // under a round button
 constexpr float kCaptionedColumnWidth = 150.0f;  // the widest caption, "Shuffle", at the text floor
+// The round buttons in the top bar, clear of the time bar under them.
+constexpr float kBarButtonSide = 60.0f;
+constexpr float kBarButtonInset = 44.0f;  // the corner button's centre from the right edge
+constexpr float kBarButtonGap = 72.0f;
+constexpr float kSecondsRoom = 100.0f;
 
 // Pause and the four round buttons from `top` down to `bottom`, a slot each; the captions only where
 // the column is wide enough for them, with room under the last one.
@@ -43,10 +48,15 @@ void Column(GameLayout& l, float top, float bottom, float width) {
 
 GameLayout Desktop(const ScreenShape& s) {
   GameLayout l;
-  const float areaLeft = s.left(), areaRight = s.right() - kColumnReserve;
   const float areaTop = s.top() - kBoardTopGap, areaBottom = s.bottom() + kBoardBottomGap;
-  l.pitch = std::min((areaTop - areaBottom) / kPanelRows,
-                     (areaRight - areaLeft) / (GameLayout::kColumns + 2 * kBorderCells));
+  const float rows = (areaTop - areaBottom) / kPanelRows;
+  const float across = GameLayout::kColumns + 2 * kBorderCells;
+  // On a canvas too narrow for the board beside the column (16:10, 4:3) the round buttons join the
+  // top bar, and the board takes the whole width.
+  const bool inBar = std::min(rows, (s.right() - s.left()) / across) >
+                     std::min(rows, (s.right() - kColumnReserve - s.left()) / across);
+  const float areaLeft = s.left(), areaRight = inBar ? s.right() : s.right() - kColumnReserve;
+  l.pitch = std::min(rows, (areaRight - areaLeft) / across);
   l.boardCentre = {(areaLeft + areaRight) * 0.5f, (areaTop + areaBottom) * 0.5f};
   const float k = l.boardScale();
   const float panelLeft = l.boardCentre.x - GameLayout::kPanelSize.x * 0.5f * k;
@@ -66,6 +76,19 @@ GameLayout Desktop(const ScreenShape& s) {
   l.undo = {l.columnX, s.top() - 624.0f};
   l.notice = {l.boardCentre.x, s.bottom() + 17.0f};
   l.noticeWidth = l.timeBarWidth;
+  if (inBar) {
+    // Right to left from the corner: pause, undo, auto, shuffle, hint; too close together for captions.
+    l.counters = GameLayout::Counters::TopBarWithButtons;
+    l.captions = false;
+    // The seconds left, at the time bar's right end, stay on the canvas.
+    l.timeBarWidth -= kSecondsRoom;
+    l.timeBar.x -= kSecondsRoom * 0.5f;
+    l.buttonSide = l.pauseSide = kBarButtonSide;
+    Vec2* order[5] = {&l.pause, &l.undo, &l.autoMatch, &l.shuffle, &l.hint};
+    for (int i = 0; i < 5; ++i) {
+      *order[i] = {s.right() - kBarButtonInset - kBarButtonGap * static_cast<float>(i), s.top() - 36.0f};
+    }
+  }
   return l;
 }
 

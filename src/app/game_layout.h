@@ -10,7 +10,9 @@ namespace twinpath {
 // Where the in-game screen's pieces go on a screen of a given shape. The board is as large as fits in
 // what the side column and the top bar leave, with room for a path through the border around it.
 //   Desktop and tablet: the top bar across the top (level, score, time bar), the round buttons in a
-//   column at the right edge, the board between them; at 16:9 this is the reference layout.
+//   column at the right edge, the board between them; at 16:9 this is the reference layout. Where
+//   the board would be larger without the column (narrower than about 16:9.2), the round buttons
+//   join the top bar instead.
 //   Phone (ScreenShape::compact): the board takes the whole height; pause joins the column, and the
 //   level, score and time bar go into the column when it is wide enough, else into a slim strip over
 //   the board.
@@ -25,7 +27,7 @@ struct GameLayout {
   static constexpr float kRoundSide = 84.0f;
   static constexpr float kPauseSide = 68.0f;
 
-  enum class Counters { TopBar, Column, Strip };
+  enum class Counters { TopBar, TopBarWithButtons, Column, Strip };
 
   float pitch = kCell;  // on the canvas
   Vec2 boardCentre;

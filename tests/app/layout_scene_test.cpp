@@ -30,11 +30,11 @@ const ShapeCase kShapes[] = {
     {"Desktop16by9", {1280.0f, 720.0f}, {}, 70.0f},
     {"SmallerWindow16by9", {1216.0f, 684.0f}, {}, 66.0f},
     {"Desktop21by9", {2560.0f, 1080.0f}, {}, 100.0f},
-    {"Tablet4by3", {1024.0f, 768.0f}, {}, 52.0f},
+    {"Tablet4by3", {1024.0f, 768.0f}, {}, 63.0f},
     {"Phone844by390", {844.0f, 390.0f}, {}, 44.0f},
     {"SmallPhone667by375", {667.0f, 375.0f}, {}, 40.0f},
     {"NotchedPhone844by390", {844.0f, 390.0f}, {47.0f, 47.0f, 0.0f, 21.0f}, 40.0f},
-    {"Tall16by10", {1280.0f, 800.0f}, {}, 60.0f},
+    {"Tall16by10", {1280.0f, 800.0f}, {}, 77.0f},
 };
 
 class LayoutSceneTest : public ::testing::TestWithParam<ShapeCase> {

@@ -218,8 +218,8 @@ settle
 screenshot windowed-again
 
 # The window at 21:9 and at 4:3: the canvas takes its shape, so there are no bars (the pause button
-# keeps the reference distance from the right and top edges at the window's height's scale), and
-# every tile is in sight.
+# keeps to the top right corner: 36 canvas units from the top, at most 76 from the right, at the
+# window's height's scale), and every tile is in sight.
 for shape in 2520x1080 1440x1080; do
   mark=$(lines)
   xdotool windowsize --sync "$window" "${shape%x*}" "${shape#*x}"
@@ -231,7 +231,7 @@ for shape in 2520x1080 1440x1080; do
   (( bx - bw / 2 >= 0 && bx + bw / 2 <= w && by - bh / 2 >= 0 && by + bh / 2 <= h )) ||
     fail "the board ${bw}x$bh at $bx $by is not wholly in the ${size} window"
   read -r px py _ <<<"$(button_at PauseButton)"
-  (( (w - px - 76 * h / 720) ** 2 <= 9 && (py - 36 * h / 720) ** 2 <= 9 )) ||
+  (( w - px <= 76 * h / 720 + 3 && (py - 36 * h / 720) ** 2 <= 9 )) ||
     fail "the pause button is at $px $py in the $size window: the canvas does not fill it"
   echo "window $size: board ${bw}x$bh at $bx $by, pause at $px $py"
   screenshot "window-$shape"
