@@ -216,5 +216,27 @@ TEST(LayoutScene, TilesGlidingThroughAResizeEndOnTheirCells) {
   }
 }
 
+// A tap on a switch's caption (or its icon) flips the switch, on every screen; a tap beside the row
+// does not.
+TEST(LayoutScene, ATapOnASwitchsCaptionFlipsIt) {
+  for (const Vec2 window : {Vec2{1280.0f, 720.0f}, Vec2{667.0f, 375.0f}}) {
+    testing::SceneRig rig;
+    Engine& engine = rig.hp.engine();
+    engine.SetScreenShape(ScreenShape::ForWindow(window));
+    ASSERT_TRUE(rig.Click(ScenePath("MainMenu", "SettingsButton")));
+    const std::string music = ScenePath("PopupSettings", "MusicToggle");
+    ASSERT_TRUE(rig.Shown(music + "/On"));
+    ASSERT_TRUE(rig.Click(music + "/Caption"));
+    EXPECT_TRUE(rig.Shown(music + "/Off")) << window.x;
+    EXPECT_EQ(rig.hp.prefs().GetInt("KEY_BGM_MUTE"), 1);
+    ASSERT_TRUE(rig.Click(music + "/Icon"));
+    EXPECT_TRUE(rig.Shown(music + "/On")) << window.x;
+    // Left of the icon, on the card but off the row.
+    const Vec2 icon = engine.WorldCenter(rig.Obj(music + "/Icon"));
+    EXPECT_FALSE(rig.hp.Click({icon.x - 60.0f, icon.y}));
+    EXPECT_TRUE(rig.Shown(music + "/On"));
+  }
+}
+
 }  // namespace
 }  // namespace twinpath
