@@ -25,6 +25,7 @@ constexpr float kBorderCells = 0.5f;
 constexpr float kPhoneBorderCells = 0.42f;
 constexpr float kPhoneColumnWidest = 330.0f;
 constexpr float kCountersColumnWidth = 240.0f;  // a column this wide holds level, score and time
+constexpr float kStripHeight = 56.0f;           // else a strip over the board does, this high at least
 constexpr float kCaptionRoom = 34.0f;           // under a round button
 constexpr float kCaptionedColumnWidth = 150.0f;  // the widest caption, "Shuffle", at the text floor
 // The round buttons in the top bar, clear of the time bar under them.
@@ -97,20 +98,29 @@ GameLayout Phone(const ScreenShape& s) {
   const float width = s.right() - s.left(), height = s.top() - s.bottom();
   const float thumb = s.Units(ScreenShape::kThumbPoints);
   const float tileCells = GameLayout::kColumns + kBorderCells;  // the border's half cell on the left only
-  l.pitch = std::min(height / (GameLayout::kRows + 2 * kPhoneBorderCells), (width - thumb) / tileCells);
+  const float rowCells = GameLayout::kRows + 2 * kPhoneBorderCells;
+  l.pitch = std::min(height / rowCells, (width - thumb) / tileCells);
+  // Where the column is too narrow for the counters they take a strip over the board, which the
+  // board then leaves free.
+  const bool inColumn = width - tileCells * l.pitch >= kCountersColumnWidth;
+  float tilesTop = (s.top() + s.bottom() + GameLayout::kRows * l.pitch) * 0.5f;
+  if (!inColumn) {
+    l.pitch = std::min(l.pitch, (height - kStripHeight) / (GameLayout::kRows + kPhoneBorderCells));
+    tilesTop = s.top() - std::max(kStripHeight, (height - GameLayout::kRows * l.pitch) * 0.5f);
+  }
   const float columnWidth = std::clamp(width - tileCells * l.pitch, thumb, kPhoneColumnWidest);
   const float slack = width - columnWidth - tileCells * l.pitch;
   l.boardCentre = {s.left() + (kBorderCells + GameLayout::kColumns * 0.5f) * l.pitch + slack * 0.5f,
-                   (s.top() + s.bottom()) * 0.5f};
+                   tilesTop - GameLayout::kRows * 0.5f * l.pitch};
   l.columnX = s.right() - columnWidth * 0.5f;
-  const float tilesTop = l.boardCentre.y + GameLayout::kRows * 0.5f * l.pitch;
-  const float tilesBottom = l.boardCentre.y - GameLayout::kRows * 0.5f * l.pitch;
+  const float tilesBottom = tilesTop - GameLayout::kRows * l.pitch;
   l.notice = {l.boardCentre.x, (s.bottom() + tilesBottom) * 0.5f};
   l.noticeWidth = GameLayout::kColumns * l.pitch;
-  if (columnWidth >= kCountersColumnWidth) {
+  if (inColumn) {
     l.counters = GameLayout::Counters::Column;
-    l.groundCentre = {l.columnX, 0.0f};
-    l.groundSize = {columnWidth + s.safe.right * 2.0f, s.canvas.y};
+    // The column's ground reaches the screen's edge, under a notch too.
+    l.groundCentre = {l.columnX + s.safe.right * 0.5f, 0.0f};
+    l.groundSize = {columnWidth + s.safe.right, s.canvas.y};
     l.levelWidth = columnWidth - 20.0f;
     l.level = {l.columnX, s.top() - 34.0f};
     l.scoreCaption = {l.columnX, s.top() - 78.0f};
@@ -120,7 +130,6 @@ GameLayout Phone(const ScreenShape& s) {
     Column(l, s.top() - 170.0f, s.bottom(), columnWidth);
     return l;
   }
-  // A strip over the board, in the height the tiles leave.
   l.counters = GameLayout::Counters::Strip;
   const float strip = s.top() - tilesTop;
   const float y = s.top() - strip * 0.5f;
@@ -152,21 +161,22 @@ void GameLayoutView::OnResize(const ScreenShape& shape) { Apply(shape); }
 
 void GameLayoutView::Apply(const ScreenShape& shape) {
   const GameLayout l = GameLayout::For(shape);
-  const auto place = [](const ObjectRef& ref, Vec2 at) {
-    if (GameObject* o = ref.get()) o->anchoredPosition = at;
+  // The layout is in canvas coordinates; the pieces lie in the in-game screen, which fills the safe
+  // rectangle: positions count from its centre.
+  const Vec2 origin{(shape.left() + shape.right()) * 0.5f, (shape.top() + shape.bottom()) * 0.5f};
+  const auto place = [origin](const ObjectRef& ref, Vec2 at) {
+    if (GameObject* o = ref.get()) o->anchoredPosition = at - origin;
   };
   const auto scaled = [](const ObjectRef& ref, float k) {
     if (GameObject* o = ref.get()) o->localScale = {k, k, 1.0f};
   };
   place(board, l.boardCentre);
   scaled(board, l.boardScale());
-  if (GameObject* ground = topBar.get()) {
-    ground->anchoredPosition = l.groundCentre;
-    ground->size = l.groundSize;
-  }
+  place(topBar, l.groundCentre);
+  if (GameObject* ground = topBar.get()) ground->size = l.groundSize;
   const bool inColumn = l.counters == GameLayout::Counters::Column;
+  place(level, l.level);
   if (GameObject* o = level.get()) {
-    o->anchoredPosition = l.level;
     o->size.x = l.levelWidth;
     if (Label* label = o->GetComponent<Label>()) label->align = inColumn ? TextAlign::Center : TextAlign::Left;
   }
@@ -175,8 +185,8 @@ void GameLayoutView::Apply(const ScreenShape& shape) {
                            : Vec2{l.level.x - l.levelWidth * 0.5f + 210.0f, l.level.y});
   place(scoreCaption, l.scoreCaption);
   place(score, l.score);
+  place(timeBar, l.timeBar);
   if (GameObject* border = timeBar.get()) {
-    border->anchoredPosition = l.timeBar;
     border->size.x = l.timeBarWidth;
     for (GameObject* child : border->children()) {
       if (child->GetComponent<Image>() != nullptr) child->size.x = std::max(0.0f, l.timeBarWidth - 4.0f);
@@ -196,10 +206,8 @@ void GameLayoutView::Apply(const ScreenShape& shape) {
       }
     }
   }
-  if (GameObject* o = notice.get()) {
-    o->anchoredPosition = l.notice;
-    o->size.x = l.noticeWidth;
-  }
+  place(notice, l.notice);
+  if (GameObject* o = notice.get()) o->size.x = l.noticeWidth;
 }
 
 }  // namespace twinpath

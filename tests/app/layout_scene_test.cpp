@@ -100,6 +100,17 @@ TEST_P(LayoutSceneTest, TheBoardIsAsLargeAsAskedAndWhollyOnTheScreen) {
   EXPECT_LE(centre.x + size.x * 0.5f, shape.right() + 0.01f);
   EXPECT_GE(centre.y - size.y * 0.5f, shape.bottom() - 0.01f);
   EXPECT_LE(centre.y + size.y * 0.5f, shape.top() + 0.01f);
+  // The level and the score are in sight, off the tiles: their text's height (the font size) lies
+  // inside the canvas and above or beside the tiles.
+  for (const char* counter : {"LevelLabel", "ScoreLabel"}) {
+    const GameObject& object = rig.Obj(counter);
+    const Vec2 at = engine().WorldCenter(object);
+    const float half = object.GetComponent<Label>()->fontSize * engine().WorldTransform(object).AxisScale().y * 0.5f;
+    EXPECT_LE(at.y + half, shape.top() + 0.5f) << counter;
+    const bool above = at.y - half >= centre.y + size.y * 0.5f - 0.5f;
+    const bool beside = at.x - engine().WorldSize(object).x * 0.5f >= centre.x + size.x * 0.5f - 0.5f;
+    EXPECT_TRUE(above || beside) << counter;
+  }
   // Every tile is where a tap finds it.
   for (const Ref<Box>& box : rig.board->remainingBoxes) {
     ASSERT_TRUE(box);

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""The page on phones in headless Chromium: a landscape phone (844 x 390 at pixel ratio 3) and a small
-one (667 x 375 at 2). The canvas fills the screen (no bar wider than 5 % of a side), the board's tiles
-are a thumb apart (at least 44 and 40 CSS pixels), every button's hit box is at least 44 x 44 CSS
-pixels on the menu, the settings, the statistics, in play and on the pause popup, and a tap on a
-switch's caption flips it. Sizes come from the page's own `button` and `board` lines. A screenshot of
-each screen goes to OUT_DIR.
+"""The page on phones in headless Chromium: a landscape phone (844 x 390 at pixel ratio 3), a small
+one (667 x 375 at 2) and a phone with a notch at each side and a home bar (safe-area insets). The
+canvas fills the screen (no black bar at any edge), the board's tiles are a thumb apart (at least 44,
+40 and 40 CSS pixels), every button's hit box is at least 44 x 44 CSS pixels and inside the safe area
+on the menu, the settings, the statistics, in play and on the pause popup, and a tap on a switch's
+caption flips it. Sizes come from the page's own `button` and `board` lines. A screenshot of each
+screen goes to OUT_DIR.
 
     tests/web/layout_test.py WEB_DIR OUT_DIR
 
@@ -29,9 +30,11 @@ EDGE_PIXELS = """(function () {
                                                 top: at(w >> 1, 2), bottom: at(w >> 1, h - 3)}});
 })()"""
 PHONES = [
-    # name, width, height, pixel ratio, the least tile pitch (CSS pixels)
-    ("phone", 844, 390, 3, 44),
-    ("small-phone", 667, 375, 2, 40),
+    # name, width, height, pixel ratio, the least tile pitch (CSS pixels), safe-area insets (left,
+    # right, top, bottom: a notch and the home bar, as env(safe-area-inset-*) gives them)
+    ("phone", 844, 390, 3, 44, None),
+    ("small-phone", 667, 375, 2, 40, None),
+    ("notched-phone", 844, 390, 3, 40, (47, 47, 0, 21)),
 ]
 
 
@@ -49,13 +52,16 @@ def shown_buttons(page, after):
     return buttons
 
 
-def check_thumbs(page, screen, width, height):
+def check_thumbs(page, screen, width, height, safe=(0, 0, 0, 0)):
     buttons = shown_buttons(page, 0)
     expect(buttons, "no button lines on the %s" % screen)
+    left, right, top, bottom = safe
     for name, (x, y, w, h) in sorted(buttons.items()):
         # Whole CSS pixels in the lines: a box of 43.6 reads 44.
         expect(w >= THUMB - 0.5 and h >= THUMB - 0.5, "%s on the %s: hit box %gx%g CSS px" % (name, screen, w, h))
-        expect(0 <= x <= width and 0 <= y <= height, "%s on the %s lies off the screen at %g %g" % (name, screen, x, y))
+        expect(left - 1 <= x - w / 2 and x + w / 2 <= width - right + 1 and top - 1 <= y - h / 2
+               and y + h / 2 <= height - bottom + 1,
+               "%s on the %s: hit box %gx%g at %g %g is not inside the safe area" % (name, screen, w, h, x, y))
     return buttons
 
 
@@ -70,9 +76,13 @@ def board(page):
     return x, y, w, h
 
 
-def phone(browser, server, out, run, name, width, height, ratio, least_pitch):
+def phone(browser, server, out, run, name, width, height, ratio, least_pitch, insets):
     page = browser.open(width=width, height=height, scale=ratio, mobile=True)
     run.page = page
+    safe = insets or (0, 0, 0, 0)
+    if insets:
+        page.call("Emulation.setSafeAreaInsetsOverride",
+                  {"insets": {"left": insets[0], "right": insets[1], "top": insets[2], "bottom": insets[3]}})
     page.navigate(server.url("index.html?seed=7&debug-objects&no-ads"))
     page.wait_line(r"^button PlayButton \d")
     # A fresh store but for a full table of ten best games: the statistics' widest rows.
@@ -88,13 +98,13 @@ def phone(browser, server, out, run, name, width, height, ratio, least_pitch):
     expect(edges["size"] == [width * ratio, height * ratio], "the canvas is %s, not the page" % edges["size"])
     for side, pixel in edges["pixels"].items():
         expect(sum(pixel[:3]) > 30, "a black bar at the %s edge: %s" % (side, pixel))
-    buttons = check_thumbs(page, "main menu", width, height)
+    buttons = check_thumbs(page, "main menu", width, height, safe)
     run.shot("layout-%s-menu" % name)
 
     run.click("MainMenu/SettingsButton")
     page.wait_line(r"^button PopupSettings/SoundToggle \d")
     page.pump(0.6)
-    settings = check_thumbs(page, "settings", width, height)
+    settings = check_thumbs(page, "settings", width, height, safe)
     print("%s sizes: switch %s" % (name, box(settings, "PopupSettings/MusicToggle")))
     run.shot("layout-%s-settings" % name)
     # A tap on the caption "Music", left of its switch, flips the switch.
@@ -109,7 +119,7 @@ def phone(browser, server, out, run, name, width, height, ratio, least_pitch):
     run.click("MainMenu/StatsButton")
     page.wait_line(r"^button PopupStats/DailyTab \d")
     page.pump(0.6)
-    stats = check_thumbs(page, "statistics", width, height)
+    stats = check_thumbs(page, "statistics", width, height, safe)
     print("%s sizes: statistics tab %s" % (name, box(stats, "PopupStats/DailyTab")))
     run.shot("layout-%s-stats" % name)
     run.click("PopupStats/CloseButton")
@@ -125,16 +135,17 @@ def phone(browser, server, out, run, name, width, height, ratio, least_pitch):
     pitch = bw / 15.0
     print("%s: board %gx%g at %g %g, pitch %.1f CSS px" % (name, bw, bh, bx, by, pitch))
     expect(pitch >= least_pitch - 0.1, "tile pitch %.1f CSS px, under %d" % (pitch, least_pitch))
-    expect(bx - bw / 2 >= -0.5 and bx + bw / 2 <= width + 0.5 and by - bh / 2 >= -0.5 and by + bh / 2 <= height + 0.5,
-           "the board %gx%g at %g %g is not wholly on the screen" % (bw, bh, bx, by))
-    game = check_thumbs(page, "game", width, height)
+    expect(bx - bw / 2 >= safe[0] - 0.5 and bx + bw / 2 <= width - safe[1] + 0.5 and by - bh / 2 >= safe[2] - 0.5
+           and by + bh / 2 <= height - safe[3] + 0.5,
+           "the board %gx%g at %g %g is not wholly in the safe area" % (bw, bh, bx, by))
+    game = check_thumbs(page, "game", width, height, safe)
     run.shot("layout-%s-game" % name)
     print("%s sizes: pitch %.1f, pause %s, round %s" % (name, pitch, box(game, "PauseButton"), box(game, "HintButton")))
 
     run.click("PauseButton")
     page.wait_line(r"^button ResumeButton \d")
     page.pump(0.6)
-    popup = check_thumbs(page, "pause popup", width, height)
+    popup = check_thumbs(page, "pause popup", width, height, safe)
     print("%s sizes: popup button %s" % (name, box(popup, "ResumeButton")))
     run.shot("layout-%s-pause" % name)
     run.click("ResumeButton")
