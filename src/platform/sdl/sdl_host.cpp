@@ -250,8 +250,11 @@ bool SdlHost::Handle(const SDL_Event& event, Engine& engine) {
           minimised_ = false;
           forceRedraw_ = true;
           return true;
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          FitShape(engine);
+          forceRedraw_ = true;
+          return true;
+        case SDL_WINDOWEVENT_EXPOSED:
           forceRedraw_ = true;
           return true;
         default:
@@ -349,8 +352,15 @@ void SdlHost::SaveScreenshot() {
   SDL_FreeSurface(surface);
 }
 
-int SdlHost::Run(Engine& engine) {
+void SdlHost::FitShape(Engine& engine) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  engine.SetScreenShape(ScreenShape::ForWindow({static_cast<float>(w), static_cast<float>(h)}));
   canvas_ = engine.canvasSize();
+}
+
+int SdlHost::Run(Engine& engine) {
+  FitShape(engine);
   auto last = SteadyClock::now();
   std::uint64_t index = 0;
   bool hadInput = true;

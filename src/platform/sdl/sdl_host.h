@@ -46,8 +46,8 @@ struct FrameReport {
 };
 
 // The window a player sees and the loop that runs the game in it: one resizable window with the
-// canvas letterboxed in it at the display's pixel density, mouse and touch as clicks, the game's keys
-// (game controllers played as the keyboard),
+// canvas in it at the display's pixel density (shaped like the window between 4:3 and 21:9, letterboxed
+// beyond), mouse and touch as clicks, the game's keys (game controllers played as the keyboard),
 // F11 fullscreen, F12 a screenshot, focus changes, and the audio device. The loop is paced by the
 // display (or a frame cap) and waits for events while nothing moves.
 class SdlHost {
@@ -94,6 +94,8 @@ class SdlHost {
   // Tells the game of a change of focus, once per change: losing focus, being minimised and closing all
   // count as losing it.
   void ReportFocus(Engine& engine, bool focused);
+  // The canvas takes the window's shape (within limits); the scene hears of every change.
+  void FitShape(Engine& engine);
   Letterbox CurrentBox() const;
   Vec2 DrawablePixels() const;
   void SaveScreenshot();

@@ -19,6 +19,29 @@ constexpr float kTapWobble = 24.0f;
 // Pointer kinds as the page sends them.
 constexpr int kPointerDown = 0, kPointerUp = 1;
 
+// The page's safe-area insets (a notch, rounded corners) in CSS pixels: 0 left, 1 right, 2 top,
+// 3 bottom; measured on a hidden probe padded by env(safe-area-inset-*).
+EM_JS(double, tp_safe_inset, (int side), {
+  var probe = document.getElementById('tp-safe-area');
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.id = 'tp-safe-area';
+    probe.setAttribute('aria-hidden', 'true');
+    var s = probe.style;
+    s.position = 'fixed';
+    s.visibility = 'hidden';
+    s.pointerEvents = 'none';
+    s.paddingLeft = 'env(safe-area-inset-left, 0px)';
+    s.paddingRight = 'env(safe-area-inset-right, 0px)';
+    s.paddingTop = 'env(safe-area-inset-top, 0px)';
+    s.paddingBottom = 'env(safe-area-inset-bottom, 0px)';
+    document.body.appendChild(probe);
+  }
+  var style = getComputedStyle(probe);
+  var value = [style.paddingLeft, style.paddingRight, style.paddingTop, style.paddingBottom][side];
+  return parseFloat(value) || 0;
+});
+
 }  // namespace
 
 WebHost* WebHost::current_ = nullptr;
@@ -43,12 +66,16 @@ void WebHost::Run(Engine& engine) {
 
 void WebHost::FitCanvas() {
   ratio_ = std::max(0.25, tp_pixel_ratio());
-  const Vec2 pixels{static_cast<float>(std::lround(tp_css_width() * ratio_)),
-                    static_cast<float>(std::lround(tp_css_height() * ratio_))};
+  const Vec2 css{static_cast<float>(tp_css_width()), static_cast<float>(tp_css_height())};
+  const Vec2 pixels{static_cast<float>(std::lround(css.x * ratio_)), static_cast<float>(std::lround(css.y * ratio_))};
   if (pixels.x != pixels_.x || pixels.y != pixels_.y) {
     pixels_ = pixels;
     tp_resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     forceRedraw_ = true;  // a resized canvas is blank
+    // The canvas takes the page's shape (within limits), keeping clear of a notch.
+    const Insets safe{static_cast<float>(tp_safe_inset(0)), static_cast<float>(tp_safe_inset(1)),
+                      static_cast<float>(tp_safe_inset(2)), static_cast<float>(tp_safe_inset(3))};
+    if (engine_ != nullptr) engine_->SetScreenShape(ScreenShape::ForWindow(css, safe));
   }
 }
 
