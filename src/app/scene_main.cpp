@@ -15,6 +15,7 @@
 #include "board/box.h"
 #include "board/player_aid_settings.h"
 #include "board/tile_template.h"
+#include "frontend/comfort_settings.h"
 #include "frontend/dealing_notice.h"
 #include "frontend/effects/lean_blink.h"
 #include "frontend/effects/lean_rotator.h"
@@ -64,6 +65,8 @@ constexpr float kRoundSide = GameLayout::kRoundSide;
 // The settings' rows, and on a phone's screen further apart, so that each row's hit box is a thumb high.
 constexpr float kSettingsRowGap = 80.0f;
 constexpr float kPhoneSettingsRowGap = 88.0f;
+// The settings card's two columns of switches, their centres.
+constexpr float kSettingsColumnX[2] = {-245.0f, 245.0f};
 // The focus ring's corners: a pill's half height with the ring's margin, so it hugs pills and discs.
 constexpr float kRingRadius = 34.0f;
 constexpr float kRingStroke = 5.0f;
@@ -282,7 +285,7 @@ class SceneBuilder {
 
   // The sound and music switches, on a screen of the main menu (so that leaving the menu hides it too).
   void BuildSettings(GameObject& mainMenu) {
-    GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", {520.0f, 640.0f});
+    GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", {1000.0f, 640.0f});
     GameObject& card = *screen.children().back();
     menu_->popupSettings = &screen;
     // Sets the switches from the buses every time the screen is shown.
@@ -303,11 +306,22 @@ class SceneBuilder {
     constexpr Color kNoteText{0.30f, 0.40f, 0.45f, 1.0f};
     for (const auto& [below, words] : {std::pair{20.0f, kSmartHintsWords}, std::pair{-60.0f, kFairDealsWords}}) {
       kit_.Text(ScenePath("PopupSettings", below > 0.0f ? "SmartHintsNote" : "FairDealsNote"), card,
-                {0.0f, below - 33.0f}, {400.0f, 22.0f}, std::string(words), 17.0f, kNoteText);
+                {kSettingsColumnX[0], below - 33.0f}, {400.0f, 22.0f}, std::string(words), 17.0f, kNoteText);
     }
     aids->showFailReasonsToggle =
         AddSwitch(ScenePath("PopupSettings", "ShowWhyToggle"), card, 4, "Show why", "icon/why",
                   [aids](bool on) { aids->SetShowFailReasons(on); });
+    // What makes the game easier to take in, in a second column.
+    ComfortSettings* comfort = &screen.AddComponent<ComfortSettings>();
+    comfort->services = platform_.services();
+    comfort->reducedMotionToggle =
+        AddSwitch(ScenePath("PopupSettings", "ReducedMotionToggle"), card, 0, GameWords().Say("Reduced motion"),
+                  "icon/pause", [comfort](bool on) { comfort->SetReducedMotion(on); }, 1);
+    comfort->relaxedTimerToggle =
+        AddSwitch(ScenePath("PopupSettings", "RelaxedTimerToggle"), card, 1, GameWords().Say("Relaxed timer"),
+                  "icon/timer", [comfort](bool on) { comfort->SetRelaxedTimer(on); }, 1);
+    kit_.Text(ScenePath("PopupSettings", "RelaxedTimerNote"), card, {kSettingsColumnX[1], 100.0f - 33.0f},
+              {400.0f, 22.0f}, GameWords().Say("Twice the time in new timer games"), 17.0f, kNoteText);
     kit_.Anchored(AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -240.0f}, kCardButtonSize, "Done",
                           "", ButtonStyle::Primary, [&screen] { screen.SetActive(false); }),
                   AnchorPlacement::At(kMiddle, {0.0f, -240.0f}), AnchorPlacement::At(kMiddle, {0.0f, -256.0f}));
@@ -349,11 +363,13 @@ class SceneBuilder {
     stats.services = platform_.services();
     StatisticsScreen* shown = &stats;
     const Vec2 tabSize{200.0f, 60.0f};
-    float tabX = -220.0f;
+    float tabX = -330.0f;
     for (RecordMode mode : kRecordModes) {
       const std::string name(RecordModeName(mode));
-      GameObject& tab = AddPill(ScenePath("PopupStats", name + "Tab"), card, {tabX, 210.0f}, tabSize, name, "",
-                                ButtonStyle::Secondary, [shown, mode] { shown->ShowMode(mode); });
+      std::string tabCaption = mode == RecordMode::RelaxedTimer ? GameWords().Say("Relaxed") : name;
+      GameObject& tab = AddPill(ScenePath("PopupStats", name + "Tab"), card, {tabX, 210.0f}, tabSize,
+                                std::move(tabCaption), "", ButtonStyle::Secondary,
+                                [shown, mode] { shown->ShowMode(mode); });
       // The selected tab is a filled pill, which the focus ring around it leaves plain to see.
       stats.tabMarks.push_back(&kit_.PictureObject(ScenePath(name + "Tab", "Mark"), tab, "ui/pill", {}, tabSize));
       GameObject& caption = *tab.children().front();
@@ -443,21 +459,24 @@ class SceneBuilder {
 
   // An on/off switch in row `row` with an icon and a caption: pressing it, or its caption, flips the
   // switch and tells `onChange` the new state.
+  // A switch on the settings card, in `column` 0 (left) or 1 (right).
   CustomToggle& AddSwitch(const std::string& name, GameObject& card, int row, std::string caption,
-                          std::string_view icon, std::function<void(bool)> onChange) {
+                          std::string_view icon, std::function<void(bool)> onChange, int column = 0) {
     const float y = 180.0f - kSettingsRowGap * static_cast<float>(row);
     const float phoneY = 196.0f - kPhoneSettingsRowGap * static_cast<float>(row);
+    const float columnX = kSettingsColumnX[column];
     const auto inRow = [&](GameObject& piece) {
       const float x = piece.anchoredPosition.x;
       kit_.Anchored(piece, AnchorPlacement::At(kMiddle, {x, y}), AnchorPlacement::At(kMiddle, {x, phoneY}));
     };
-    inRow(kit_.PictureObject(ScenePath(name, "Icon"), card, icon, {-170.0f, y}, {44.0f, 44.0f}, palette::kDarkText));
-    Label& text = kit_.Text(ScenePath(name, "Caption"), card, {-40.0f, y}, {180.0f, 60.0f}, std::move(caption),
-                            32.0f, palette::kDarkText, true);
+    inRow(kit_.PictureObject(ScenePath(name, "Icon"), card, icon, {columnX - 170.0f, y}, {44.0f, 44.0f},
+                             palette::kDarkText));
+    Label& text = kit_.Text(ScenePath(name, "Caption"), card, {columnX - 40.0f, y}, {180.0f, 60.0f},
+                            std::move(caption), 32.0f, palette::kDarkText, true);
     text.align = TextAlign::Left;
     inRow(text.gameObject());
     const Vec2 size{104.0f, 56.0f};
-    GameObject& object = kit_.Object(name, &card, {150.0f, y}, size);
+    GameObject& object = kit_.Object(name, &card, {columnX + 150.0f, y}, size);
     inRow(object);
     CustomToggle& toggle = object.AddComponent<CustomToggle>();
     GameObject& on = kit_.PictureObject(ScenePath(name, "On"), object, "ui/switch_on", {}, size);
@@ -602,7 +621,10 @@ class SceneBuilder {
       if (box == nullptr || box->isDestroyed || box->isCleared) return -1;
       return box->sortOrder;
     };
-    boardObject.AddComponent<TileMotion>().board = &board;
+    TileMotion& motion = boardObject.AddComponent<TileMotion>();
+    motion.board = &board;
+    // With reduced motion, the outline of a tile that jumped to its cell.
+    motion.movedMark = RoundedRing(8.0f, 4.0f, 2.0f);
     BuildDealingNotice(board, boardObject);
   }
 

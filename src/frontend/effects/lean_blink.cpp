@@ -8,8 +8,12 @@ namespace twinpath {
 
 void LeanBlink::OnEnable() {
   Image* image = blinkObject.get();
-  // Kept still, the glint stays fully shown.
-  if (image == nullptr || ReducedMotion()) return;
+  if (image == nullptr) return;
+  if (ReducedMotion()) {
+    // Kept still, the glint stays fully shown.
+    image->color.a = 1.0f;
+    return;
+  }
   const ObjectRef target = image->gameObject().ref();
   TweenService& tweens = engine().tweens();
   tweens.CancelAll(target);

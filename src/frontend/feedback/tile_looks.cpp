@@ -6,7 +6,6 @@
 
 #include "frontend/feedback/any_shown.h"
 #include "platform/engine.h"
-#include "frontend/motion/tile_motion.h"
 #include "platform/game_object.h"
 #include "platform/reduced_motion.h"
 #include "platform/ui.h"
@@ -31,7 +30,7 @@ void TileLooks::Update() {
     for (GameObject* layer : tile->children()) {
       Image* image = layer->GetComponent<Image>();
       // The outline of a tile that jumped keeps its own colour.
-      if (image == nullptr || layer->name() == TileMotion::kMarkName) continue;
+      if (image == nullptr || layer->name() == kMarkLayer) continue;
       selected = selected || (selectedLook != nullptr && image->sprite == selectedLook);
       const bool hintFrame = hintLook != nullptr && image->sprite == hintLook;
       hinted = hinted || hintFrame;

@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "board/board_watcher.h"
+#include "frontend/feedback/tile_looks.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
 #include "platform/object_ref.h"
@@ -30,7 +31,7 @@ class TileMotion : public Component, public BoardWatcher {
   static constexpr float kShakeWidth = 7.0f;  // the shake's first swing, canvas units
 
   static constexpr float kMarkSeconds = 0.5f;  // how long a tile that jumped stays outlined
-  static constexpr const char* kMarkName = "MovedMark";
+  static constexpr const char* kMarkName = TileLooks::kMarkLayer;
 
   Board* board = nullptr;
   // The outline of a tile that jumped, drawn over the tile at its size; none: no outline.
