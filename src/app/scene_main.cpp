@@ -21,6 +21,7 @@
 #include "frontend/effects/lean_rotator.h"
 #include "frontend/feedback/button_dip.h"
 #include "frontend/feedback/grey_when_spent.h"
+#include "frontend/feedback/high_contrast_look.h"
 #include "frontend/feedback/popup_scale_in.h"
 #include "frontend/feedback/rest_pose.h"
 #include "frontend/feedback/score_punch.h"
@@ -42,6 +43,7 @@
 #include "platform/fit_content.h"
 #include "platform/game_object.h"
 #include "platform/platform.h"
+#include "platform/text_fit.h"
 #include "platform/text_floor.h"
 #include "platform/ui.h"
 
@@ -320,6 +322,9 @@ class SceneBuilder {
     comfort->relaxedTimerToggle =
         AddSwitch(ScenePath("PopupSettings", "RelaxedTimerToggle"), card, 1, GameWords().Say("Relaxed timer"),
                   "icon/timer", [comfort](bool on) { comfort->SetRelaxedTimer(on); }, 1);
+    comfort->highContrastToggle =
+        AddSwitch(ScenePath("PopupSettings", "HighContrastToggle"), card, 2, GameWords().Say("High contrast"),
+                  "icon/settings", [comfort](bool on) { comfort->SetHighContrast(on); }, 1);
     kit_.Text(ScenePath("PopupSettings", "RelaxedTimerNote"), card, {kSettingsColumnX[1], 100.0f - 33.0f},
               {400.0f, 22.0f}, GameWords().Say("Twice the time in new timer games"), 17.0f, kNoteText);
     kit_.Anchored(AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -240.0f}, kCardButtonSize, "Done",
@@ -471,8 +476,11 @@ class SceneBuilder {
     };
     inRow(kit_.PictureObject(ScenePath(name, "Icon"), card, icon, {columnX - 170.0f, y}, {44.0f, 44.0f},
                              palette::kDarkText));
-    Label& text = kit_.Text(ScenePath(name, "Caption"), card, {columnX - 40.0f, y}, {180.0f, 60.0f},
-                            std::move(caption), 32.0f, palette::kDarkText, true);
+    // From beside the icon to the switch; a longer caption (a translation) is drawn smaller.
+    constexpr float kCaptionWidth = 220.0f;
+    const float captionSize = FitFontSize(caption, kCaptionWidth, 32.0f, 20.0f);
+    Label& text = kit_.Text(ScenePath(name, "Caption"), card, {columnX - 30.0f, y}, {kCaptionWidth, 60.0f},
+                            std::move(caption), captionSize, palette::kDarkText, true);
     text.align = TextAlign::Left;
     inRow(text.gameObject());
     const Vec2 size{104.0f, 56.0f};
@@ -621,6 +629,12 @@ class SceneBuilder {
       if (box == nullptr || box->isDestroyed || box->isCleared) return -1;
       return box->sortOrder;
     };
+    // The high-contrast look: a plain backdrop and strongly edged tiles.
+    HighContrastLook& contrast = tiles.AddComponent<HighContrastLook>();
+    contrast.tiles = tiles.ref();
+    contrast.edge = platform_.assets().GetSprite("tile/edge");
+    contrast.plain = platform_.assets().GetSprite("ui/white");
+    if (GameObject* backdrop = kit_.engine().FindObject("Background")) contrast.backdrop = backdrop->GetComponent<Image>();
     TileMotion& motion = boardObject.AddComponent<TileMotion>();
     motion.board = &board;
     // With reduced motion, the outline of a tile that jumped to its cell.

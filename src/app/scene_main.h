@@ -29,7 +29,8 @@ class Engine;
 //               (opens "PopupSettings", a screen of the main menu: switches "PopupSettings/SoundToggle"
 //               and "PopupSettings/MusicToggle", the player aids' "PopupSettings/SmartHintsToggle",
 //               "PopupSettings/FairDealsToggle" and "PopupSettings/ShowWhyToggle", in a second column
-//               "PopupSettings/ReducedMotionToggle" and "PopupSettings/RelaxedTimerToggle", each showing
+//               "PopupSettings/ReducedMotionToggle", "PopupSettings/RelaxedTimerToggle" and
+//               "PopupSettings/HighContrastToggle", each showing
 //               "<switch>/On" or "<switch>/Off", and "PopupSettings/CloseButton")
 //   in game:    "GameUI" with
 //               the top bar "TopBar": "LevelLabel" (left), "ScoreCaption" and "ScoreLabel" (middle),

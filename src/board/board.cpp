@@ -7,10 +7,10 @@
 
 #include "board/deal_search.h"
 #include "board/solver.h"
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/platform.h"
-#include "platform/reduced_motion.h"
 #include "platform/tween.h"
 
 namespace twinpath {

@@ -6,8 +6,8 @@
 
 namespace twinpath {
 
-// The switches that make the game easier to take in: reduced motion (until pressed it shows what the
-// system asks) and the relaxed timer (twice the seconds per level in timer games started from then on;
+// The switches that make the game easier to take in: reduced motion and high contrast (until pressed
+// each shows what the system asks) and the relaxed timer (twice the seconds per level in timer games started from then on;
 // a game in play keeps its own). Each is stored as 1 on and 0 off; the switches show the stored choice
 // whenever the screen opens.
 class ComfortSettings : public Component {
@@ -15,10 +15,12 @@ class ComfortSettings : public Component {
   Services services;  // set by the scene
   Ref<CustomToggle> reducedMotionToggle;
   Ref<CustomToggle> relaxedTimerToggle;
+  Ref<CustomToggle> highContrastToggle;
 
   void OnEnable() override;
   void SetReducedMotion(bool on);
   void SetRelaxedTimer(bool on);
+  void SetHighContrast(bool on);
 };
 
 }  // namespace twinpath

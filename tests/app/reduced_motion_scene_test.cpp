@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "frontend/motion/tile_motion.h"
+#include "platform/comfort_choices.h"
 #include "platform/drawn_pieces.h"
-#include "platform/reduced_motion.h"
 #include "scene_fixture.h"
 
 namespace twinpath::testing {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/reduced_motion.h"
 
 namespace twinpath {
 

@@ -1,7 +1,7 @@
 #include "frontend/effects/lean_rotator.h"
 
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
-#include "platform/reduced_motion.h"
 
 namespace twinpath {
 

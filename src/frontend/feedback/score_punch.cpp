@@ -1,8 +1,8 @@
 #include "frontend/feedback/score_punch.h"
 
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/reduced_motion.h"
 
 namespace twinpath {
 

@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "frontend/feedback/any_shown.h"
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/reduced_motion.h"
 #include "platform/ui.h"
 
 namespace twinpath {

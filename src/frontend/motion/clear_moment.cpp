@@ -9,9 +9,9 @@
 #include "frontend/motion/particles.h"
 #include "frontend/sound/audio_controller.h"
 #include "game/game_controller.h"
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/reduced_motion.h"
 
 namespace twinpath {
 

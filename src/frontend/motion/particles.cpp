@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/reduced_motion.h"
 
 namespace twinpath {
 

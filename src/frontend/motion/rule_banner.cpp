@@ -6,9 +6,9 @@
 #include "frontend/motion/level_rule.h"
 #include "frontend/sound/audio_controller.h"
 #include "game/game_controller.h"
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/reduced_motion.h"
 #include "platform/text_fit.h"
 
 namespace twinpath {

@@ -6,9 +6,9 @@
 #include "board/board.h"
 #include "board/box.h"
 #include "frontend/sound/audio_controller.h"
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/reduced_motion.h"
 #include "platform/ui.h"
 
 namespace twinpath {

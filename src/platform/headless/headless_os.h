@@ -26,9 +26,11 @@ class HeadlessOs : public Os {
   }
 
   bool PrefersReducedMotion() const override { return reducedMotion; }
+  bool PrefersHighContrast() const override { return highContrast; }
 
   PlatformKind kind = PlatformKind::Desktop;
   bool reducedMotion = false;
+  bool highContrast = false;
   std::string applicationId = "com.twinpath.game";
   std::vector<std::string> openedUrls;
   bool quitRequested = false;

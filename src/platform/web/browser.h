@@ -51,4 +51,5 @@ void tp_storage_remove(const char* key);
 void tp_open_url(const char* url);
 void tp_leave_page();
 int tp_prefers_reduced_motion();
+int tp_prefers_high_contrast();
 }

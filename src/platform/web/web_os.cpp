@@ -19,5 +19,6 @@ void WebOs::Quit() {
 
 // Asked each time: the visitor may change the system's setting while the page is open.
 bool WebOs::PrefersReducedMotion() const { return tp_prefers_reduced_motion() != 0; }
+bool WebOs::PrefersHighContrast() const { return tp_prefers_high_contrast() != 0; }
 
 }  // namespace twinpath

@@ -18,6 +18,7 @@ class WebOs : public Os {
   void Quit() override;
   void SendToBackground() override { log_.Debug("A web page does not go to the background"); }
   bool PrefersReducedMotion() const override;
+  bool PrefersHighContrast() const override;
 
  private:
   Log& log_;
