@@ -44,6 +44,12 @@ mergeInto(LibraryManager.library, {
       requestAnimationFrame(function (now) {
         TP.frameRequested = false;
         Module['_tp_frame'](now);
+        // The game's first picture is up: the page's splash makes way.
+        var started = Module['twinpath'].onFirstFrame;
+        if (started) {
+          Module['twinpath'].onFirstFrame = null;
+          started();
+        }
       });
     },
     unlockAudio: function () {
