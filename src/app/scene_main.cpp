@@ -355,6 +355,8 @@ class SceneBuilder {
                            TextAlign::Center);
     AddPill(ScenePath("PopupStats", "CloseButton"), card, {0.0f, -270.0f}, {300.0f, 64.0f}, "Done", "",
             ButtonStyle::Primary, [&screen] { screen.SetActive(false); });
+    stats.shareButton = &AddPill(ScenePath("PopupStats", "ShareButton"), card, {340.0f, -270.0f}, {300.0f, 64.0f},
+                                 "Share", "", ButtonStyle::Secondary, [shown] { shown->ShareResultButton(); });
     screen.SetAsLastSibling();
   }
 
