@@ -24,6 +24,7 @@
 #include "frontend/feedback/still_under_popups.h"
 #include "frontend/feedback/tile_looks.h"
 #include "frontend/feedback/time_bar_colour.h"
+#include "frontend/keyboard/key_hints.h"
 #include "frontend/keyboard/keyboard_play.h"
 #include "frontend/menu_controller.h"
 #include "frontend/motion/tile_motion.h"
@@ -239,8 +240,12 @@ class SceneBuilder {
             [menu] { menu->StartDaily(); });
     GameObject& resume = AddPill("ContinueButton", root, {0.0f, -236.0f}, kPillSize, "Continue", "icon/continue",
                                  ButtonStyle::Secondary, [menu] { menu->ContinueSavedGame(); });
-    kit_.Text("MenuKeys", root, {-300.0f, -318.0f}, {640.0f, 30.0f},
-              "Keys: arrows + Enter, Tab, H hint, S shuffle, A auto, Z undo, P pause", 18.0f, palette::kSoftText);
+    Label& keysHint = kit_.Text("MenuKeys", root, {-300.0f, -318.0f}, {640.0f, 30.0f},
+                                "Keys: arrows + Enter, Tab, H hint, S shuffle, A auto, Z undo, P pause", 18.0f,
+                                palette::kSoftText);
+    KeyHints& hints = kit_.Object("KeyHints", nullptr, {}, {}).AddComponent<KeyHints>();
+    hints.services = platform_.services();
+    hints.hint = keysHint.gameObject().ref();
     AddRound(ScenePath("MainMenu", "StatsButton"), root, {372.0f, -296.0f}, 72.0f, "icon/stats", "",
              [menu] { menu->popupStats->SetActive(true); });
     AddRound(ScenePath("MainMenu", "RateButton"), root, {468.0f, -296.0f}, 72.0f, "icon/rate", "",
