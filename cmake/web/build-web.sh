@@ -55,8 +55,9 @@ done
 
 mapfile -t sheets < <(cd "$out" && ls atlas-*.webp)
 # Everything the page loads, for the worker to keep; the install prompt's pictures are the browser's
-# (the larger and the maskable icons, the screenshots) and stay on the network.
-files=(./ index.html twinpath.js twinpath.wasm atlas.json "${sheets[@]}" "${fonts[@]}" manifest.webmanifest icon-192.png)
+# (the larger and the maskable icons, the screenshots) and stay on the network. The tab's icon is the
+# 64-pixel one; a home screen takes the manifest's.
+files=(./ index.html twinpath.js twinpath.wasm atlas.json "${sheets[@]}" "${fonts[@]}" manifest.webmanifest icon-64.png)
 sizes=$(cd "$out" && for f in "${files[@]:2}"; do printf '"%s": %d, ' "$f" "$(stat -c %s "$f")"; done)
 # index.html's placeholders, and a Content-Security-Policy that lets in the page's own files and, by
 # their hashes, its one inline script and style (and the wasm's compilation).

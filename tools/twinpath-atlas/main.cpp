@@ -4,7 +4,7 @@
 //   twinpath-atlas OUT_DIR [--scale S] [--assets DIR] [--maskable SVG]
 // Writes OUT_DIR/atlas-N.webp (lossless: every browser that runs the page decodes it, and it is far
 // smaller than PNG), OUT_DIR/atlas.json (where each picture lies, its nine-slice insets, and its one
-// colour when it is plain) and the page's icons OUT_DIR/icon-192.png, icon-512.png and, for launchers
+// colour when it is plain) and the page's icons OUT_DIR/icon-64.png, icon-192.png, icon-512.png and, for launchers
 // that cut icons to their own shape, icon-maskable-192.png, icon-maskable-512.png.
 
 #include <SDL.h>
@@ -215,14 +215,16 @@ int Run(int argc, char** argv) {
 
   // The page's icons: the window's icon picture, and the same picture drawn whole on its own
   // background for launchers that cut the icon to a circle or a squircle.
+  // The 64-pixel one is the page's own (its tab's icon), kept small: the page loads it.
   struct IconSource {
     std::filesystem::path dir;
     std::string name, file;
+    std::vector<int> sides;
   };
-  const IconSource icons[] = {{assetsDir, "app/icon", "icon-"},
-                              {maskable.parent_path(), maskable.stem().string(), "icon-maskable-"}};
+  const IconSource icons[] = {{assetsDir, "app/icon", "icon-", {64, 192, 512}},
+                              {maskable.parent_path(), maskable.stem().string(), "icon-maskable-", {192, 512}}};
   for (const IconSource& source : icons) {
-    for (int side : {192, 512}) {
+    for (int side : source.sides) {
       ArtSources iconSource;
       iconSource.assetsDir = source.dir;
       SdlAssets iconAssets({SpriteSpec{source.name, side, side, {}}}, iconSource, 1.0f, counting);
