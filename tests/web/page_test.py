@@ -508,13 +508,16 @@ def throttled_first_load(server, run):
         expect(page.evaluate("getComputedStyle(splash).display") == "none", "the splash stays over the game")
 
 
-def release(site, marker):
+def release(site, marker, stale_wasm=False):
     """A new build of the page in `site`: the script and the wasm changed (a custom section appended
-    keeps it valid), and the worker's version made from the new contents, as the build makes it."""
+    keeps it valid), and the worker's version made from the new contents, as the build makes it. With
+    `stale_wasm` the host then still serves the former wasm (a half-finished upload): a mix."""
     with open(os.path.join(site, "twinpath.js"), "a") as f:
         f.write("\n// %s\n" % marker)
     name = marker.encode()
-    with open(os.path.join(site, "twinpath.wasm"), "ab") as f:
+    wasm = os.path.join(site, "twinpath.wasm")
+    former = open(wasm, "rb").read()
+    with open(wasm, "ab") as f:
         f.write(bytes([0, len(name) + 2, len(name)]) + name + b"!")
     worker = open(os.path.join(site, "sw.js")).read()
     files = [f.strip().strip("'") for f in re.search(r"const FILES = \[(.*?)\];", worker).group(1).split(",")]
@@ -524,6 +527,8 @@ def release(site, marker):
     version = digest.hexdigest()[:16]
     worker = re.sub(r"const VERSION = '[0-9a-f]+';", "const VERSION = '%s';" % version, worker)
     open(os.path.join(site, "sw.js"), "w").write(worker)
+    if stale_wasm:
+        open(wasm, "wb").write(former)
     return version
 
 
@@ -548,6 +553,21 @@ def update_under_max_age(web, run):
             page.wait_line(r"^button PauseButton \d", mark)
             expect(page.evaluate("getComputedStyle(document.getElementById('update')).display") == "none",
                    "a first visit offers an update")
+
+            # A host serving the new script beside the former wasm: the new worker refuses the mix, and
+            # the running version stays in charge with its cache.
+            before = page.evaluate("caches.keys()", await_promise=True)
+            release(site, "a half-finished upload", stale_wasm=True)
+            refused = page.evaluate("""navigator.serviceWorker.getRegistration().then((r) => r.update().then(() =>
+                new Promise((done) => { const w = r.installing; if (!w) return done(w && w.state);
+                  w.addEventListener('statechange', () => { if (w.state === 'redundant' || w.state === 'installed') done(w.state); }); })))""",
+                                    await_promise=True)
+            expect(refused == "redundant", "a worker of a mixed upload was not refused: %s" % refused)
+            page.pump(0.5)
+            expect(page.evaluate("getComputedStyle(document.getElementById('update')).display") == "none",
+                   "a mixed upload was offered as a new version")
+            expect(page.evaluate("caches.keys()", await_promise=True) == before,
+                   "a mixed upload changed the kept files: %s" % page.evaluate("caches.keys()", await_promise=True))
 
             version = release(site, "the next version")
             page.evaluate("navigator.serviceWorker.getRegistration().then((r) => r.update())", await_promise=True)
