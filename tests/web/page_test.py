@@ -529,6 +529,12 @@ def release(site, marker, stale_wasm=False):
     open(os.path.join(site, "sw.js"), "w").write(worker)
     if stale_wasm:
         open(wasm, "wb").write(former)
+    # Each release a second later than the last at least: the server's Last-Modified counts whole
+    # seconds, and a browser asking If-Modified-Since would be told that nothing changed.
+    for file in ("sw.js", "twinpath.js", "twinpath.wasm"):
+        path = os.path.join(site, file)
+        later = max(time.time(), os.path.getmtime(path) + 1) + 1
+        os.utime(path, (later, later))
     return version
 
 
@@ -570,10 +576,20 @@ def update_under_max_age(web, run):
                    "a mixed upload changed the kept files: %s" % page.evaluate("caches.keys()", await_promise=True))
 
             version = release(site, "the next version")
-            page.evaluate("navigator.serviceWorker.getRegistration().then((r) => r.update())", await_promise=True)
+            check = "navigator.serviceWorker.getRegistration().then((r) => r.update())"
+            page.evaluate(check, await_promise=True)
+            # Chromium now and then skips a check made just after a refused worker; the browser checks
+            # again at the next visit, the test a few seconds later.
             deadline = time.monotonic() + 20
+            checked = time.monotonic()
             while page.evaluate("getComputedStyle(document.getElementById('update')).display") == "none":
-                expect(time.monotonic() < deadline, "the page did not say that a new version is ready")
+                if time.monotonic() - checked > 5:
+                    page.evaluate(check, await_promise=True)
+                    checked = time.monotonic()
+                expect(time.monotonic() < deadline, "the page did not say that a new version is ready; workers %s"
+                       % page.evaluate("navigator.serviceWorker.getRegistration().then(async (r) => [[r.installing,"
+                                       " r.waiting, r.active].map((w) => w && w.state), await caches.keys()])",
+                                       await_promise=True))
                 page.pump(0.1)
             expect(page.evaluate("document.getElementById('update').textContent").startswith("A new version is ready"),
                    "the update notice says: %s" % page.evaluate("document.getElementById('update').textContent"))
