@@ -127,7 +127,7 @@ def main():
     web = args[0] if args else "build-web"
     print("== files of the page")
     raw, sent = sizes(web, args[1] if len(args) > 1 else None)
-    print("total: %.0f KB, %.0f KB sent (target <= 550 KB)" % (raw / 1024, sent / 1024))
+    print("total: %.0f KB, %.0f KB sent (target <= 550 KB; 1 KB = 1000 bytes)" % (raw / 1000, sent / 1000))
     if "--sizes-only" in sys.argv:
         return
     with PageServer(web) as server:
