@@ -44,10 +44,11 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class PageServer:
     """Serves a directory on 127.0.0.1 at a free port the system picks, every file with the given
-    Cache-Control header."""
+    Cache-Control header; `types` changes the Content-Type of some extensions."""
 
-    def __init__(self, directory, cache_control="no-cache"):
-        handler_class = type("Handler", (_QuietHandler,), {"cache_control": cache_control})
+    def __init__(self, directory, cache_control="no-cache", types=None):
+        handler_class = type("Handler", (_QuietHandler,), {"cache_control": cache_control,
+                                                           "extensions_map": {**_QuietHandler.extensions_map, **(types or {})}})
         handler = lambda *a, **k: handler_class(*a, directory=directory, **k)
         socketserver.ThreadingTCPServer.allow_reuse_address = True
         self.server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)

@@ -8,7 +8,7 @@ in a new tab; a game by the keys, and the back key leaving the page from the mai
 double tap that zooms nothing, and a timer game paused and saved behind the card as the phone turns
 upright; the window's blur pausing a game; Back on the bare main menu closing a page that is its tab's
 first entry (a shared link, a launch from the home screen); the splash on a slow first load, its bar
-moving with the download; an update served with Cache-Control: max-age=600 arriving whole behind "A new
+moving with the download, and a wasm served as plain bytes still starting; an update served with Cache-Control: max-age=600 arriving whole behind "A new
 version is ready" and its Restart; no breach of the page's Content-Security-Policy. A screenshot of each
 step goes to OUT_DIR.
 
@@ -508,6 +508,15 @@ def throttled_first_load(server, run):
         expect(page.evaluate("getComputedStyle(splash).display") == "none", "the splash stays over the game")
 
 
+def wasm_as_plain_bytes(web, run):
+    # A host that serves the wasm as application/octet-stream: the page compiles it once it is in.
+    with PageServer(web, types={".wasm": "application/octet-stream"}) as server, Browser() as browser:
+        page = browser.open()
+        page.navigate(server.url("index.html?debug-objects"))
+        page.wait_line(r"^twinpath: the wasm compiles after its download")
+        page.wait_line(r"^button PlayButton \d")
+
+
 def release(site, marker, stale_wasm=False):
     """A new build of the page in `site`: the script and the wasm changed (a custom section appended
     keeps it valid), and the worker's version made from the new contents, as the build makes it. With
@@ -638,6 +647,7 @@ def main():
             back_as_first_entry(browser, server, run)
             throttled_first_load(server, run)
         update_under_max_age(web, run)
+        wasm_as_plain_bytes(web, run)
     except Failure as failure:
         print("FAILED: %s" % failure)
         return 1
