@@ -50,4 +50,8 @@ void tp_storage_remove(const char* key);
 
 void tp_open_url(const char* url);
 void tp_leave_page();
+// The browser answers through tp_offer_done(id, outcome) (web_host.cpp).
+void tp_copy_text(const char* text, int id);
+int tp_can_share();
+void tp_share_text(const char* text, int id);
 }
