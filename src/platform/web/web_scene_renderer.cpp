@@ -45,8 +45,13 @@ bool WebSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
   pieces_.clear();
   VisitDrawnPieces(
       engine, box,
-      [&](const GameObject& object, const Image& image, const Affine& toPixels) { AddImage(object, image, toPixels); },
-      [&](const GameObject& object, const Label& label, const Affine& toPixels) { AddLabel(object, label, toPixels); });
+      [&](const GameObject& object, const Image& image, const Affine& toPixels, std::uint64_t) {
+        AddImage(object, image, toPixels);
+      },
+      [&](const GameObject& object, const Label& label, const Affine& toPixels, std::uint64_t) {
+        AddLabel(object, label, toPixels);
+      },
+      [](const GameObject&, const Affine&) {});
   if (frame_ % 64 == 0) {
     for (auto it = uploads_.begin(); it != uploads_.end();) {
       if (it->second.sprite.expired() || it->second.lastUsed + kKeepFrames < frame_) {

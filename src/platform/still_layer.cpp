@@ -1,0 +1,86 @@
+#include "platform/still_layer.h"
+
+namespace twinpath {
+
+namespace {
+
+void Mix(std::uint64_t& hash, std::uint64_t value) {
+  hash ^= value;
+  hash *= 1099511628211ull;
+}
+
+void MixRect(std::uint64_t& hash, const PixelRect& r) {
+  for (int v : {r.x0, r.y0, r.x1, r.y1}) Mix(hash, static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)));
+}
+
+void MixPiece(std::uint64_t& hash, const DrawnPiece& piece) {
+  Mix(hash, piece.look);
+  MixRect(hash, piece.bounds);
+}
+
+}  // namespace
+
+void StillLayer::Plan(const std::vector<DrawnPiece>& pieces, const std::vector<std::uint64_t>& members,
+                      const PixelRect& layerRect, const PixelRect& canvas) {
+  const auto inLayer = [&](std::size_t i) { return i < members.size() && members[i] != 0; };
+  first_ = 0;
+  while (first_ < pieces.size() && !inLayer(first_)) ++first_;
+  end_ = first_;
+  while (end_ < pieces.size() && inLayer(end_)) ++end_;
+
+  // Each member's look this frame against the last.
+  std::unordered_map<std::uint64_t, std::uint64_t> looks;
+  for (std::size_t i = first_; i < end_; ++i) {
+    auto [it, added] = looks.try_emplace(members[i], 14695981039346656037ull);
+    MixPiece(it->second, pieces[i]);
+  }
+  std::unordered_map<std::uint64_t, bool> memberLive;
+  liveMembers_ = 0;
+  for (const auto& [member, look] : looks) {
+    const auto before = looks_.find(member);
+    // A member new this frame is still: a dealt board is cached from its second frame on.
+    const bool live = before != looks_.end() && before->second != look;
+    memberLive.emplace(member, live);
+    if (live) ++liveMembers_;
+  }
+  looks_ = std::move(looks);
+
+  live_.assign(end_ - first_, 0);
+  PixelRect area = layerRect;
+  for (std::size_t i = first_; i < end_; ++i) {
+    live_[i - first_] = memberLive[members[i]] ? 1 : 0;
+    if (live_[i - first_] == 0 && !pieces[i].bounds.empty()) {
+      area = area.empty() ? pieces[i].bounds : area.United(pieces[i].bounds);
+    }
+  }
+  area_ = area.Intersected(canvas);
+  const bool shown = !layerRect.empty() && !area_.empty();
+
+  // What the picture would show: every piece drawn into it where it reaches the area.
+  std::uint64_t content = 14695981039346656037ull;
+  MixRect(content, area_);
+  MixRect(content, canvas);
+  for (std::size_t i = 0; i < end_; ++i) {
+    if ((i < first_ || live_[i - first_] == 0) && pieces[i].bounds.Overlaps(area_)) MixPiece(content, pieces[i]);
+  }
+  if (content == 0) content = 1;  // 0 is "no picture"
+  content_ = shown ? content : 0;
+  usable_ = shown && content_ == previousContent_;
+  previousContent_ = content_;
+
+  buried_.clear();
+  if (!usable_) return;
+  std::vector<DrawnPiece> buried;
+  for (std::size_t i = first_; i < end_; ++i) {
+    if (live_[i - first_] == 0 || pieces[i].bounds.empty()) continue;
+    for (std::size_t j = i + 1; j < end_; ++j) {
+      if (live_[j - first_] == 0 && pieces[j].bounds.Overlaps(pieces[i].bounds)) {
+        buried.push_back(pieces[i]);
+        break;
+      }
+    }
+  }
+  buried_ = Damage({}, buried);
+}
+
+}  // namespace twinpath

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/damage.h"
+
+namespace twinpath {
+
+// Which pieces of a frame the cached picture of a layer (an object marked as a cached layer, see
+// GameObject::SetCachedLayer) stands for, and when that picture must be drawn again. It knows no
+// renderer: a family lists its frame's pieces with the member of the layer each belongs to, draws the
+// picture when NeedsBaking(), copies it and draws over it only the pieces that are not InPicture().
+//
+// A member is a direct child of the layer's object (its own pieces form one more). It is live when
+// its pieces differ from the previous frame's (it glides, blinks, shrinks); else still.
+// The picture covers area(): the layer's own rectangle and the pieces of its still members, on the
+// canvas. It holds everything the frame draws there up to the layer's last piece, live members aside,
+// so it is opaque and a copy of it replaces those pixels; with what is drawn over it and the buried()
+// parts drawn directly, the frame looks exactly as drawn without it. It is used once what it must show is the
+// same in two frames in a row (a board being dealt, or a layer under something that changes every
+// frame, is drawn directly rather than cached every frame).
+class StillLayer {
+ public:
+  // Plans a frame. `members[i]` is the member piece i belongs to, 0 outside the layer; the layer's
+  // pieces come one after another in drawing order. `layerRect`: the layer's own rectangle in pixels,
+  // empty when no layer is shown.
+  void Plan(const std::vector<DrawnPiece>& pieces, const std::vector<std::uint64_t>& members,
+            const PixelRect& layerRect, const PixelRect& canvas);
+
+  // The picture stands for its pieces in this frame.
+  bool usable() const { return usable_; }
+  const PixelRect& area() const { return area_; }
+  // Piece i is drawn into the picture rather than over it (where it lies inside area()).
+  bool InPicture(std::size_t i) const { return usable_ && i < end_ && (i < first_ || !live_[i - first_]); }
+  // Pieces drawn over the picture: the live members' and those after the layer.
+  bool OverPicture(std::size_t i) const { return usable_ && i >= first_ && !InPicture(i); }
+  // Where a live member lies under a still member that follows it in the drawing order (the
+  // picture holds that still member, so drawing the live one over the picture would put it on top):
+  // there the frame is drawn directly, as if there were no picture. Rectangles that do not overlap.
+  const std::vector<PixelRect>& buried() const { return buried_; }
+  // The picture shows something else than this frame wants: draw it again before copying it.
+  bool NeedsBaking() const { return usable_ && baked_ != content_; }
+  void Baked() {
+    baked_ = content_;
+    ++bakes_;
+  }
+  // The picture is gone (its texture was lost or dropped).
+  void Forget() { baked_ = 0; }
+
+  // How often the picture was drawn, and how many of this frame's members are live.
+  std::uint64_t bakes() const { return bakes_; }
+  std::size_t liveMembers() const { return liveMembers_; }
+
+ private:
+  std::unordered_map<std::uint64_t, std::uint64_t> looks_;  // member -> its pieces' look last frame
+  std::vector<char> live_;                                   // per piece of the layer
+  std::vector<PixelRect> buried_;
+  std::size_t first_ = 0, end_ = 0;
+  PixelRect area_;
+  std::uint64_t content_ = 0, previousContent_ = 0, baked_ = 0;
+  bool usable_ = false;
+  std::uint64_t bakes_ = 0;
+  std::size_t liveMembers_ = 0;
+};
+
+}  // namespace twinpath
