@@ -1,5 +1,7 @@
 #include "platform/still_layer.h"
 
+#include <algorithm>
+
 namespace twinpath {
 
 namespace {
@@ -29,21 +31,26 @@ void StillLayer::Plan(const std::vector<DrawnPiece>& pieces, const std::vector<s
   while (end_ < pieces.size() && inLayer(end_)) ++end_;
 
   // Each member's look this frame against the last.
-  std::unordered_map<std::uint64_t, std::uint64_t> looks;
+  std::unordered_map<std::uint64_t, Seen> seen;
   for (std::size_t i = first_; i < end_; ++i) {
-    auto [it, added] = looks.try_emplace(members[i], 14695981039346656037ull);
-    MixPiece(it->second, pieces[i]);
+    auto [it, added] = seen.try_emplace(members[i], Seen{14695981039346656037ull, 0});
+    MixPiece(it->second.look, pieces[i]);
   }
   std::unordered_map<std::uint64_t, bool> memberLive;
   liveMembers_ = 0;
-  for (const auto& [member, look] : looks) {
+  for (auto& [member, now] : seen) {
     const auto before = looks_.find(member);
     // A member new this frame is still: a dealt board is cached from its second frame on.
-    const bool live = before != looks_.end() && before->second != look;
+    if (before == looks_.end()) {
+      now.unchanged = kSettleFrames;
+    } else if (before->second.look == now.look) {
+      now.unchanged = std::min(before->second.unchanged + 1, kSettleFrames);
+    }
+    const bool live = now.unchanged < kSettleFrames;
     memberLive.emplace(member, live);
     if (live) ++liveMembers_;
   }
-  looks_ = std::move(looks);
+  looks_ = std::move(seen);
 
   live_.assign(end_ - first_, 0);
   PixelRect area = layerRect;

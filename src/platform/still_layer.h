@@ -15,7 +15,7 @@ namespace twinpath {
 // picture when NeedsBaking(), copies it and draws over it only the pieces that are not InPicture().
 //
 // A member is a direct child of the layer's object (its own pieces form one more). It is live when
-// its pieces differ from the previous frame's (it glides, blinks, shrinks); else still.
+// its pieces changed in the last few frames (it glides, blinks, shrinks); else still.
 // The picture covers area(): the layer's own rectangle and the pieces of its still members, on the
 // canvas. It holds everything the frame draws there up to the layer's last piece, live members aside,
 // so it is opaque and a copy of it replaces those pixels; with what is drawn over it and the buried()
@@ -24,6 +24,10 @@ namespace twinpath {
 // frame, is drawn directly rather than cached every frame).
 class StillLayer {
  public:
+  // A live member is still again once it has looked the same for this many frames: one that pauses
+  // for a frame (a flight easing in) does not go in and out of the picture.
+  static constexpr int kSettleFrames = 3;
+
   // Plans a frame. `members[i]` is the member piece i belongs to, 0 outside the layer; the layer's
   // pieces come one after another in drawing order. `layerRect`: the layer's own rectangle in pixels,
   // empty when no layer is shown.
@@ -55,7 +59,11 @@ class StillLayer {
   std::size_t liveMembers() const { return liveMembers_; }
 
  private:
-  std::unordered_map<std::uint64_t, std::uint64_t> looks_;  // member -> its pieces' look last frame
+  struct Seen {
+    std::uint64_t look = 0;  // of its pieces
+    int unchanged = 0;       // frames it has looked so, up to kSettleFrames
+  };
+  std::unordered_map<std::uint64_t, Seen> looks_;  // member -> as last seen
   std::vector<char> live_;                                   // per piece of the layer
   std::vector<PixelRect> buried_;
   std::size_t first_ = 0, end_ = 0;

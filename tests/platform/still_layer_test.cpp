@@ -116,6 +116,10 @@ TEST_F(StillLayerTest, AChangedTileInvalidatesThePicture) {
   Frame();
   EXPECT_EQ(layer_.liveMembers(), 1u) << "the frame it changed in, its tile is live";
   EXPECT_FALSE(layer_.usable()) << "the picture no longer shows this frame";
+  for (int i = 1; i < StillLayer::kSettleFrames; ++i) {
+    Frame();
+    EXPECT_EQ(layer_.liveMembers(), 1u) << "live until it has looked the same for a few frames";
+  }
   Frame();
   EXPECT_EQ(layer_.liveMembers(), 0u) << "still again";
   Frame();
@@ -142,8 +146,7 @@ TEST_F(StillLayerTest, AMovingTileIsNotBakedIn) {
     EXPECT_TRUE(layer_.OverPicture(IndexOf("Tile2/Picture"))) << "drawn over it";
   }
   EXPECT_EQ(layer_.bakes(), bakes + 1) << "the picture without the gliding tile, made once";
-  Frame();
-  Frame();
+  for (int i = 0; i <= StillLayer::kSettleFrames; ++i) Frame();
   EXPECT_TRUE(InPicture("Tile2/Frame")) << "arrived: still again";
   EXPECT_TRUE(layer_.NeedsBaking());
 }

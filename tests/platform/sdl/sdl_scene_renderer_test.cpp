@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
         MotionCase{"EveryTileFlies",
                    [](std::vector<GameObject*>& tiles, int frame) {
                      for (std::size_t i = 0; i < tiles.size(); ++i) {
-                       tiles[i]->anchoredPosition.y += (i % 2 == 0 ? 2.0f : -2.0f) * (frame < 5 ? 1.0f : 0.0f);
+                       tiles[i]->anchoredPosition.y += (i % 2 == 0 ? 2.0f : -2.0f) * (frame < 4 ? 1.0f : 0.0f);
                      }
                    }},
         MotionCase{"TheBoardChangesItsLook",
