@@ -53,14 +53,10 @@ void StillLayer::Plan(const std::vector<DrawnPiece>& pieces, const std::vector<s
   looks_ = std::move(seen);
 
   live_.assign(end_ - first_, 0);
-  PixelRect area = layerRect;
-  for (std::size_t i = first_; i < end_; ++i) {
-    live_[i - first_] = memberLive[members[i]] ? 1 : 0;
-    if (live_[i - first_] == 0 && !pieces[i].bounds.empty()) {
-      area = area.empty() ? pieces[i].bounds : area.United(pieces[i].bounds);
-    }
-  }
-  area_ = area.Intersected(canvas);
+  for (std::size_t i = first_; i < end_; ++i) live_[i - first_] = memberLive[members[i]] ? 1 : 0;
+  // The whole canvas: a frame drawn whole is then one copy and what lies over it. What lies below the
+  // layer elsewhere (a top bar, buttons) changes seldom.
+  area_ = canvas;
   const bool shown = !layerRect.empty() && !area_.empty();
 
   // What the picture would show: every piece drawn into it where it reaches the area.
@@ -88,6 +84,35 @@ void StillLayer::Plan(const std::vector<DrawnPiece>& pieces, const std::vector<s
     }
   }
   buried_ = Damage({}, buried);
+}
+
+std::vector<StillLayer::Step> StillLayer::Steps(const PixelRect& region) const {
+  const PixelRect inner = region.Intersected(area_);
+  if (!usable_ || inner.empty()) return {};
+  long long buriedArea = 0;
+  for (const PixelRect& buried : buried_) buriedArea += inner.Intersected(buried).Area();
+  if (buriedArea * 4 > inner.Area()) return {};
+  std::vector<Step> steps;
+  // Around the picture: the bands above and below it, then left and right of it.
+  for (const PixelRect& part : {PixelRect{region.x0, region.y0, region.x1, inner.y0},
+                                PixelRect{region.x0, inner.y1, region.x1, region.y1},
+                                PixelRect{region.x0, inner.y0, inner.x0, inner.y1},
+                                PixelRect{inner.x1, inner.y0, region.x1, inner.y1}}) {
+    if (!part.empty()) steps.push_back({Step::Direct, part});
+  }
+  steps.push_back({Step::Copy, inner});
+  steps.push_back({Step::Over, inner});
+  for (const PixelRect& buried : buried_) {
+    const PixelRect part = inner.Intersected(buried);
+    if (!part.empty()) steps.push_back({Step::Direct, part});
+  }
+  return steps;
+}
+
+bool StillLayer::WorthBaking(const std::vector<PixelRect>& damage) const {
+  long long drawn = 0;
+  for (const PixelRect& region : damage) drawn += region.Intersected(area_).Area();
+  return drawn * 4 >= area_.Area();
 }
 
 }  // namespace twinpath

@@ -16,12 +16,12 @@ namespace twinpath {
 //
 // A member is a direct child of the layer's object (its own pieces form one more). It is live when
 // its pieces changed in the last few frames (it glides, blinks, shrinks); else still.
-// The picture covers area(): the layer's own rectangle and the pieces of its still members, on the
-// canvas. It holds everything the frame draws there up to the layer's last piece, live members aside,
-// so it is opaque and a copy of it replaces those pixels; with what is drawn over it and the buried()
-// parts drawn directly, the frame looks exactly as drawn without it. It is used once what it must show is the
-// same in two frames in a row (a board being dealt, or a layer under something that changes every
-// frame, is drawn directly rather than cached every frame).
+// The picture covers area(), the canvas, while the layer is shown. It holds everything the frame
+// draws up to the layer's last piece, live members aside, so it is opaque and a copy of it replaces
+// those pixels; with what is drawn over it and the buried() parts drawn directly, the frame looks
+// exactly as drawn without it. It is used once what it must show is the same in two frames in a row
+// (a board being dealt, or a layer under something that changes every frame, is drawn directly
+// rather than cached every frame).
 class StillLayer {
  public:
   // A live member is still again once it has looked the same for this many frames: one that pauses
@@ -30,7 +30,7 @@ class StillLayer {
 
   // Plans a frame. `members[i]` is the member piece i belongs to, 0 outside the layer; the layer's
   // pieces come one after another in drawing order. `layerRect`: the layer's own rectangle in pixels,
-  // empty when no layer is shown.
+  // empty when no layer is shown; `canvas`: the pixels the frame draws.
   void Plan(const std::vector<DrawnPiece>& pieces, const std::vector<std::uint64_t>& members,
             const PixelRect& layerRect, const PixelRect& canvas);
 
@@ -45,6 +45,19 @@ class StillLayer {
   // picture holds that still member, so drawing the live one over the picture would put it on top):
   // there the frame is drawn directly, as if there were no picture. Rectangles that do not overlap.
   const std::vector<PixelRect>& buried() const { return buried_; }
+  // How a renderer draws a region of the window from the picture, in order: the parts around the
+  // picture directly, the copy, what lies over it, then the buried() parts directly. Empty when the
+  // picture is no help there (it does not reach the region, or live members lie under still ones
+  // over most of it): the region is drawn directly.
+  struct Step {
+    enum Kind { Direct, Copy, Over } kind;
+    PixelRect area;
+  };
+  std::vector<Step> Steps(const PixelRect& region) const;
+  // Drawing the picture again costs about a direct draw of all it covers: worth it when the frame
+  // draws much of it anyway, not for a small change (a tile selected) on a picture that stays.
+  bool WorthBaking(const std::vector<PixelRect>& damage) const;
+
   // The picture shows something else than this frame wants: draw it again before copying it.
   bool NeedsBaking() const { return usable_ && baked_ != content_; }
   void Baked() {

@@ -106,8 +106,7 @@ TEST_F(StillLayerTest, AStillBoardIsDrawnOnceWithWhatLiesBelowIt) {
   EXPECT_TRUE(InPicture("Tile2/Picture"));
   EXPECT_FALSE(InPicture("score")) << "what is drawn after the layer is drawn over it";
   EXPECT_TRUE(layer_.OverPicture(IndexOf("score")));
-  const PixelRect area = layer_.area();
-  EXPECT_EQ(area, (PixelRect{20, 10, 180, 90})) << "the layer's own rectangle";
+  EXPECT_EQ(layer_.area(), (PixelRect{0, 0, 200, 100})) << "the canvas: a frame drawn whole is one copy";
 }
 
 TEST_F(StillLayerTest, AChangedTileInvalidatesThePicture) {

@@ -216,11 +216,7 @@ void SdlSceneRenderer::Draw(bool full) {
     }());
   }
   lastDrawnArea_ = 0;
-  // Drawing the picture again costs about a direct draw of all it covers: worth it for a frame
-  // drawn whole, not for a small change (a tile selected) on a picture that stays on screen.
-  long long stillDamage = 0;
-  for (const PixelRect& region : damage) stillDamage += region.Intersected(still_.area()).Area();
-  mayBake_ = full || !drewOnce_ || !keepsPicture_ || stillDamage * 4 >= still_.area().Area();
+  mayBake_ = full || !drewOnce_ || !keepsPicture_ || still_.WorthBaking(damage);
   for (const PixelRect& region : damage) DrawRegion(region);
   SDL_RenderSetClipRect(renderer_, nullptr);
   drawn_.clear();
@@ -235,30 +231,17 @@ void SdlSceneRenderer::DrawRegion(const PixelRect& region) {
   const PixelRect area = region.Intersected({canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h});
   if (area.empty()) return;
   lastDrawnArea_ += area.Area();
-  const PixelRect& still = still_.area();
-  const PixelRect inner = area.Intersected(still);
-  // Where live members lie under still ones the frame is drawn directly: when that is most of the
-  // region, the copy would be drawn over for nothing.
-  long long buriedArea = 0;
-  for (const PixelRect& buried : still_.buried()) buriedArea += inner.Intersected(buried).Area();
-  if (!still_.usable() || inner.empty() || buriedArea * 4 > inner.Area() ||
-      (still_.NeedsBaking() && !(mayBake_ && Bake()))) {
+  const std::vector<StillLayer::Step> steps = still_.Steps(area);
+  if (steps.empty() || (still_.NeedsBaking() && !(mayBake_ && Bake()))) {
     DrawPieces(area, Pass::All);
     return;
   }
-  // Around the picture: the bands above and below it, then left and right of it.
-  const PixelRect around[4] = {{area.x0, area.y0, area.x1, inner.y0},
-                               {area.x0, inner.y1, area.x1, area.y1},
-                               {area.x0, inner.y0, inner.x0, inner.y1},
-                               {inner.x1, inner.y0, area.x1, inner.y1}};
-  for (const PixelRect& part : around) {
-    if (!part.empty()) DrawPieces(part, Pass::All);
-  }
-  CopyPicture(inner);
-  DrawPieces(inner, Pass::OverPicture);
-  for (const PixelRect& buried : still_.buried()) {
-    const PixelRect part = inner.Intersected(buried);
-    if (!part.empty()) DrawPieces(part, Pass::All);
+  for (const StillLayer::Step& step : steps) {
+    if (step.kind == StillLayer::Step::Copy) {
+      CopyPicture(step.area);
+    } else {
+      DrawPieces(step.area, step.kind == StillLayer::Step::Over ? Pass::OverPicture : Pass::All);
+    }
   }
 }
 
