@@ -24,18 +24,38 @@ inline std::uint64_t CachedLayerMember(const GameObject& object) {
   return 0;
 }
 
+// The whole pixels an object's rectangle reaches into, after its transform to pixels.
+inline PixelRect RectPixels(const GameObject& object, const Affine& toPixels) {
+  const RectGeometry r = object.rect();
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (const Vec2& corner : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
+                             Vec2{r.x + r.width, r.y + r.height}}) {
+    const Vec2 p = toPixels.Apply(corner);
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  return {static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)), static_cast<int>(std::ceil(maxX)),
+          static_cast<int>(std::ceil(maxY))};
+}
+
 // Walks what is shown in drawing order and hands every image and label to a renderer, with the
 // transform from its object's space to window pixels (canvas units have their origin at the centre
-// and y up; pixels start at the top-left corner and run down) and its cached layer member. Each
-// shown cached layer goes to `onLayer` before its pieces.
-template <typename OnImage, typename OnLabel, typename OnLayer>
-void VisitDrawnPieces(const Engine& engine, const Letterbox& box, OnImage&& onImage, OnLabel&& onLabel,
-                      OnLayer&& onLayer) {
+// and y up; pixels start at the top-left corner and run down) and its cached layer member. Returns
+// the pixels of the first cached layer shown, empty when none is.
+template <typename OnImage, typename OnLabel>
+PixelRect VisitDrawnPieces(const Engine& engine, const Letterbox& box, OnImage&& onImage, OnLabel&& onLabel) {
   const Vec2 origin = box.ToPixels({0.0f, 0.0f});
   const Affine canvasToPixels = Affine::Translation(origin) * Affine::Scale({box.scale, -box.scale});
+  PixelRect layer;
+  bool layerSeen = false;
   engine.VisitShown([&](const GameObject& object, const Affine& world) {
     const Affine toPixels = canvasToPixels * world;
-    if (object.cachedLayer()) onLayer(object, toPixels);
+    if (object.cachedLayer() && !layerSeen) {
+      layer = RectPixels(object, toPixels);
+      layerSeen = true;
+    }
     std::uint64_t member = 0;
     bool located = false;
     for (const auto& component : object.components()) {
@@ -53,22 +73,7 @@ void VisitDrawnPieces(const Engine& engine, const Letterbox& box, OnImage&& onIm
       }
     }
   });
-}
-
-// The whole pixels an object's rectangle reaches into, after its transform to pixels.
-inline PixelRect RectPixels(const GameObject& object, const Affine& toPixels) {
-  const RectGeometry r = object.rect();
-  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  for (const Vec2& corner : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
-                             Vec2{r.x + r.width, r.y + r.height}}) {
-    const Vec2 p = toPixels.Apply(corner);
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
-  }
-  return {static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)), static_cast<int>(std::ceil(maxX)),
-          static_cast<int>(std::ceil(maxY))};
+  return layer;
 }
 
 }  // namespace twinpath

@@ -33,6 +33,20 @@ class StillLayer {
   // empty when no layer is shown; `canvas`: the pixels the frame draws.
   void Plan(const std::vector<DrawnPiece>& pieces, const std::vector<std::uint64_t>& members,
             const PixelRect& layerRect, const PixelRect& canvas);
+  // The same from a renderer's own list: `drawn(item)` is an item's DrawnPiece, `member(item)` its member.
+  template <typename Item, typename Drawn, typename Member>
+  void Plan(const std::vector<Item>& items, Drawn&& drawn, Member&& member, const PixelRect& layerRect,
+            const PixelRect& canvas) {
+    std::vector<DrawnPiece> pieces;
+    std::vector<std::uint64_t> members;
+    pieces.reserve(items.size());
+    members.reserve(items.size());
+    for (const Item& item : items) {
+      pieces.push_back(drawn(item));
+      members.push_back(member(item));
+    }
+    Plan(pieces, members, layerRect, canvas);
+  }
 
   // The picture stands for its pieces in this frame.
   bool usable() const { return usable_; }

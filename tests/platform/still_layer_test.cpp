@@ -51,9 +51,8 @@ class StillLayerTest : public ::testing::Test {
     pieces_.clear();
     members_.clear();
     names_.clear();
-    PixelRect layerRect;
     const Letterbox box = Letterbox::Fit(kCanvas, kCanvas);
-    VisitDrawnPieces(
+    const PixelRect layerRect = VisitDrawnPieces(
         engine_, box,
         [&](const GameObject& object, const Image& image, const Affine& toPixels, std::uint64_t member) {
           const Color& c = image.color;
@@ -63,8 +62,7 @@ class StillLayerTest : public ::testing::Test {
           members_.push_back(member);
           names_.push_back(object.parent() != nullptr ? object.parent()->name() + "/" + object.name() : object.name());
         },
-        [](const GameObject&, const Label&, const Affine&, std::uint64_t) {},
-        [&](const GameObject& layer, const Affine& toPixels) { layerRect = RectPixels(layer, toPixels); });
+        [](const GameObject&, const Label&, const Affine&, std::uint64_t) {});
     layer_.Plan(pieces_, members_, layerRect, {0, 0, 200, 100});
   }
   // Frames until the picture can be used, drawing it when asked.

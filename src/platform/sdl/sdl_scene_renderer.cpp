@@ -52,32 +52,18 @@ bool SdlSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
   box_ = box;
   pixels_ = pixels;
   quads_.clear();
-  PixelRect layerRect;
-  bool layerSeen = false;
-  VisitDrawnPieces(
+  const PixelRect layerRect = VisitDrawnPieces(
       engine, box,
       [&](const GameObject& object, const Image& image, const Affine& toPixels, std::uint64_t member) {
         AddImage(object, image, toPixels, member);
       },
       [&](const GameObject& object, const Label& label, const Affine& toPixels, std::uint64_t member) {
         AddLabel(object, label, toPixels, member);
-      },
-      [&](const GameObject& layer, const Affine& toPixels) {
-        if (!layerSeen) layerRect = RectPixels(layer, toPixels);
-        layerSeen = true;
       });
-  {
-    std::vector<DrawnPiece> pieces;
-    std::vector<std::uint64_t> members;
-    pieces.reserve(quads_.size());
-    members.reserve(quads_.size());
-    for (const Quad& q : quads_) {
-      pieces.push_back(q.piece);
-      members.push_back(q.member);
-    }
-    const SDL_Rect c = CanvasClip();
-    still_.Plan(pieces, members, targetsWork_ ? layerRect : PixelRect{}, {c.x, c.y, c.x + c.w, c.y + c.h});
-  }
+  const SDL_Rect c = CanvasClip();
+  still_.Plan(
+      quads_, [](const Quad& q) { return q.piece; }, [](const Quad& q) { return q.member; },
+      targetsWork_ ? layerRect : PixelRect{}, {c.x, c.y, c.x + c.w, c.y + c.h});
   if (frame_ % 64 == 0) {
     if (largeSeen_.size() > 256) largeSeen_.clear();
     textures_.Sweep(frame_, kKeepFrames);

@@ -43,31 +43,17 @@ bool WebSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
   box_ = box;
   pixels_ = pixels;
   pieces_.clear();
-  PixelRect layerRect;
-  bool layerSeen = false;
-  VisitDrawnPieces(
+  const PixelRect layerRect = VisitDrawnPieces(
       engine, box,
       [&](const GameObject& object, const Image& image, const Affine& toPixels, std::uint64_t member) {
         AddImage(object, image, toPixels, member);
       },
       [&](const GameObject& object, const Label& label, const Affine& toPixels, std::uint64_t member) {
         AddLabel(object, label, toPixels, member);
-      },
-      [&](const GameObject& layer, const Affine& toPixels) {
-        if (!layerSeen) layerRect = RectPixels(layer, toPixels);
-        layerSeen = true;
       });
-  {
-    std::vector<DrawnPiece> drawn;
-    std::vector<std::uint64_t> members;
-    drawn.reserve(pieces_.size());
-    members.reserve(pieces_.size());
-    for (const Piece& p : pieces_) {
-      drawn.push_back(p.drawn);
-      members.push_back(p.member);
-    }
-    still_.Plan(drawn, members, layerRect, CanvasRect());
-  }
+  still_.Plan(
+      pieces_, [](const Piece& p) { return p.drawn; }, [](const Piece& p) { return p.member; }, layerRect,
+      CanvasRect());
   if (frame_ % 64 == 0) {
     for (auto it = uploads_.begin(); it != uploads_.end();) {
       if (it->second.sprite.expired() || it->second.lastUsed + kKeepFrames < frame_) {
