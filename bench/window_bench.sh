@@ -167,6 +167,36 @@ for _ in 1 2 3; do
   presented_after "$work/shuffle.log" "$mark" | sort -g | tail -n 1 >>"$work/redeal.ms"
   stop_game
 done
+# 2d. A level's deal: a saved game of level 1 with one pair left is continued, the pair matched, and
+#     Next Level deals level 2 (the longest presented frame of the 0.5 s after that click; no ads).
+cells=$(printf -- '-1,%.0s' $(seq 1 118))
+record='{"loadNextLevel":false,"level":1,"hintcount":3,"shufflecount":3,"score":0,"timeRemain":300.0,"isTimer":false,"rowCount":8,"collumCount":15,"boardData":[0,0,'"${cells%,}"']}'
+for _ in 1 2 3; do
+  rm -rf "$work/data"
+  mkdir -p "$work/data"
+  printf '{\n  "SavedGameState": "%s"\n}\n' "${record//\"/\\\"}" >"$work/data/prefs.json"
+  start_game "$work/level.log" --debug-timing --debug-objects --debug-hint --no-ads
+  wait_line "$work/level.log" "^button ContinueButton [0-9]"
+  sleep 0.3
+  click_button "$work/level.log" ContinueButton
+  wait_line "$work/level.log" "^hint [0-9]"
+  sleep 0.5
+  window=$(xdotool search --sync --onlyvisible --name '^TwinPath$' | head -n 1)
+  read -r _ x1 y1 x2 y2 < <(grep -E "^hint [0-9]" "$work/level.log" | tail -n 1)
+  xdotool mousemove --window "$window" "$x1" "$y1" click 1
+  sleep 0.2
+  xdotool mousemove --window "$window" "$x2" "$y2" click 1
+  wait_line "$work/level.log" "NextLevelButton [0-9]"
+  sleep 0.6
+  mark=$(wc -l <"$work/level.log")
+  click_button "$work/level.log" "$(grep -oE "^button [^ ]*NextLevelButton [0-9]" "$work/level.log" | tail -n 1 | cut -d' ' -f2)"
+  sleep 0.5
+  presented_after "$work/level.log" "$mark" | sort -g | tail -n 1 >>"$work/level.ms"
+  stop_game
+done
+level_ms=$(median <"$work/level.ms")
+level_max=$(sort -g "$work/level.ms" | tail -n 1)
+
 deal_ms=$(median <"$work/deal.ms")
 redeal_ms=$(median <"$work/redeal.ms")
 redeal_max=$(sort -g "$work/redeal.ms" | tail -n 1)
@@ -212,7 +242,8 @@ echo "window_bench: renderer=$renderer binary=$binary"
 echo "full-window texture copy: ${copy_ms} ms (window_copy_bench, the yardstick)"
 echo "start to first frame:     ${start_ms} ms (median of 9; target < 100)"
 echo "frame, full board, whole: ${full_ms} ms update+draw (median of $full_frames frames drawn whole; $(ratio "$full_ms" "$copy_ms")x the copy; target <= 3x)"
-echo "frame, a deal's first:    ${redeal_ms} ms update+draw median, ${redeal_max} ms max (the longest of each of 3 new deals in a running game; target <= 2)"
+echo "frame, a level's deal:    ${level_ms} ms update+draw median, ${level_max} ms max (the longest of each of 3 deals of level 2 after Next Level; target <= 2)"
+echo "frame, a new game's deal: ${redeal_ms} ms update+draw median, ${redeal_max} ms max (the longest of each of 3 new deals in a running game; target <= 2)"
 echo "frame, first game shown:  ${deal_ms} ms update+draw median, ${deal_max} ms max (the longest of each of 3 deals that first show the game screen)"
 echo "frame, shuffle flights:   ${shuffle_ms} ms update+draw median ($(ratio "$shuffle_ms" "$copy_ms")x the copy), ${shuffle_max} ms max ($(ratio "$shuffle_max" "$copy_ms")x; $shuffle_frames drawn frames of 9 shuffles; target <= 3x)"
 echo "frame, full board, timer: ${timer_ms} ms update+draw (median of $timer_frames drawn frames of a timer game)"
