@@ -172,6 +172,35 @@ mergeInto(LibraryManager.library, {
   tp_unclip__deps: ['$TP'],
   tp_unclip: function () { TP.ctx.restore(); },
 
+  // The cached layer's picture: an opaque offscreen canvas of the canvas's size. Between begin and end
+  // every drawing call draws into it; copy puts a part of it back on the page's canvas.
+  tp_layer_begin__deps: ['$TP'],
+  tp_layer_begin: function (width, height) {
+    var layer = TP.layer;
+    if (!layer) {
+      var canvas = document.createElement('canvas');
+      layer = TP.layer = {ctx: canvas.getContext('2d', {alpha: false}), page: TP.ctx};
+    }
+    if (layer.ctx.canvas.width !== width || layer.ctx.canvas.height !== height) {
+      layer.ctx.canvas.width = width;
+      layer.ctx.canvas.height = height;
+    }
+    layer.ctx.imageSmoothingEnabled = true;
+    layer.ctx.imageSmoothingQuality = 'high';
+    layer.page = TP.ctx;
+    TP.ctx = layer.ctx;
+  },
+  tp_layer_end__deps: ['$TP'],
+  tp_layer_end: function () { if (TP.layer) TP.ctx = TP.layer.page; },
+  tp_layer_copy__deps: ['$TP'],
+  tp_layer_copy: function (x, y, w, h) {
+    if (!TP.layer) return;
+    var ctx = TP.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.drawImage(TP.layer.ctx.canvas, x, y, w, h, x, y, w, h);
+  },
+
   tp_fill_rect__deps: ['$TP'],
   tp_fill_rect: function (x, y, w, h, r, g, b, a) {
     var ctx = TP.ctx;

@@ -575,6 +575,7 @@ class SceneBuilder {
     board.randomSource = &platform_.random();
     board.logSink = &platform_.log();
     GameObject& tiles = kit_.Object("Tiles", &boardObject, {}, kBoardSize);
+    tiles.SetCachedLayer(true);  // the board's still tiles are drawn once, what moves over them
     // After the tiles' container, so the connection bars are drawn over every tile whatever order the
     // layouts give the tiles.
     GameObject& lineLayer = kit_.Object("LineLayer", &boardObject, {}, kBoardSize);
