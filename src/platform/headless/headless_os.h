@@ -24,6 +24,11 @@ class HeadlessOs : public Os {
     clipboard = text;
     return true;
   }
+  bool CanShare() const override { return shareSheet; }
+  void ShareText(std::string_view text, OfferDone done) override {
+    shared = text;
+    done(shareOutcome);
+  }
 
   bool PrefersReducedMotion() const override { return reducedMotion; }
   bool PrefersHighContrast() const override { return highContrast; }
@@ -36,6 +41,9 @@ class HeadlessOs : public Os {
   bool quitRequested = false;
   int sentToBackground = 0;
   std::string clipboard;
+  bool shareSheet = false;
+  Offer shareOutcome = Offer::Done;
+  std::string shared;
 };
 
 }  // namespace twinpath
