@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/art/art_grounds.h"
+#include "platform/comfort_choices.h"
 #include "platform/drawn_pieces.h"
 #include "scene_fixture.h"
 
@@ -53,7 +55,7 @@ class ContrastSceneTest : public SceneFixture {
     const Letterbox box = Letterbox::Fit(hp.engine().canvasSize(), {1280.0f, 720.0f});
     VisitDrawnPieces(
         hp.engine(), box,
-        [&](const GameObject& object, const Image& image, const Affine& at) {
+        [&](const GameObject& object, const Image& image, const Affine& at, std::uint64_t) {
           if (image.sprite == nullptr) return;
           const std::vector<GroundStop>& ground = PictureGround(image.sprite->name);
           if (ground.empty()) return;
@@ -63,7 +65,7 @@ class ContrastSceneTest : public SceneFixture {
           drawn.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), &ground,
                            image.color});
         },
-        [&](const GameObject& object, const Label& label, const Affine& at) {
+        [&](const GameObject& object, const Label& label, const Affine& at, std::uint64_t) {
           if (label.text.empty() || label.color.a <= 0.0f) return;
           const RectGeometry r = object.rect();
           const Vec2 centre = at.Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
@@ -126,6 +128,9 @@ TEST_F(ContrastSceneTest, EveryTextOfEveryScreenStandsOutFromWhatIsBehindIt) {
   hp.RunFor(2.0f);
   ASSERT_TRUE(Click("HintButton"));
   Measure("timer game");
+  hp.prefs().SetInt(kHighContrastKey, 1);
+  Measure("timer game, high contrast");
+  hp.prefs().SetInt(kHighContrastKey, 0);
   game->timeCount = 0.01f;
   Measure("timed out");
   ASSERT_TRUE(StartAnew("PopupTimedOut/RestartButton"));

@@ -26,7 +26,7 @@ class FrameFingerprint {
     const Letterbox box = Letterbox::Fit(engine.canvasSize(), {1280.0f, 720.0f});
     VisitDrawnPieces(
         engine, box,
-        [&f](const GameObject& object, const Image& image, const Affine& at) {
+        [&f](const GameObject& object, const Image& image, const Affine& at, std::uint64_t) {
           f.Mix(reinterpret_cast<std::uintptr_t>(image.sprite.get()));
           f.Mix(image.color);
           f.Mix(image.fillAmount);
@@ -34,7 +34,7 @@ class FrameFingerprint {
           f.Mix(object.size.y);
           f.Mix(at);
         },
-        [&f](const GameObject& object, const Label& label, const Affine& at) {
+        [&f](const GameObject& object, const Label& label, const Affine& at, std::uint64_t) {
           for (char c : label.text) f.Mix(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
           f.Mix(label.color);
           f.Mix(label.fontSize);
