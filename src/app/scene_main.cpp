@@ -637,11 +637,14 @@ class SceneBuilder {
       return box->sortOrder;
     };
     // The high-contrast look: a plain backdrop and strongly edged tiles.
-    HighContrastLook& contrast = tiles.AddComponent<HighContrastLook>();
-    contrast.tiles = tiles.ref();
-    contrast.edge = platform_.assets().GetSprite("tile/edge");
-    contrast.plain = platform_.assets().GetSprite("ui/white");
-    if (GameObject* backdrop = kit_.engine().FindObject("Background")) contrast.backdrop = backdrop->GetComponent<Image>();
+    // On the backdrop, which is always shown: the menus get the plain backdrop too.
+    if (GameObject* backdrop = kit_.engine().FindObject("Background")) {
+      HighContrastLook& contrast = backdrop->AddComponent<HighContrastLook>();
+      contrast.tiles = tiles.ref();
+      contrast.edge = platform_.assets().GetSprite("tile/edge");
+      contrast.plain = platform_.assets().GetSprite("ui/white");
+      contrast.backdrop = backdrop->GetComponent<Image>();
+    }
     TileMotion& motion = boardObject.AddComponent<TileMotion>();
     motion.board = &board;
     // With reduced motion, the outline of a tile that jumped to its cell.

@@ -63,10 +63,15 @@ TEST_F(ComfortSettingsSceneTest, TheRelaxedTimerSwitchGivesTheNextTimerGameTwice
 }
 
 TEST_F(ComfortSettingsSceneTest, HighContrastGivesAPlainBackdropAndEdgesEveryTile) {
-  ASSERT_TRUE(StartAnew("PlayButton"));
-  hp.RunFor(1.0f);
   Image& backdrop = *Obj("Background").GetComponent<Image>();
   const SpriteRef usual = backdrop.sprite;
+  hp.prefs().SetInt(kHighContrastKey, 1);
+  hp.RunFrame();
+  EXPECT_EQ(backdrop.color, HighContrastLook::kPlainBackdrop) << "on the main menu too";
+  hp.prefs().SetInt(kHighContrastKey, 0);
+  ASSERT_TRUE(StartAnew("PlayButton"));
+  hp.RunFor(1.0f);
+  EXPECT_EQ(backdrop.sprite, usual);
   const auto edges = [this] {
     int shown = 0;
     for (const Ref<Box>& box : board->remainingBoxes) {
