@@ -309,11 +309,8 @@ class SceneBuilder {
     aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, 3, "Fair deals",
                                       "icon/shuffle", [aids](bool on) { aids->SetFairDeals(on); });
     // What each aid does, one line under its switch, softer than the caption.
-    constexpr Color kNoteText{0.30f, 0.40f, 0.45f, 1.0f};
-    for (const auto& [below, words] : {std::pair{20.0f, kSmartHintsWords}, std::pair{-60.0f, kFairDealsWords}}) {
-      kit_.Text(ScenePath("PopupSettings", below > 0.0f ? "SmartHintsNote" : "FairDealsNote"), card,
-                {kSettingsColumnX[0], below - 33.0f}, {400.0f, 22.0f}, std::string(words), 17.0f, kNoteText);
-    }
+    SettingsNote(ScenePath("PopupSettings", "SmartHintsNote"), card, 2, 0, std::string(kSmartHintsWords));
+    SettingsNote(ScenePath("PopupSettings", "FairDealsNote"), card, 3, 0, std::string(kFairDealsWords));
     aids->showFailReasonsToggle =
         AddSwitch(ScenePath("PopupSettings", "ShowWhyToggle"), card, 4, "Show why", "icon/why",
                   [aids](bool on) { aids->SetShowFailReasons(on); });
@@ -329,8 +326,8 @@ class SceneBuilder {
     comfort->highContrastToggle =
         AddSwitch(ScenePath("PopupSettings", "HighContrastToggle"), card, 2, GameWords().Say("High contrast"),
                   "icon/settings", [comfort](bool on) { comfort->SetHighContrast(on); }, 1);
-    kit_.Text(ScenePath("PopupSettings", "RelaxedTimerNote"), card, {kSettingsColumnX[1], 100.0f - 33.0f},
-              {400.0f, 22.0f}, GameWords().Say("Twice the time in new timer games"), 17.0f, kNoteText);
+    SettingsNote(ScenePath("PopupSettings", "RelaxedTimerNote"), card, 1, 1,
+                 GameWords().Say("Twice the time in new timer games"));
     kit_.Anchored(AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -240.0f}, kCardButtonSize, "Done",
                           "", ButtonStyle::Primary, [&screen] { screen.SetActive(false); }),
                   AnchorPlacement::At(kMiddle, {0.0f, -240.0f}), AnchorPlacement::At(kMiddle, {0.0f, -256.0f}));
@@ -470,11 +467,26 @@ class SceneBuilder {
 
   // An on/off switch in row `row` with an icon and a caption: pressing it, or its caption, flips the
   // switch and tells `onChange` the new state.
+  // The centre of a settings row, on a wide screen and on a phone's.
+  static float SettingsRowY(int row) { return 180.0f - kSettingsRowGap * static_cast<float>(row); }
+  static float PhoneSettingsRowY(int row) { return 196.0f - kPhoneSettingsRowGap * static_cast<float>(row); }
+
+  // One line under the switch of `row` in `column`, softer than its caption.
+  void SettingsNote(std::string name, GameObject& card, int row, int column, std::string words) {
+    constexpr Color kNoteText{0.30f, 0.40f, 0.45f, 1.0f};
+    constexpr float kBelow = 33.0f;
+    const float x = kSettingsColumnX[column];
+    Label& note = kit_.Text(std::move(name), card, {x, SettingsRowY(row) - kBelow}, {400.0f, 22.0f},
+                            std::move(words), 17.0f, kNoteText);
+    kit_.Anchored(note.gameObject(), AnchorPlacement::At(kMiddle, {x, SettingsRowY(row) - kBelow}),
+                  AnchorPlacement::At(kMiddle, {x, PhoneSettingsRowY(row) - kBelow}));
+  }
+
   // A switch on the settings card, in `column` 0 (left) or 1 (right).
   CustomToggle& AddSwitch(const std::string& name, GameObject& card, int row, std::string caption,
                           std::string_view icon, std::function<void(bool)> onChange, int column = 0) {
-    const float y = 180.0f - kSettingsRowGap * static_cast<float>(row);
-    const float phoneY = 196.0f - kPhoneSettingsRowGap * static_cast<float>(row);
+    const float y = SettingsRowY(row);
+    const float phoneY = PhoneSettingsRowY(row);
     const float columnX = kSettingsColumnX[column];
     const auto inRow = [&](GameObject& piece) {
       const float x = piece.anchoredPosition.x;
