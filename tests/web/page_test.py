@@ -692,8 +692,8 @@ def update_under_max_age(web, run):
             check = "navigator.serviceWorker.getRegistration().then((r) => r.update())"
             page.evaluate(check, await_promise=True)
             # Chromium now and then skips a check made just after a refused worker; the browser checks
-            # again at the next visit, the test a few seconds later.
-            deadline = time.monotonic() + 20
+            # again at the next visit, the test a few seconds later (with room for a loaded machine).
+            deadline = time.monotonic() + 45
             checked = time.monotonic()
             while page.evaluate("getComputedStyle(document.getElementById('update')).display") == "none":
                 if time.monotonic() - checked > 5:
