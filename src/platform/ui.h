@@ -43,6 +43,11 @@ class Button : public Component {
  public:
   std::function<void()> onClick;
   bool interactable = true;
+  // What a screen reader calls it, by its English words (the catalog's msgid), for a button without a
+  // caption (an icon) or whose caption says too little; empty: its caption's text.
+  std::string accessibleName;
+  // What it holds now, in the player's language ("3 left"); empty: nothing to say.
+  std::string accessibleState;
 
   bool IsRaycastTarget() const override { return true; }
 

@@ -79,6 +79,17 @@ void KeyboardPlay::MoveCursor(int dx, int dy) {
   if (cell_ != before && onCursorMoved) onCursorMoved(cell_);
 }
 
+void KeyboardPlay::FocusCell(Point cell) {
+  const Board* shown = board.get();
+  if (shown == nullptr || cell.x < 0 || cell.y < 0 || cell.x >= shown->collumReal || cell.y >= shown->rowReal) return;
+  focusOnBoard_ = true;
+  focused_ = {};
+  revealed_ = true;
+  const Point before = cell_;
+  cell_ = cell;
+  if (cell_ != before && onCursorMoved) onCursorMoved(cell_);
+}
+
 void KeyboardPlay::TapCursorCell() {
   const Board& shown = *board.get();
   const Vec2 centre = engine().WorldCenter(*shown.boardTransform);

@@ -55,6 +55,9 @@ class KeyboardPlay : public Component {
   GameObject* focusedButton() const { return focusOnBoard_ ? nullptr : focused_.get(); }
   bool focusOnBoard() const { return focusOnBoard_; }
   Point cursorCell() const { return cell_; }
+  // Puts the focus and the cursor on `cell` of the board, as arrows would (a screen reader's focus
+  // came to that cell of the page's grid); a cell off the board is refused.
+  void FocusCell(Point cell);
   bool revealed() const { return revealed_; }
 
  private:
