@@ -9,9 +9,11 @@
 #include "platform/geometry.h"
 #include "platform/letterbox.h"
 #include "platform/log.h"
+#include "platform/web/web_announcer.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_os.h"
+#include "platform/web/web_reader_dom.h"
 #include "platform/web/web_scene_renderer.h"
 
 namespace twinpath {
@@ -43,6 +45,7 @@ class WebHost {
   Input& input() { return input_; }
   Os& os() { return os_; }
   WebAudio& audio() { return audio_; }
+  Announcer& announcer() { return announcer_; }
 
   // Starts the frames; returns at once (the browser calls back).
   void Run(Engine& engine);
@@ -65,6 +68,10 @@ class WebHost {
   bool Key(std::string_view name, bool down, bool shift);
   void Visible(bool visible);
   void Resized();
+  // The screen reader's page: a button or a grid cell pressed, a cell focused.
+  void ReaderPress(int index);
+  void ReaderCell(int col, int row);
+  void ReaderFocus(int col, int row);
   static WebHost* current() { return current_; }
 
  private:
@@ -78,6 +85,8 @@ class WebHost {
   WebOs os_;
   WebAudio audio_;
   WebSceneRenderer scene_;
+  WebAnnouncer announcer_;
+  WebReaderDom reader_;
   FramePacer pacer_;
   Engine* engine_ = nullptr;
   Vec2 pixels_;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/announcer.h"
+#include "platform/web/browser.h"
+
+namespace twinpath {
+
+// The page's voice: the text goes to a live region a screen reader reads out (web/twinpath_library.js).
+class WebAnnouncer : public Announcer {
+ public:
+  void Say(std::string_view text, Politeness politeness) override {
+    tp_say(std::string(text).c_str(), politeness == Politeness::Assertive ? 1 : 0);
+  }
+};
+
+}  // namespace twinpath
