@@ -12,7 +12,7 @@ namespace twinpath {
 
 namespace {
 
-PixelRect PlaceOf(const GameObject& object, const Affine& toPixels) {
+ReaderPlace PlaceOf(const GameObject& object, const Affine& toPixels) {
   const RectGeometry r = object.rect();
   const Vec2 corners[] = {toPixels.Apply({r.x, r.y}), toPixels.Apply({r.x + r.width, r.y}),
                           toPixels.Apply({r.x, r.y + r.height}), toPixels.Apply({r.x + r.width, r.y + r.height})};

@@ -10,10 +10,10 @@ namespace twinpath {
 
 class Engine;
 
-// A rectangle in window pixels (top-left corner, y down).
-struct PixelRect {
+// Where a piece is drawn, in window pixels (its top-left corner, y down, and its size).
+struct ReaderPlace {
   float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
-  bool operator==(const PixelRect&) const = default;
+  bool operator==(const ReaderPlace&) const = default;
 };
 
 // What a screen reader's page mirrors of the scene: the buttons a tap would press now, named, where
@@ -22,14 +22,14 @@ struct ReaderPage {
   struct Control {
     ObjectRef object;
     std::string name;  // with its state ("Hint, 3 left")
-    PixelRect place;
+    ReaderPlace place;
     bool disabled = false;
     bool operator==(const Control&) const = default;
   };
   struct Grid {
     ObjectRef object;
     std::string name;
-    PixelRect place;
+    ReaderPlace place;
     int cols = 0;
     int rows = 0;
     std::vector<std::string> cells;  // row-major

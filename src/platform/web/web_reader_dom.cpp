@@ -11,7 +11,7 @@ namespace twinpath {
 
 namespace {
 
-nlohmann::json Place(const PixelRect& place, double ratio) {
+nlohmann::json Place(const ReaderPlace& place, double ratio) {
   return {{"x", place.x / ratio}, {"y", place.y / ratio}, {"w", place.w / ratio}, {"h", place.h / ratio}};
 }
 
