@@ -137,6 +137,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   services.analytics = &analytics;
   services.store = &store;
   services.words = &words;
+  if (options.speak) prefs->SetInt(SpeechAnnouncer::kSpeakKey, *options.speak ? 1 : 0);
   SpeechAnnouncer speech(*prefs, log);
   services.announcer = &speech;
   Platform platform(services);

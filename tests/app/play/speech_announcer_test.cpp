@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/play/play_options.h"
 #include "app/play/speech_announcer.h"
 #include "platform/headless/memory_log.h"
 #include "platform/memory_preferences.h"
@@ -31,6 +32,14 @@ TEST(SpeechAnnouncerTest, WithoutSpeechOneLogLineAndPlayGoesOn) {
   if (!speech.unavailable()) GTEST_SKIP() << "a speech daemon answered on this machine";
   ASSERT_EQ(log.errors().size(), 1u);
   EXPECT_NE(log.errors()[0].find("Speak is on"), std::string::npos) << log.errors()[0];
+}
+
+// The command line keeps the player's choice; without either switch the stored one stands.
+TEST(SpeechAnnouncerTest, TheCommandLineTurnsSpeakOnOrOff) {
+  std::string error;
+  EXPECT_EQ(ParsePlayOptions({"--speak"}, error)->speak, true);
+  EXPECT_EQ(ParsePlayOptions({"--no-speak"}, error)->speak, false);
+  EXPECT_FALSE(ParsePlayOptions({"--seed", "3"}, error)->speak.has_value());
 }
 
 }  // namespace
