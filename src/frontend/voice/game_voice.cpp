@@ -1,4 +1,4 @@
-#include "frontend/game_voice.h"
+#include "frontend/voice/game_voice.h"
 
 #include "platform/engine.h"
 #include "platform/platform.h"

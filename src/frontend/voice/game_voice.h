@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/voice_words.h"
+#include "frontend/voice/voice_words.h"
 #include "game/events_hold.h"
 #include "game/game_events.h"
 #include "platform/component.h"

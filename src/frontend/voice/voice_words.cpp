@@ -1,4 +1,4 @@
-#include "frontend/voice_words.h"
+#include "frontend/voice/voice_words.h"
 
 #include "frontend/motion/level_rule.h"
 #include "platform/platform.h"

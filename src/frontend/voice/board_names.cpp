@@ -1,4 +1,4 @@
-#include "frontend/board_names.h"
+#include "frontend/voice/board_names.h"
 
 #include "board/board.h"
 #include "platform/accessible_grid.h"
