@@ -9,6 +9,7 @@
 #include "board/board.h"
 #include "frontend/voice/board_names.h"
 #include "frontend/voice/game_voice.h"
+#include "frontend/voice/switch_state.h"
 #include "frontend/keyboard/keyboard_play.h"
 #include "platform/accessible_grid.h"
 #include "platform/engine.h"
@@ -27,6 +28,14 @@ constexpr std::pair<std::string_view, std::string_view> kIconNames[] = {
     {"MainMenu/SettingsButton", WordKey("Settings")},
     {"PauseButton", WordKey("Pause")},
 };
+// The settings' switches, whose captions lie beside them: their names, and their state as they show it.
+constexpr std::pair<std::string_view, std::string_view> kSwitchNames[] = {
+    {"PopupSettings/SoundToggle", WordKey("Sound")},
+    {"PopupSettings/MusicToggle", WordKey("Music")},
+    {"PopupSettings/SmartHintsToggle", WordKey("Smart hints")},
+    {"PopupSettings/FairDealsToggle", WordKey("Fair deals")},
+    {"PopupSettings/ShowWhyToggle", WordKey("Show why")},
+};
 
 }  // namespace
 
@@ -35,6 +44,12 @@ void BuildVoice(SceneKit& kit, GameController& game, Board& board, const std::ve
   for (const auto& [object, name] : kIconNames) {
     if (GameObject* found = engine.FindObject(object)) {
       if (Button* button = found->GetComponent<Button>()) button->accessibleName = std::string(name);
+    }
+  }
+  for (const auto& [object, name] : kSwitchNames) {
+    if (GameObject* found = engine.FindObject(object)) {
+      if (Button* button = found->GetComponent<Button>()) button->accessibleName = std::string(name);
+      found->AddComponent<SwitchState>();
     }
   }
 

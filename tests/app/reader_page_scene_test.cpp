@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "app/scene_fixture.h"
+#include "named_case.h"
 #include "platform/reader_page.h"
 
 namespace twinpath::testing {
 namespace {
+
+using twinpath::PrintTo;
 
 class ReaderPageSceneTest : public SceneFixture {
  protected:
@@ -71,6 +74,40 @@ TEST_F(ReaderPageSceneTest, PressingTwoCellsMatchesTheirPair) {
   hp.RunFor(0.5f);
   EXPECT_EQ(game->score, 10);
 }
+
+struct ScreenCase {
+  const char* name;
+  void (*open)(SceneRig&);
+};
+
+class EveryScreenTest : public SceneFixture, public ::testing::WithParamInterface<ScreenCase> {};
+
+// On every screen each button a tap could press says what it is.
+TEST_P(EveryScreenTest, NamesEveryButtonItShows) {
+  GetParam().open(*this);
+  hp.RunFor(0.6f);
+  const ReaderPage page = ReadPage(hp.engine(), Letterbox::Fit(hp.engine().canvasSize(), {1280.0f, 720.0f}));
+  ASSERT_FALSE(page.buttons.empty());
+  for (const auto& button : page.buttons) {
+    const GameObject* object = button.object.get();
+    EXPECT_FALSE(button.name.empty()) << (object != nullptr ? object->name() : "?");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, EveryScreenTest,
+    ::testing::Values(ScreenCase{"MainMenu", [](SceneRig&) {}},
+                      ScreenCase{"Settings", [](SceneRig& r) { ASSERT_TRUE(r.Click("MainMenu/SettingsButton")); }},
+                      ScreenCase{"Statistics", [](SceneRig& r) { ASSERT_TRUE(r.Click("MainMenu/StatsButton")); }},
+                      ScreenCase{"Rate", [](SceneRig& r) { ASSERT_TRUE(r.Click("MainMenu/RateButton")); }},
+                      ScreenCase{"Play", [](SceneRig& r) { ASSERT_TRUE(r.Click("PlayButton")); }},
+                      ScreenCase{"Pause",
+                                 [](SceneRig& r) {
+                                   ASSERT_TRUE(r.Click("PlayButton"));
+                                   r.hp.RunFor(0.5f);
+                                   ASSERT_TRUE(r.Click("PauseButton"));
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace twinpath::testing

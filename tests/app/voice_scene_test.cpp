@@ -138,6 +138,15 @@ TEST_F(VoiceSceneTest, NamesIconButtonsAndCountsAsState) {
   EXPECT_EQ(ReaderName(Obj("MainMenu/RateButton")), "Rate us");
   EXPECT_EQ(ReaderName(Obj("MainMenu/SettingsButton")), "Settings");
   EXPECT_EQ(ReaderName(Obj("PlayButton")), "Play");
+  // A switch says its state as it shows it, and again after a press.
+  ASSERT_TRUE(Click("MainMenu/SettingsButton"));
+  hp.RunFrame();
+  EXPECT_EQ(ReaderName(Obj("PopupSettings/SoundToggle")), "Sound, on");
+  ASSERT_TRUE(Click("PopupSettings/SoundToggle"));
+  hp.RunFrame();
+  EXPECT_EQ(ReaderName(Obj("PopupSettings/SoundToggle")), "Sound, off");
+  ASSERT_TRUE(Click("PopupSettings/CloseButton"));
+  hp.RunFrame();
   ASSERT_TRUE(Click("PlayButton"));
   hp.RunFrame();
   EXPECT_EQ(ReaderName(Obj("PauseButton")), "Pause");
