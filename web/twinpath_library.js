@@ -400,6 +400,7 @@ mergeInto(LibraryManager.library, {
     grid: null,
     cells: [],
     cursor: '',
+    focused: -1,
     hidden: function (element) {
       var s = element.style;
       s.position = 'absolute'; s.width = '1px'; s.height = '1px'; s.overflow = 'hidden';
@@ -502,7 +503,12 @@ mergeInto(LibraryManager.library, {
         if (root.children[i] !== element) root.insertBefore(element, root.children[i] || null);
       });
       while (root.children.length > kept.length) root.removeChild(root.lastChild);
-      // The reader's focus goes where the keyboard's cursor went.
+      // The reader's focus goes where the keyboard's focus went: a button, or the cursor's cell.
+      var focused = page.buttons.findIndex(function (entry) { return entry.focused; });
+      if (focused !== TPReader.focused) {
+        TPReader.focused = focused;
+        if (focused >= 0) TPReader.buttons[focused].focus({preventScroll: true});
+      }
       var cursor = grid && grid.cursorCol >= 0 ? grid.cursorCol + ',' + grid.cursorRow : '';
       if (cursor !== TPReader.cursor) {
         TPReader.cursor = cursor;

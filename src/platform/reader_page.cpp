@@ -49,7 +49,8 @@ ReaderPage ReadPage(const Engine& engine, const Letterbox& box) {
       engine, box,
       [&](const GameObject& object, const Button& button, const Affine& toPixels) {
         if (InsideGrid(object) || !Reachable(engine, object)) return;
-        page.buttons.push_back({object.ref(), ReaderName(object), PlaceOf(object, toPixels), !button.interactable});
+        page.buttons.push_back(
+            {object.ref(), ReaderName(object), PlaceOf(object, toPixels), !button.interactable, button.keyboardFocus});
       },
       [&](const GameObject& object, const AccessibleGrid& grid, const Affine& toPixels) {
         if (grid.cols <= 0 || grid.rows <= 0 || grid.cellNames.size() != static_cast<std::size_t>(grid.cols * grid.rows)) {

@@ -24,6 +24,7 @@ struct ReaderPage {
     std::string name;  // with its state ("Hint, 3 left")
     ReaderPlace place;
     bool disabled = false;
+    bool focused = false;  // the keyboard's focus is on it
     bool operator==(const Control&) const = default;
   };
   struct Grid {

@@ -48,6 +48,8 @@ class Button : public Component {
   std::string accessibleName;
   // What it holds now, in the player's language ("3 left"); empty: nothing to say.
   std::string accessibleState;
+  // The keyboard's focus is on it (its ring shows): a screen reader's focus goes there too.
+  bool keyboardFocus = false;
 
   bool IsRaycastTarget() const override { return true; }
 

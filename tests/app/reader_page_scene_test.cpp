@@ -75,6 +75,25 @@ TEST_F(ReaderPageSceneTest, PressingTwoCellsMatchesTheirPair) {
   EXPECT_EQ(game->score, 10);
 }
 
+// The keyboard's focus is the reader's: the one button its ring is on, moving as Tab moves it.
+TEST_F(ReaderPageSceneTest, TheKeyboardsFocusIsMarkedOnOneButton) {
+  auto focusedNames = [this] {
+    std::vector<std::string> names;
+    for (const auto& button : Read().buttons) {
+      if (button.focused) names.push_back(button.name);
+    }
+    return names;
+  };
+  EXPECT_TRUE(focusedNames().empty());
+  hp.PressKey(Key::Tab);  // shows the ring on the first button
+  EXPECT_EQ(focusedNames(), std::vector<std::string>{"Play"});
+  hp.PressKey(Key::Tab);
+  EXPECT_EQ(focusedNames(), std::vector<std::string>{"Timer"});
+  hp.ClickObject(Obj("MainMenu/SettingsButton"));  // the mouse takes over: the ring goes
+  hp.RunFrame();
+  EXPECT_TRUE(focusedNames().empty());
+}
+
 struct ScreenCase {
   const char* name;
   void (*open)(SceneRig&);

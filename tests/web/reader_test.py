@@ -73,6 +73,15 @@ def reader(browser, server, out):
     expect(not [r for r, n in nodes if r == "button" and not n], "a button without a name")
     run.shot("reader-menu")
 
+    # The keyboard's focus is the reader's: Tab shows the ring on the first button, and the page's
+    # focus is on that button too.
+    page.key("Tab", key_code=9)
+    page.key("Tab", key_code=9)
+    page.pump(0.4)
+    focused = page.evaluate("document.activeElement.tagName + ': ' + document.activeElement.textContent")
+    print("focus after Tab, Tab: %s" % focused)
+    expect(focused == "BUTTON: Timer", "the reader's focus did not follow Tab: %r" % focused)
+
     # A press on the page's Play button plays, as a click on the drawn one does.
     mark = page.mark()
     press_reader_button(page, "Play")

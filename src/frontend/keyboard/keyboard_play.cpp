@@ -242,6 +242,7 @@ void KeyboardPlay::ShowMarkers(bool boardStop) {
   }
   GameObject* button = focusedButton();
   const bool onButton = revealed_ && button != nullptr;
+  MarkFocus(onButton ? button : nullptr);
   if (ring != nullptr) {
     ring->SetActive(onButton);
     if (onButton) {
@@ -255,6 +256,18 @@ void KeyboardPlay::ShowMarkers(bool boardStop) {
       if (Image* image = ring->GetComponent<Image>(); image != nullptr && look != nullptr) image->sprite = look;
     }
   }
+}
+
+void KeyboardPlay::MarkFocus(GameObject* button) {
+  GameObject* marked = marked_.get();
+  if (marked == button) return;
+  if (marked != nullptr) {
+    if (Button* control = marked->GetComponent<Button>()) control->keyboardFocus = false;
+  }
+  if (button != nullptr) {
+    if (Button* control = button->GetComponent<Button>()) control->keyboardFocus = true;
+  }
+  marked_ = button != nullptr ? button->ref() : ObjectRef{};
 }
 
 }  // namespace twinpath

@@ -77,7 +77,10 @@ class KeyboardPlay : public Component {
   void FollowScreen(bool boardStop, std::vector<GameObject*>& buttons, bool wantButtons);
   void ShowMarkers(bool boardStop);
 
+  void MarkFocus(GameObject* button);
+
   ObjectRef focused_;
+  ObjectRef marked_;  // the button told it has the focus
   bool focusOnBoard_ = false;
   Point cell_{-1, -1};
   bool revealed_ = false;

@@ -27,6 +27,7 @@ void WebReaderDom::Sync(const Engine& engine, const Letterbox& box, double ratio
     nlohmann::json entry = Place(button.place, ratio);
     entry["name"] = button.name;
     entry["disabled"] = button.disabled;
+    entry["focused"] = button.focused;
     out["buttons"].push_back(std::move(entry));
   }
   for (const ReaderPage::Grid& grid : shown_.grids) {
