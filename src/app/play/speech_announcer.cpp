@@ -6,6 +6,9 @@
 #ifdef TWINPATH_SPEECHD
 #include <libspeechd.h>
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace twinpath {
 
@@ -20,7 +23,13 @@ bool SpeechAnnouncer::Connect() {
   if (unavailable_) return false;
 #ifdef TWINPATH_SPEECHD
   char* error = nullptr;
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_disable();  // libspeechd 0.11 keeps a string of every spd_open2 that nobody can free
+#endif
   connection_ = spd_open2("twinpath", "main", nullptr, SPD_MODE_SINGLE, nullptr, /*autospawn=*/1, &error);
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_enable();
+#endif
   if (connection_ == nullptr) {
     log_.Error(std::string("Speak is on, but no speech daemon answered (") + (error != nullptr ? error : "no reason given") +
                "); the game plays on silent");
