@@ -27,7 +27,8 @@ void GameVoice::Awake() { hold_.Listen(game, this); }
 void GameVoice::OnDestroy() { hold_.Stop(); }
 
 void GameVoice::Heard(const GameEvent& event) {
-  const std::string words = EventWords(pictureNames, event);
+  const std::string words = EventWords(pictureNames, event, score_);
+  score_ = event.score;
   if (words.empty()) return;
   const bool urgent = event.kind == GameEvent::Kind::TimeLeft && event.secondsLeft <= 10;
   Platform::Current().announcer().Say(words, urgent ? Politeness::Assertive : Politeness::Polite);

@@ -30,6 +30,7 @@ class GameVoice : public Component, public GameListener {
  private:
   EventsHold hold_;
   std::vector<bool> shown_;
+  int score_ = 0;  // as the last event left it
 };
 
 }  // namespace twinpath

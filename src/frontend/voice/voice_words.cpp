@@ -22,14 +22,14 @@ std::string CellWords(const PictureNames& names, int picture, Point cell) {
                          {{"picture", PictureWords(names, picture)}, {"row", cell.y + 1}, {"column", cell.x + 1}});
 }
 
-std::string EventWords(const PictureNames& names, const GameEvent& event) {
+std::string EventWords(const PictureNames& names, const GameEvent& event, int scoreBefore) {
   const Words& words = GameWords();
   using Kind = GameEvent::Kind;
   switch (event.kind) {
     case Kind::LevelStarted: return RuleTitle(event.level);
     case Kind::PairMatched:
       return words.SayCount("{picture} and {picture}, {n} point", "{picture} and {picture}, {n} points",
-                            kPointsPerMatch, {{"picture", PictureWords(names, event.firstPicture)}});
+                            event.score - scoreBefore, {{"picture", PictureWords(names, event.firstPicture)}});
     case Kind::PairRefused:
       if (event.refusal == GameEvent::Refusal::OtherPicture) {
         return words.Say("Not a pair: {first} and {second}", {{"first", PictureWords(names, event.firstPicture)},

@@ -17,7 +17,8 @@ std::string PictureWords(const PictureNames& names, int picture);
 // counted from the top-left).
 std::string CellWords(const PictureNames& names, int picture, Point cell);
 // What a sighted player sees happen at `event`, in a sentence; empty when there is nothing to say.
-std::string EventWords(const PictureNames& names, const GameEvent& event);
+// `scoreBefore`: the score the player saw before it (a match tells the points it added).
+std::string EventWords(const PictureNames& names, const GameEvent& event, int scoreBefore);
 // A popup as it appears: its title, then its choices ("Paused. Choices: Resume, Restart, Main Menu").
 std::string PopupWords(const std::string& title, const std::vector<std::string>& choices);
 

@@ -50,7 +50,9 @@ GameEvent TimeLeft(int seconds) {
 class EventWordsTest : public ::testing::TestWithParam<EventCase> {};
 
 // What the announcer says for each event; the ones a popup or nothing tells are silent.
-TEST_P(EventWordsTest, SaysWhatASightedPlayerSees) { EXPECT_EQ(EventWords(kNames, GetParam().event), GetParam().said); }
+TEST_P(EventWordsTest, SaysWhatASightedPlayerSees) {
+  EXPECT_EQ(EventWords(kNames, GetParam().event, GetParam().event.score - 10), GetParam().said);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Events, EventWordsTest,
@@ -76,6 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"CountsChanged", Event(GameEvent::Kind::CountsChanged), ""},
         EventCase{"GameEnded", Event(GameEvent::Kind::GameEnded), ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A match tells the points it added, one of them in the singular.
+TEST(EventWordsTest, AMatchTellsThePointsItAdded) {
+  GameEvent matched = Pair(GameEvent::Kind::PairMatched, 0, 0);
+  matched.score = 31;
+  EXPECT_EQ(EventWords(kNames, matched, 30), "Apple and Apple, 1 point");
+  EXPECT_EQ(EventWords(kNames, matched, 11), "Apple and Apple, 20 points");
+}
 
 TEST(PopupWordsTest, SaysTheTitleThenEveryChoice) {
   EXPECT_EQ(PopupWords("Paused", {"Resume", "Restart", "Main Menu"}), "Paused. Choices: Resume, Restart, Main Menu");
