@@ -3,7 +3,7 @@
 named (the icon-only ones too) and one pressed through its <button>; in play the buttons with their
 counts, the board a grid of 8 rows by 15 named cells, a hint pair matched by pressing two cells and
 the match told in the live region; the arrow keys moving the reader's focus through the grid as they
-move the keyboard's cursor. A screenshot of each step goes to OUT_DIR.
+move the keyboard's cursor, and Enter on two cells selecting a pair. A screenshot of each step goes to OUT_DIR.
 
     tests/web/reader_test.py WEB_DIR OUT_DIR
 
@@ -52,6 +52,15 @@ def press_cell_at(page, x, y):
         " var c = cells.find(function (e) { var r = e.getBoundingClientRect();"
         " return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });"
         " if (c) c.click(); return c ? c.textContent : null; })(%g, %g)" % (x, y))
+
+
+def focus_cell_at(page, x, y):
+    """Gives the reader's focus to the grid's cell over canvas point (x, y)."""
+    return page.evaluate(
+        "(function (x, y) { var cells = Array.from(document.querySelectorAll('#reader [role=gridcell]'));"
+        " var c = cells.find(function (e) { var r = e.getBoundingClientRect();"
+        " return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });"
+        " if (c) c.focus(); return c ? c.textContent : null; })(%g, %g)" % (x, y))
 
 
 def live_text(page):
@@ -128,6 +137,20 @@ def reader(browser, server, out):
     expect(focused.startswith("gridcell: ") and focused.endswith(", row 2, column 2"),
            "the reader's focus did not follow the cursor: %r" % focused)
     run.shot("reader-cursor")
+
+    # Enter selects the focused cell: the next hint pair, each tile focused and selected by Enter.
+    page.wait_line(r"^hint \d")
+    x1, y1, x2, y2 = map(float, page.last_line(r"^hint \d").split()[1:5])
+    for x, y in ((x1, y1), (x2, y2)):
+        name = focus_cell_at(page, x, y)
+        expect(name is not None, "no reader cell at %g %g" % (x, y))
+        page.pump(0.2)
+        page.key("Enter", key_code=13)
+        page.pump(0.3)
+    page.pump(1.0)
+    said = live_text(page)
+    print("after Enter on %s and its twin: %s" % (name, said))
+    expect("10 points" in said and name.split(",")[0] in said, "Enter on the pair's cells matched nothing: %r" % said)
     return run
 
 
