@@ -1,5 +1,7 @@
 #include "frontend/voice/voice_words.h"
 
+#include <string_view>
+
 #include "frontend/motion/level_rule.h"
 #include "platform/platform.h"
 
@@ -7,8 +9,13 @@ namespace twinpath {
 
 namespace {
 
-constexpr int kPointsPerMatch = 10;
-
+// A title that ends a sentence itself ("Level Complete!", "Enjoying TwinPath?") needs no full stop.
+bool EndsInAMark(std::string_view title) {
+  for (std::string_view mark : {".", "!", "?", "\u3002", "\uFF01", "\uFF1F"}) {
+    if (title.size() >= mark.size() && title.substr(title.size() - mark.size()) == mark) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -62,6 +69,7 @@ std::string PopupWords(const std::string& title, const std::vector<std::string>&
     list = words.Say("{list}, {choice}", {{"list", list}, {"choice", choices[i]}});
   }
   if (title.empty()) return words.Say("Choices: {choices}", {{"choices", list}});
+  if (EndsInAMark(title)) return words.Say("{title} Choices: {choices}", {{"title", title}, {"choices", list}});
   return words.Say("{title}. Choices: {choices}", {{"title", title}, {"choices", list}});
 }
 

@@ -90,6 +90,7 @@ TEST(EventWordsTest, AMatchTellsThePointsItAdded) {
 TEST(PopupWordsTest, SaysTheTitleThenEveryChoice) {
   EXPECT_EQ(PopupWords("Paused", {"Resume", "Restart", "Main Menu"}), "Paused. Choices: Resume, Restart, Main Menu");
   EXPECT_EQ(PopupWords("", {"OK"}), "Choices: OK");
+  EXPECT_EQ(PopupWords("Level Complete!", {"Next Level", "Main Menu"}), "Level Complete! Choices: Next Level, Main Menu");
   EXPECT_EQ(PopupWords("Dealing", {}), "Dealing");
 }
 
