@@ -14,6 +14,9 @@ class Announcer {
  public:
   virtual ~Announcer() = default;
   virtual void Say(std::string_view text, Politeness politeness) = 0;
+  // The voice reads what has the keyboard's focus by itself (the page's reader focus follows the
+  // cursor and the ring): the cursor's cell need not be said again.
+  virtual bool ReadsTheFocus() const { return false; }
 };
 
 // Nobody listens: the default where a family has no voice.

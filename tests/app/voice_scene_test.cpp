@@ -120,6 +120,18 @@ TEST_F(VoiceSceneTest, TellsTheCursorsCellAndNamesEveryCellOfTheGrid) {
   EXPECT_EQ(grid->cursorRow, 3);
 }
 
+// A voice that reads the focus itself (the page's) is not told the cursor's cell a second time.
+TEST_F(VoiceSceneTest, AVoiceThatReadsTheFocusIsNotToldTheCursor) {
+  hp.announcer().readsTheFocus = true;
+  ASSERT_TRUE(Click("PlayButton"));
+  hp.RunFrame();
+  hp.engine().Find<KeyboardPlay>()->FocusCell(Point(7, 4));
+  const std::size_t before = hp.announcer().said.size();
+  hp.PressKey(Key::Right);
+  hp.PressKey(Key::Up);
+  EXPECT_EQ(hp.announcer().said.size(), before);
+}
+
 TEST_F(VoiceSceneTest, TellsTheTimeLeftAtAMinuteHalfOfItAndTenSeconds) {
   ASSERT_TRUE(StartAnew("TimerButton"));
   hp.RunFrame();

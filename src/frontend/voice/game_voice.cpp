@@ -29,9 +29,10 @@ void GameVoice::OnDestroy() { hold_.Stop(); }
 void GameVoice::Heard(const GameEvent& event) {
   const std::string words = EventWords(pictureNames, event, score_);
   score_ = event.score;
-  if (words.empty()) return;
+  Announcer& announcer = Platform::Current().announcer();
+  if (words.empty() || (event.kind == GameEvent::Kind::CursorMoved && announcer.ReadsTheFocus())) return;
   const bool urgent = event.kind == GameEvent::Kind::TimeLeft && event.secondsLeft <= 10;
-  Platform::Current().announcer().Say(words, urgent ? Politeness::Assertive : Politeness::Polite);
+  announcer.Say(words, urgent ? Politeness::Assertive : Politeness::Polite);
 }
 
 // A popup is told once as it appears: its title and the buttons a player can press on it.

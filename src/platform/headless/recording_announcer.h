@@ -17,8 +17,10 @@ class RecordingAnnouncer : public Announcer {
   };
 
   void Say(std::string_view text, Politeness politeness) override { said.push_back({std::string(text), politeness}); }
+  bool ReadsTheFocus() const override { return readsTheFocus; }
 
   std::vector<Message> said;
+  bool readsTheFocus = false;  // as the page's voice does
 };
 
 }  // namespace twinpath

@@ -13,6 +13,8 @@ class WebAnnouncer : public Announcer {
   void Say(std::string_view text, Politeness politeness) override {
     tp_say(std::string(text).c_str(), politeness == Politeness::Assertive ? 1 : 0);
   }
+  // The page moves the reader's focus with the keyboard's (web_reader_dom), and the reader says it.
+  bool ReadsTheFocus() const override { return true; }
 };
 
 }  // namespace twinpath
