@@ -538,4 +538,140 @@ mergeInto(LibraryManager.library, {
       console.log('Game controller disconnected: ' + e.gamepad.id);
     });
   },
+  // The screen reader's page: a live region for the announcer, and over the canvas a real <button> for
+  // each button the game shows and a grid for the board, kept in step by tp_reader_sync. Names are set
+  // with textContent and aria-label only: stored texts (dates, scores) reach them.
+  $TPReader__deps: ['$TP'],
+  $TPReader: {
+    root: null,
+    polite: null,
+    assertive: null,
+    buttons: [],
+    grid: null,
+    cells: [],
+    cursor: '',
+    focused: -1,
+    hidden: function (element) {
+      var s = element.style;
+      s.position = 'absolute'; s.width = '1px'; s.height = '1px'; s.overflow = 'hidden';
+      s.clip = 'rect(0 0 0 0)'; s.whiteSpace = 'nowrap'; s.margin = '-1px';
+    },
+    place: function (element, p) {
+      var s = element.style;
+      s.position = 'absolute'; s.left = p.x + 'px'; s.top = p.y + 'px'; s.width = p.w + 'px'; s.height = p.h + 'px';
+    },
+    setup: function () {
+      if (TPReader.root) return;
+      var root = document.createElement('div');
+      root.id = 'reader';
+      var s = root.style;
+      // Over the canvas where it is drawn, but the pointer goes through to the canvas: taps stay taps.
+      s.position = 'fixed'; s.left = '0'; s.top = '0'; s.width = '0'; s.height = '0'; s.overflow = 'visible';
+      s.pointerEvents = 'none'; s.opacity = '0'; s.zIndex = '1';
+      var canvas = TP.canvas;
+      canvas.parentNode.insertBefore(root, canvas.nextSibling);
+      TPReader.root = root;
+      var live = function (politeness) {
+        var region = document.createElement('div');
+        region.setAttribute('aria-live', politeness);
+        region.setAttribute('role', politeness === 'assertive' ? 'alert' : 'status');
+        TPReader.hidden(region);
+        document.body.appendChild(region);
+        return region;
+      };
+      TPReader.polite = live('polite');
+      TPReader.assertive = live('assertive');
+    },
+    say: function (region, text) {
+      // The same words twice are read twice: the region is emptied first.
+      region.textContent = '';
+      setTimeout(function () { region.textContent = text; }, 30);
+    },
+    button: function (i) {
+      var b = TPReader.buttons[i];
+      if (b) return b;
+      b = document.createElement('button');
+      b.type = 'button';
+      b.dataset.index = String(i);
+      b.addEventListener('click', function () { Module['_tp_reader_press'](Number(b.dataset.index)); });
+      TPReader.buttons[i] = b;
+      return b;
+    },
+    cell: function (grid, index) {
+      var c = TPReader.cells[index];
+      if (c) return c;
+      c = document.createElement('div');
+      c.setAttribute('role', 'gridcell');
+      c.tabIndex = -1;
+      c.addEventListener('click', function () { Module['_tp_reader_cell'](Number(c.dataset.col), Number(c.dataset.row)); });
+      c.addEventListener('focus', function () { Module['_tp_reader_focus'](Number(c.dataset.col), Number(c.dataset.row)); });
+      TPReader.cells[index] = c;
+      return c;
+    },
+    sync: function (page) {
+      TPReader.setup();
+      var root = TPReader.root;
+      var kept = [];
+      page.buttons.forEach(function (entry, i) {
+        var b = TPReader.button(i);
+        if (b.textContent !== entry.name) b.textContent = entry.name;
+        if (entry.disabled) { b.setAttribute('aria-disabled', 'true'); } else { b.removeAttribute('aria-disabled'); }
+        TPReader.place(b, entry);
+        kept.push(b);
+      });
+      var grid = page.grids[0];
+      if (grid) {
+        if (!TPReader.grid) {
+          TPReader.grid = document.createElement('div');
+          TPReader.grid.setAttribute('role', 'grid');
+        }
+        var g = TPReader.grid;
+        g.setAttribute('aria-label', grid.name);
+        TPReader.place(g, grid);
+        var rowHeight = grid.h / grid.rows, cellWidth = grid.w / grid.cols;
+        while (g.children.length > grid.rows) g.removeChild(g.lastChild);
+        for (var r = 0; r < grid.rows; ++r) {
+          var row = g.children[r];
+          if (!row) { row = document.createElement('div'); row.setAttribute('role', 'row'); g.appendChild(row); }
+          TPReader.place(row, {x: 0, y: r * rowHeight, w: grid.w, h: rowHeight});
+          while (row.children.length > grid.cols) row.removeChild(row.lastChild);
+          for (var k = 0; k < grid.cols; ++k) {
+            var c = TPReader.cell(grid, r * grid.cols + k);
+            c.dataset.col = String(k);
+            c.dataset.row = String(r);
+            var name = grid.cells[r * grid.cols + k];
+            if (c.textContent !== name) c.textContent = name;
+            c.tabIndex = k === grid.cursorCol && r === grid.cursorRow ? 0 : -1;
+            TPReader.place(c, {x: k * cellWidth, y: 0, w: cellWidth, h: rowHeight});
+            if (c.parentNode !== row || row.children[k] !== c) row.insertBefore(c, row.children[k] || null);
+          }
+        }
+        kept.push(g);
+      }
+      // The game's order: the buttons as the scene has them, the board after the last of them.
+      kept.forEach(function (element, i) {
+        if (root.children[i] !== element) root.insertBefore(element, root.children[i] || null);
+      });
+      while (root.children.length > kept.length) root.removeChild(root.lastChild);
+      // The reader's focus goes where the keyboard's focus went: a button, or the cursor's cell.
+      var focused = page.buttons.findIndex(function (entry) { return entry.focused; });
+      if (focused !== TPReader.focused) {
+        TPReader.focused = focused;
+        if (focused >= 0) TPReader.buttons[focused].focus({preventScroll: true});
+      }
+      var cursor = grid && grid.cursorCol >= 0 ? grid.cursorCol + ',' + grid.cursorRow : '';
+      if (cursor !== TPReader.cursor) {
+        TPReader.cursor = cursor;
+        if (cursor) TPReader.cells[grid.cursorRow * grid.cols + grid.cursorCol].focus({preventScroll: true});
+      }
+    },
+  },
+
+  tp_say__deps: ['$TPReader'],
+  tp_say: function (text, assertive) {
+    TPReader.setup();
+    TPReader.say(assertive ? TPReader.assertive : TPReader.polite, UTF8ToString(text));
+  },
+  tp_reader_sync__deps: ['$TP', '$TPReader'],
+  tp_reader_sync: function (pageJson) { TPReader.sync(JSON.parse(UTF8ToString(pageJson))); },
 });

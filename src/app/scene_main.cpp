@@ -10,6 +10,7 @@
 #include "app/ring_sprite.h"
 #include "app/scene_ads.h"
 #include "app/scene_feel.h"
+#include "app/scene_voice.h"
 #include "app/sprite_overlay.h"
 #include "board/board.h"
 #include "board/box.h"
@@ -125,6 +126,7 @@ class SceneBuilder {
     BuildPopups(canvas);
     BuildKeyboard(canvas);
     BuildFeel(kit_, *game_, *menu_, *board_);
+    BuildVoice(kit_, *game_, *board_, popups_);
     // The main menu's screens lie over everything else on it, what was added after them included.
     menu_->popupStats->SetAsLastSibling();
     menu_->popupSettings->SetAsLastSibling();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/ad_manager.h"
+#include "board/blocked_route.h"
 #include "board/board.h"
 #include "frontend/sound/audio_controller.h"
 #include "game/daily_deal.h"
@@ -241,7 +242,9 @@ void GameController::Update() {
   }
   if (isPlaying) records_.Played(PlayedThisFrame());
   if (isPlaying && isTimerMode) {
+    const float before = timeCount;
     timeCount -= PlayedThisFrame();
+    TellTimeLeft(before);
     if (timeCount <= 0.0f) {
       timeCount = 0.0f;
       // The last pair was matched in time: the level is complete, and its step ends it.
@@ -319,17 +322,31 @@ void GameController::BeforeMatch() { undo.Record(gameBoard->state, score, !gameB
 
 void GameController::OnMatchSuccess() {
   score = AddClamped(score, 10);
-  TellPair(GameEvent::Kind::PairMatched, matchedPair_[0], matchedPair_[1]);
+  GameEvent event = EventOf(GameEvent::Kind::PairMatched);
+  event.first = matchedPair_[0];
+  event.second = matchedPair_[1];
+  event.firstPicture = matchedPictures_[0];
+  event.secondPicture = matchedPictures_[1];
+  events_.Tell(event);
 }
 
 // The board names the pair before it adds the points; the event waits for the score.
-void GameController::Matched(Box& first, Box& second) { matchedPair_ = {first.pos, second.pos}; }
+void GameController::Matched(Box& first, Box& second) {
+  matchedPair_ = {first.pos, second.pos};
+  matchedPictures_ = {first.boxID, second.boxID};
+}
 
 void GameController::Refused(Box& first, Box& second, bool samePicture) {
   GameEvent event = EventOf(GameEvent::Kind::PairRefused);
   event.first = first.pos;
   event.second = second.pos;
   event.refusal = samePicture ? GameEvent::Refusal::NoWay : GameEvent::Refusal::OtherPicture;
+  event.firstPicture = first.boxID;
+  event.secondPicture = second.boxID;
+  if (samePicture && gameBoard != nullptr) {
+    const std::optional<BlockedRoute> route = FindBlockedRoute(gameBoard->state, first.pos, second.pos);
+    if (route) event.tilesInTheWay = static_cast<int>(route->blockers.size());
+  }
   events_.Tell(event);
 }
 
@@ -491,7 +508,25 @@ void GameController::TellPair(GameEvent::Kind kind, Point first, Point second) {
   GameEvent event = EventOf(kind);
   event.first = first;
   event.second = second;
+  event.firstPicture = PictureAt(first);
+  event.secondPicture = PictureAt(second);
   events_.Tell(event);
+}
+
+int GameController::PictureAt(Point cell) const {
+  if (gameBoard == nullptr || !gameBoard->state.Inside(cell)) return -1;
+  return gameBoard->state.PictureAt(cell);
+}
+
+// The moments a player watching the time bar would notice: a minute, half of it, the last ten seconds.
+void GameController::TellTimeLeft(float before) {
+  for (const int mark : {60, 30, 10}) {
+    if (before > static_cast<float>(mark) && timeCount <= static_cast<float>(mark)) {
+      GameEvent event = EventOf(GameEvent::Kind::TimeLeft);
+      event.secondsLeft = mark;
+      events_.Tell(event);
+    }
+  }
 }
 
 void GameController::TellEnding() {

@@ -178,6 +178,8 @@ class GameController : public Component, public GameFlow, public BoardWatcher {
   GameEvent EventOf(GameEvent::Kind kind) const;
   void Tell(GameEvent::Kind kind);
   void TellPair(GameEvent::Kind kind, Point first, Point second);
+  int PictureAt(Point cell) const;
+  void TellTimeLeft(float before);
   void WatchBoard();
   // The steps StartGame and StartGameTimer share.
   void BeginLevel(int lvl, bool timer);
@@ -217,6 +219,7 @@ class GameController : public Component, public GameFlow, public BoardWatcher {
   // The board this listens to; none once it is gone (a scene's end may take it first).
   Ref<Board> watchedBoard_;
   std::array<Point, 2> matchedPair_{};
+  std::array<int, 2> matchedPictures_{-1, -1};
   // The daily deal's draws, and the board's own source while they stand in for it.
   SeededRandom dailyRandom_;
   Random* otherRandom_ = nullptr;

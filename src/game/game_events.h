@@ -35,6 +35,7 @@ struct GameEvent {
     NewBest,       // after EndingShown, when a game's end beat its mode's record or set the first one
     GameEnded,     // the game ended for good (`end`)
     CursorMoved,   // the keyboard cursor is on `first`
+    TimeLeft,      // a timed level's clock passed `secondsLeft` (60, 30, 10)
   };
   enum class Refusal { None, OtherPicture, NoWay };
   // The endings whose popup shows, as the game controller names them.
@@ -51,6 +52,12 @@ struct GameEvent {
 
   Point first;   // board coordinates
   Point second;
+  // The pictures on `first` and `second` (matched, refused, hinted, under the cursor); -1: none.
+  int firstPicture = -1;
+  int secondPicture = -1;
+  // A refusal for NoWay: the tiles on the way with the fewest turns (0: free, but a turn too many).
+  int tilesInTheWay = 0;
+  int secondsLeft = 0;
   Refusal refusal = Refusal::None;
   bool continued = false;
   Ending ending = Ending::None;

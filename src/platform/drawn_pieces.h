@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/accessible_grid.h"
 #include "platform/damage.h"
 #include "platform/engine.h"
 #include "platform/letterbox.h"
@@ -44,10 +45,13 @@ inline PixelRect RectPixels(const GameObject& object, const Affine& toPixels) {
 // transform from its object's space to window pixels (canvas units have their origin at the centre
 // and y up; pixels start at the top-left corner and run down) and its cached layer member. Returns
 // the pixels of the first cached layer shown, empty when none is.
+inline Affine CanvasToPixels(const Letterbox& box) {
+  return Affine::Translation(box.ToPixels({0.0f, 0.0f})) * Affine::Scale({box.scale, -box.scale});
+}
+
 template <typename OnImage, typename OnLabel>
 PixelRect VisitDrawnPieces(const Engine& engine, const Letterbox& box, OnImage&& onImage, OnLabel&& onLabel) {
-  const Vec2 origin = box.ToPixels({0.0f, 0.0f});
-  const Affine canvasToPixels = Affine::Translation(origin) * Affine::Scale({box.scale, -box.scale});
+  const Affine canvasToPixels = CanvasToPixels(box);
   PixelRect layer;
   bool layerSeen = false;
   engine.VisitShown([&](const GameObject& object, const Affine& world) {
@@ -74,6 +78,23 @@ PixelRect VisitDrawnPieces(const Engine& engine, const Letterbox& box, OnImage&&
     }
   });
   return layer;
+}
+
+// The same walk for a screen reader's page: every shown Button and AccessibleGrid, in drawing order
+// (the scene's order), with the same transform to window pixels.
+template <typename OnButton, typename OnGrid>
+void VisitReaderPieces(const Engine& engine, const Letterbox& box, OnButton&& onButton, OnGrid&& onGrid) {
+  const Affine canvasToPixels = CanvasToPixels(box);
+  engine.VisitShown([&](const GameObject& object, const Affine& world) {
+    const Affine toPixels = canvasToPixels * world;
+    for (const auto& component : object.components()) {
+      if (const auto* button = dynamic_cast<const Button*>(component.get())) {
+        onButton(object, *button, toPixels);
+      } else if (const auto* grid = dynamic_cast<const AccessibleGrid*>(component.get())) {
+        onGrid(object, *grid, toPixels);
+      }
+    }
+  });
 }
 
 }  // namespace twinpath

@@ -34,6 +34,11 @@ Platform& Platform::Current() {
 
 bool Platform::HasCurrent() { return current != nullptr; }
 
+Announcer& Platform::announcer() {
+  static SilentAnnouncer silent;
+  return services_.announcer != nullptr ? *services_.announcer : silent;
+}
+
 const Words& Platform::words() const {
   static const Words english;
   return services_.words != nullptr ? *services_.words : english;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ad_service.h"
+#include "platform/announcer.h"
 #include "platform/analytics.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -30,6 +31,7 @@ struct Services {
   Analytics* analytics = nullptr;
   StoreLink* store = nullptr;
   const Words* words = nullptr;  // none: English
+  Announcer* announcer = nullptr;  // none: nobody listens
 };
 
 // One per running game (the app, or a test fixture): the engine and the services. Constructing it
@@ -59,6 +61,7 @@ class Platform {
   AdService& ads() { return *services_.ads; }
   Analytics& analytics() { return *services_.analytics; }
   StoreLink& store() { return *services_.store; }
+  Announcer& announcer();
   const Words& words() const;
   // Another language from now on (the settings' picker); null: English. Labels already written keep
   // their words until written again.

@@ -48,6 +48,13 @@ class Button : public Component {
   bool interactable = true;
   std::optional<RectGeometry> hitArea;  // in the object's own space, like its rect
   bool thumbSized = false;
+  // What a screen reader calls it, by its English words (the catalog's msgid), for a button without a
+  // caption (an icon) or whose caption says too little; empty: its caption's text.
+  std::string accessibleName;
+  // What it holds now, in the player's language ("3 left"); empty: nothing to say.
+  std::string accessibleState;
+  // The keyboard's focus is on it (its ring shows): a screen reader's focus goes there too.
+  bool keyboardFocus = false;
 
   bool IsRaycastTarget() const override { return true; }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/words.h"
+
 namespace twinpath {
 
 namespace {
@@ -41,6 +43,16 @@ constexpr std::array<char32_t, kTilePictureCount> kEmoji = {
     U'\U0001F992',  // giraffe
     U'\U0001F352',  // cherries
     U'\U0001F346',  // aubergine
+};
+
+// What each picture is called, in the order above, for players who hear the board instead of seeing it.
+constexpr std::array<std::string_view, kTilePictureCount> kNames = {
+    WordKey("Apple"),     WordKey("Crab"),       WordKey("Mushroom"), WordKey("Fox"),      WordKey("Carrot"),
+    WordKey("Butterfly"), WordKey("Banana"),     WordKey("Chick"),    WordKey("Pineapple"), WordKey("Bee"),
+    WordKey("Frog"),      WordKey("Avocado"),    WordKey("Watermelon"), WordKey("Cactus"), WordKey("Grapes"),
+    WordKey("Unicorn"),   WordKey("Pig"),        WordKey("Tulip"),    WordKey("Sunflower"), WordKey("Whale"),
+    WordKey("Bird"),      WordKey("Panda"),      WordKey("Penguin"),  WordKey("Elephant"), WordKey("Flamingo"),
+    WordKey("Bear"),      WordKey("Snail"),      WordKey("Giraffe"),  WordKey("Cherries"), WordKey("Aubergine"),
 };
 
 constexpr std::array<int, 2> kLargeTilePictures = {kMenuTilePicture, kLoadingTilePicture};
@@ -112,6 +124,8 @@ std::map<std::string, char32_t, std::less<>> TileGlyphs() {
   for (int i = 0; i < kTilePictureCount; ++i) glyphs.emplace(TileSpriteName(i), TileEmoji(i));
   return glyphs;
 }
+
+std::vector<std::string> TilePictureNames() { return {kNames.begin(), kNames.end()}; }
 
 char32_t TileEmoji(int picture) {
   return picture >= 0 && picture < kTilePictureCount ? kEmoji[static_cast<std::size_t>(picture)] : U'\u2753';

@@ -50,6 +50,8 @@ inline constexpr int kLoadingTilePicture = 4;
 
 // The emoji of tile picture n (0..29), as one Unicode code point.
 char32_t TileEmoji(int picture);
+// Every tile picture's name by its English words (a catalog msgid: "Fox"), picture n at element n.
+std::vector<std::string> TilePictureNames();
 // "tile/07" for picture 7.
 std::string TileSpriteName(int picture);
 // "tile/large/03" for picture 3.

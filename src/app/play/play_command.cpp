@@ -20,6 +20,7 @@
 #include "app/play/debug_lines.h"
 #include "app/play/loading_steps.h"
 #include "app/play/player_words.h"
+#include "app/play/speech_announcer.h"
 #include "platform/ads/offline_ad_service.h"
 #include "platform/file_preferences.h"
 #include "platform/instance_lock.h"
@@ -136,6 +137,9 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   services.analytics = &analytics;
   services.store = &store;
   services.words = &words;
+  if (options.speak) prefs->SetInt(SpeechAnnouncer::kSpeakKey, *options.speak ? 1 : 0);
+  SpeechAnnouncer speech(*prefs, log);
+  services.announcer = &speech;
   Platform platform(services);
 
   host->SetIcon(*assets.GetSprite("app/icon"));

@@ -9,7 +9,7 @@ std::string VersionLine() { return std::string("twinpath ") + TWINPATH_VERSION; 
 std::string PlayUsage() {
   return "usage: twinpath [--data-dir DIR] [--seed N] [--fullscreen] [--screenshot-dir DIR]\n"
          "                [--debug-hint] [--debug-objects] [--debug-timing] [--redraw-always] [--verbose]\n"
-         "                [--no-ads] [--version]\n"
+         "                [--no-ads] [--speak | --no-speak] [--version]\n"
          "  opens the game in a window (F11 fullscreen, F12 screenshot, Escape back/pause)\n"
          "  --data-dir DIR        keep preferences and the saved game in DIR/prefs.json\n"
          "                        (default: the user's data directory)\n"
@@ -22,6 +22,7 @@ std::string PlayUsage() {
          "  --redraw-always       draw every frame at the full rate, changed or not\n"
          "  --verbose             print the game's debug log too\n"
          "  --no-ads              show no house ads (no banner, interstitial or rewarded video)\n"
+         "  --speak, --no-speak   read what happens aloud (speech-dispatcher), or no more; kept\n"
          "  --version             print the version and stop\n";
 }
 
@@ -63,6 +64,8 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
       options.verbose = true;
     } else if (arg == "--no-ads") {
       options.noAds = true;
+    } else if (arg == "--speak" || arg == "--no-speak") {
+      options.speak = arg == "--speak";
     } else {
       error = "unknown option '" + arg + "'";
       return std::nullopt;

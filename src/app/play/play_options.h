@@ -20,6 +20,8 @@ struct PlayOptions {
   bool redrawAlways = false;  // draw every frame at the full rate (for measuring)
   bool verbose = false;       // the game's debug log lines too
   bool noAds = false;         // no house ads: every ad load fails quietly
+  // The player's "Speak" choice, stored from now on (--speak, --no-speak); none: as it was stored.
+  std::optional<bool> speak;
 };
 
 // Parses the options (program name excluded). Nothing, with `error` set, on a bad one.

@@ -100,6 +100,7 @@ struct WebGame {
     services.analytics = &analytics;
     services.store = &store;
     services.words = &words;
+    services.announcer = &host.announcer();
     return services;
   }
 

@@ -79,6 +79,17 @@ void KeyboardPlay::MoveCursor(int dx, int dy) {
   if (cell_ != before && onCursorMoved) onCursorMoved(cell_);
 }
 
+void KeyboardPlay::FocusCell(Point cell) {
+  const Board* shown = board.get();
+  if (shown == nullptr || cell.x < 0 || cell.y < 0 || cell.x >= shown->collumReal || cell.y >= shown->rowReal) return;
+  focusOnBoard_ = true;
+  focused_ = {};
+  revealed_ = true;
+  const Point before = cell_;
+  cell_ = cell;
+  if (cell_ != before && onCursorMoved) onCursorMoved(cell_);
+}
+
 void KeyboardPlay::TapCursorCell() {
   const Board& shown = *board.get();
   const Vec2 centre = engine().WorldCenter(*shown.boardTransform);
@@ -231,6 +242,7 @@ void KeyboardPlay::ShowMarkers(bool boardStop) {
   }
   GameObject* button = focusedButton();
   const bool onButton = revealed_ && button != nullptr;
+  MarkFocus(onButton ? button : nullptr);
   if (ring != nullptr) {
     ring->SetActive(onButton);
     if (onButton) {
@@ -244,6 +256,18 @@ void KeyboardPlay::ShowMarkers(bool boardStop) {
       if (Image* image = ring->GetComponent<Image>(); image != nullptr && look != nullptr) image->sprite = look;
     }
   }
+}
+
+void KeyboardPlay::MarkFocus(GameObject* button) {
+  GameObject* marked = marked_.get();
+  if (marked == button) return;
+  if (marked != nullptr) {
+    if (Button* control = marked->GetComponent<Button>()) control->keyboardFocus = false;
+  }
+  if (button != nullptr) {
+    if (Button* control = button->GetComponent<Button>()) control->keyboardFocus = true;
+  }
+  marked_ = button != nullptr ? button->ref() : ObjectRef{};
 }
 
 }  // namespace twinpath

@@ -55,6 +55,9 @@ class KeyboardPlay : public Component {
   GameObject* focusedButton() const { return focusOnBoard_ ? nullptr : focused_.get(); }
   bool focusOnBoard() const { return focusOnBoard_; }
   Point cursorCell() const { return cell_; }
+  // Puts the focus and the cursor on `cell` of the board, as arrows would (a screen reader's focus
+  // came to that cell of the page's grid); a cell off the board is refused.
+  void FocusCell(Point cell);
   bool revealed() const { return revealed_; }
 
  private:
@@ -74,7 +77,10 @@ class KeyboardPlay : public Component {
   void FollowScreen(bool boardStop, std::vector<GameObject*>& buttons, bool wantButtons);
   void ShowMarkers(bool boardStop);
 
+  void MarkFocus(GameObject* button);
+
   ObjectRef focused_;
+  ObjectRef marked_;  // the button told it has the focus
   bool focusOnBoard_ = false;
   Point cell_{-1, -1};
   bool revealed_ = false;

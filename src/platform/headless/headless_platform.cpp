@@ -21,6 +21,7 @@ HeadlessPlatform::HeadlessPlatform(unsigned seed, std::unique_ptr<Preferences> p
   services.ads = ads_.get();
   services.analytics = analytics_.get();
   services.store = &store_;
+  services.announcer = &announcer_;
   platform_ = std::make_unique<Platform>(services);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/headless/headless_os.h"
 #include "platform/headless/manual_clock.h"
 #include "platform/headless/recording_ad_service.h"
+#include "platform/headless/recording_announcer.h"
 #include "platform/headless/recording_analytics.h"
 #include "platform/headless/memory_log.h"
 #include "platform/memory_preferences.h"
@@ -42,6 +43,8 @@ class HeadlessPlatform {
   HeadlessAudio& audio() { return audio_; }
   HeadlessAssets& assets() { return assets_; }
   AdService& ads() { return *ads_; }
+  RecordingAnnouncer& announcer() { return announcer_; }
+  const RecordingAnnouncer& announcer() const { return announcer_; }
   Analytics& analytics() { return *analytics_; }
   // The game's words from now on (English until then): the test language, or a catalog.
   void UseWords(Words words) {
@@ -84,6 +87,7 @@ class HeadlessPlatform {
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<Analytics> analytics_;
   StoreUrlScheme store_;
+  RecordingAnnouncer announcer_;
   Words words_;
   std::unique_ptr<Platform> platform_;
 };

@@ -53,6 +53,9 @@ char* tp_storage_get(const char* key);  // malloc'd, or null when absent
 int tp_storage_set(const char* key, const char* value);
 void tp_storage_remove(const char* key);
 
+void tp_say(const char* text, int assertive);
+void tp_reader_sync(const char* pageJson);
+
 void tp_open_url(const char* url);
 void tp_leave_page();
 int tp_prefers_reduced_motion();

@@ -111,6 +111,7 @@ void WebHost::Frame(double nowMs) {
     report.presented = true;
     forceRedraw_ = false;
   }
+  if (changed || report.presented) reader_.Sync(*engine_, CurrentBox(), ratio_);
   report.drawMs = tp_now_ms() - updated;
   if (report.index == 0 && onFirstFrame) onFirstFrame();
   if (onFrame) onFrame(report);
@@ -212,6 +213,24 @@ void WebHost::Resized() {
   Wake();
 }
 
+void WebHost::ReaderPress(int index) {
+  if (engine_ == nullptr) return;
+  Wake();
+  reader_.Press(*engine_, index);
+}
+
+void WebHost::ReaderCell(int col, int row) {
+  if (engine_ == nullptr) return;
+  Wake();
+  reader_.PressCell(*engine_, col, row);
+}
+
+void WebHost::ReaderFocus(int col, int row) {
+  if (engine_ == nullptr) return;
+  Wake();
+  reader_.FocusCell(col, row);
+}
+
 }  // namespace twinpath
 
 // The page calls these (Module._tp_frame and so on) from its event listeners.
@@ -243,5 +262,14 @@ EMSCRIPTEN_KEEPALIVE void tp_offer_done(int id, int outcome) {
 }
 EMSCRIPTEN_KEEPALIVE void tp_resized() {
   if (twinpath::WebHost* host = twinpath::WebHost::current()) host->Resized();
+}
+EMSCRIPTEN_KEEPALIVE void tp_reader_press(int index) {
+  if (twinpath::WebHost* host = twinpath::WebHost::current()) host->ReaderPress(index);
+}
+EMSCRIPTEN_KEEPALIVE void tp_reader_cell(int col, int row) {
+  if (twinpath::WebHost* host = twinpath::WebHost::current()) host->ReaderCell(col, row);
+}
+EMSCRIPTEN_KEEPALIVE void tp_reader_focus(int col, int row) {
+  if (twinpath::WebHost* host = twinpath::WebHost::current()) host->ReaderFocus(col, row);
 }
 }

@@ -10,10 +10,12 @@
 #include "platform/letterbox.h"
 #include "platform/log.h"
 #include "platform/web/page_covers.h"
+#include "platform/web/web_announcer.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_gamepad.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_os.h"
+#include "platform/web/web_reader_dom.h"
 #include "platform/web/web_scene_renderer.h"
 
 namespace twinpath {
@@ -46,6 +48,7 @@ class WebHost {
   Input& input() { return input_; }
   Os& os() { return os_; }
   WebAudio& audio() { return audio_; }
+  Announcer& announcer() { return announcer_; }
 
   // Starts the frames; returns at once (the browser calls back).
   void Run(Engine& engine);
@@ -71,6 +74,10 @@ class WebHost {
   void Cover(PageCover cover, bool on);
   void OfferAnswered(int id, int outcome);
   void Resized();
+  // The screen reader's page: a button or a grid cell pressed, a cell focused.
+  void ReaderPress(int index);
+  void ReaderCell(int col, int row);
+  void ReaderFocus(int col, int row);
   static WebHost* current() { return current_; }
 
  private:
@@ -85,6 +92,8 @@ class WebHost {
   WebOs os_;
   WebAudio audio_;
   WebSceneRenderer scene_;
+  WebAnnouncer announcer_;
+  WebReaderDom reader_;
   FramePacer pacer_;
   Engine* engine_ = nullptr;
   Vec2 pixels_;
