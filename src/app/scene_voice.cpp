@@ -35,6 +35,9 @@ constexpr std::pair<std::string_view, std::string_view> kSwitchNames[] = {
     {"PopupSettings/SmartHintsToggle", WordKey("Smart hints")},
     {"PopupSettings/FairDealsToggle", WordKey("Fair deals")},
     {"PopupSettings/ShowWhyToggle", WordKey("Show why")},
+    {"PopupSettings/ReducedMotionToggle", WordKey("Reduced motion")},
+    {"PopupSettings/RelaxedTimerToggle", WordKey("Relaxed timer")},
+    {"PopupSettings/HighContrastToggle", WordKey("High contrast")},
 };
 
 }  // namespace
