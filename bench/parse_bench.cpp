@@ -9,9 +9,13 @@
 #include <fstream>
 #include <string>
 
+#include "game/daily_results.h"
 #include "game/game_state_data.h"
+#include "game/record_mode.h"
 #include "platform/file_preferences.h"
 #include "platform/headless/memory_log.h"
+#include "platform/json.h"
+#include "platform/memory_preferences.h"
 
 namespace twinpath {
 namespace {
@@ -126,6 +130,36 @@ void BM_PreferencesFileNestedDeepSkipped(benchmark::State& state) {
   OpenStore(state, "{\"a\":" + DeepNesting(kMegabyte - 16) + "}", false);
 }
 BENCHMARK(BM_PreferencesFileNestedDeepSkipped)->Unit(benchmark::kMillisecond);
+
+// The daily results of a full store (every kept day), as the statistics screen reads them: the streak
+// and today's result.
+void DailyScreenReads(benchmark::State& state, bool keptReader) {
+  MemoryPreferences prefs;
+  Json days = Json::object();
+  for (int i = 0; i < static_cast<int>(DailyResults::kKeptDays); ++i) {
+    days[IsoDate(2025 + i / 336, i / 28 % 12 + 1, i % 28 + 1)] = Json::array({13, 4000 + i, 2});
+  }
+  prefs.SetString(DailyResults::kKey, days.dump());
+  MemoryLog log;
+  DailyResults kept(prefs, log);
+  for (auto _ : state) {
+    DailyResults fresh(prefs, log);
+    DailyResults& reader = keptReader ? kept : fresh;
+    const int streak = reader.Streak("2026-03-08");
+    const bool today = reader.Of("2026-03-08").has_value();
+    if (streak == 0 || !today) state.SkipWithError("the days were not read");
+    benchmark::DoNotOptimize(streak);
+  }
+  state.counters["bytes"] = static_cast<double>(prefs.GetString(DailyResults::kKey).size());
+}
+
+// A reader made for the screen, as the statistics screen makes one per refresh.
+void BM_DailyResultsReadByANewReader(benchmark::State& state) { DailyScreenReads(state, false); }
+BENCHMARK(BM_DailyResultsReadByANewReader)->Unit(benchmark::kMicrosecond);
+
+// A reader kept while the stored text stays the same, as the game's records are.
+void BM_DailyResultsReadAgainByAKeptReader(benchmark::State& state) { DailyScreenReads(state, true); }
+BENCHMARK(BM_DailyResultsReadAgainByAKeptReader)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace twinpath

@@ -52,32 +52,36 @@ int DailyResults::DayNumber(const std::string& date) {
   return era * 146097 + doe - 719468;
 }
 
-std::map<std::string, DailyResults::Result> DailyResults::Read() const {
-  std::map<std::string, Result> days;
-  const std::optional<ParsedJson> parsed = ParseRecord(prefs_, kKey, log_);
-  if (!parsed) return days;
-  if (!parsed->is_object()) {
-    log_.Error(std::string("Preference ") + kKey + " refused: not an object of days; the daily results start empty");
-    return days;
-  }
-  int dropped = 0;
-  for (auto it = parsed->begin(); it != parsed->end(); ++it) {
-    const std::optional<Result> result = ResultOf(it.value());
-    if (!IsIsoDate(it.key()) || !result || days.size() >= kKeptDays) {
-      ++dropped;
-      continue;
+std::map<std::string, DailyResults::Result> DailyResults::Read() const { return Days(); }
+
+const std::map<std::string, DailyResults::Result>& DailyResults::Days() const {
+  return cache_.Get(prefs_, kKey, [&](const std::string& text) {
+    std::map<std::string, Result> days;
+    const std::optional<ParsedJson> parsed = ParseRecord(text, kKey, log_);
+    if (!parsed) return days;
+    if (!parsed->is_object()) {
+      log_.Error(std::string("Preference ") + kKey + " refused: not an object of days; the daily results start empty");
+      return days;
     }
-    days.emplace(it.key(), *result);
-  }
-  if (dropped > 0) {
-    log_.Error(std::string("Preference ") + kKey + ": " + std::to_string(dropped) + " days refused, " +
-               std::to_string(days.size()) + " kept");
-  }
-  return days;
+    int dropped = 0;
+    for (auto it = parsed->begin(); it != parsed->end(); ++it) {
+      const std::optional<Result> result = ResultOf(it.value());
+      if (!IsIsoDate(it.key()) || !result || days.size() >= kKeptDays) {
+        ++dropped;
+        continue;
+      }
+      days.emplace(it.key(), *result);
+    }
+    if (dropped > 0) {
+      log_.Error(std::string("Preference ") + kKey + ": " + std::to_string(dropped) + " days refused, " +
+                 std::to_string(days.size()) + " kept");
+    }
+    return days;
+  });
 }
 
 std::optional<DailyResults::Result> DailyResults::Of(const std::string& date) const {
-  const std::map<std::string, Result> days = Read();
+  const std::map<std::string, Result>& days = Days();
   const auto it = days.find(date);
   if (it == days.end()) return std::nullopt;
   return it->second;
@@ -88,7 +92,7 @@ bool DailyResults::Record(const std::string& date, const Result& result) {
     log_.Error("Daily result refused: \"" + date + "\" is not a day of the years 2000-9999 (is the clock set?)");
     return false;
   }
-  std::map<std::string, Result> days = Read();
+  std::map<std::string, Result> days = Days();
   const auto it = days.find(date);
   if (it != days.end() && !Better(result, it->second)) return false;
   days[date] = result;
@@ -100,15 +104,18 @@ bool DailyResults::Record(const std::string& date, const Result& result) {
   }
   Json json = Json::object();
   for (const auto& [day, r] : days) json[day] = Json::array({r.level, r.score, r.shuffles});
-  prefs_.SetString(kKey, json.dump());
+  std::string text = json.dump();
   const int streak = RunEndingOn(days, DayNumber(date));
+  // The day and the best run change together: the store writes them once.
+  PreferencesBatch batch(prefs_);
+  cache_.Put(prefs_, kKey, std::move(days), std::move(text));
   if (streak > prefs_.GetInt(kBestStreakKey, 0)) prefs_.SetInt(kBestStreakKey, streak);
   return true;
 }
 
 int DailyResults::Streak(const std::string& today) const {
   if (!IsIsoDate(today)) return 0;
-  const std::map<std::string, Result> days = Read();
+  const std::map<std::string, Result>& days = Days();
   const int day = DayNumber(today);
   return days.count(today) != 0 ? RunEndingOn(days, day) : RunEndingOn(days, day - 1);
 }

@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "game/record_json.h"
+
 namespace twinpath {
 
 class Log;
-class Preferences;
 
 // The daily deal's record of each day: the best game played on that day's deal (the furthest level,
 // then the higher score, then fewer shuffles), stored under "DailyResults" as one JSON object
@@ -28,7 +29,7 @@ class DailyResults {
 
   DailyResults(Preferences& prefs, Log& log) : prefs_(prefs), log_(log) {}
 
-  // Every kept day. Entries that are not a date with three counts are left out with one log line for
+  // Every kept day, parsed once per change of the stored text. Entries that are not a date with three counts are left out with one log line for
   // the key, the others kept.
   std::map<std::string, Result> Read() const;
   std::optional<Result> Of(const std::string& date) const;
@@ -44,8 +45,11 @@ class DailyResults {
   static int DayNumber(const std::string& date);
 
  private:
+  // What Read gives, without the copy.
+  const std::map<std::string, Result>& Days() const;
   Preferences& prefs_;
   Log& log_;
+  mutable CachedRecord<std::map<std::string, Result>> cache_;
 };
 
 }  // namespace twinpath

@@ -11,7 +11,6 @@
 #include "board/board.h"
 #include "frontend/sound/audio_controller.h"
 #include "game/daily_deal.h"
-#include "game/daily_results.h"
 #include "game/game_screens.h"
 #include "game/high_score_table.h"
 #include "platform/platform.h"
@@ -48,6 +47,8 @@ void GameController::StartGameTimer(int lvl) {
 }
 
 void GameController::BeginLevel(int lvl, bool timer) {
+  // The level's start in the figures and the saved game of its deal: one write when the deal is whole.
+  PreferencesBatch batch(*services.prefs);
   WatchBoard();
   level = lvl;
   SetEnding(Ending::None);
@@ -352,6 +353,8 @@ void GameController::Refused(Box& first, Box& second, bool samePicture) {
 
 void GameController::OnLevelEnd() {
   if (EndingAlreadyShown("The level end")) return;
+  // The level's figures, and at the last level the saved game, the record and the game's end: one write.
+  PreferencesBatch batch(*services.prefs);
   records_.LevelCleared(services, recordMode(), level);
   // In double, so that no time left (a float up to 3.4e38) can overflow the bonus on its way.
   if (isTimerMode) score = AddClamped(score, kPointsPerSecondLeft * std::trunc(static_cast<double>(timeCount)));
@@ -402,6 +405,7 @@ void GameController::OnNoShuffle() {
 // A lost game: the saved game goes, the record may be beaten, and the ending's popup shows. A time-out
 // is the game's end; a dead end is one only once the player leaves it without a rescue.
 void GameController::EndLostGame(Ending ending, void (GameScreens::*showPopup)()) {
+  PreferencesBatch batch(*services.prefs);
   DeleteGameState();
   AudioController::PlaySFX("sfx_lose");
   AdManager::ShowInterstitial();
@@ -469,6 +473,8 @@ int GameController::HighScoreStep() {
 void GameController::EndForGood(GameEnd how) {
   if (endedForGood_) return;
   endedForGood_ = true;
+  // Every record the end changes is written in one go.
+  PreferencesBatch batch(*services.prefs);
   gameOpen_ = false;
   const GameMode now = mode();
   // A daily deal is filed under its own date, even when it ends after midnight.
@@ -479,7 +485,7 @@ void GameController::EndForGood(GameEnd how) {
     records_.GameEnded(services, now.records(), score, level, how == GameEnd::Won, date);
   }
   if (now.daily()) {
-    DailyResults(*services.prefs, *services.log).Record(now.date(), {level, score, records_.shufflesUsed()});
+    records_.DailyEnded(services, now.date(), {level, score, records_.shufflesUsed()});
   }
   GameEvent event = EventOf(GameEvent::Kind::GameEnded);
   event.end = how;
@@ -684,7 +690,8 @@ void GameController::StoreGameState() {
   } else {
     record.loadNextLevel = true;
   }
-  // Beside the record rather than in it, so the record keeps exactly its ten members.
+  // Beside the record rather than in it, so the record keeps exactly its ten members; both in one write.
+  PreferencesBatch batch(*services.prefs);
   services.prefs->SetInt(kSavedUndosKey, undo.undosLeft());
   services.prefs->SetInt(kSavedRelaxedKey, relaxedTimer_ ? 1 : 0);
   services.prefs->SetString(kSavedGameKey, record.ToString());

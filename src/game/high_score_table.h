@@ -1,14 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "game/record_json.h"
 #include "game/record_mode.h"
 
 namespace twinpath {
 
 class Log;
-class Preferences;
 
 // The ten best games of each mode, best first, each with its score, the level it reached and its
 // date; stored as a JSON array under "HighscoreTable" + mode ("HighscoreTableNormal", ...). The
@@ -29,7 +30,7 @@ class HighScoreTable {
   static std::string Key(RecordMode mode);
   // A date an entry may carry: a day of the years 2000..9999, or none.
   static bool DateKept(const std::string& date);
-  // The stored table. Entries that are not a score from 0, a level from 1 and a date are left out
+  // The stored table, parsed once per change of its text. Entries that are not a score from 0, a level from 1 and a date are left out
   // with one log line for the key, the others kept; text that is not a JSON array gives an empty
   // table, with one log line.
   std::vector<Entry> Read(RecordMode mode) const;
@@ -41,6 +42,7 @@ class HighScoreTable {
  private:
   Preferences& prefs_;
   Log& log_;
+  mutable std::array<CachedRecord<std::vector<Entry>>, std::size(kRecordModes)> cache_;
 };
 
 }  // namespace twinpath

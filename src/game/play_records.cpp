@@ -1,34 +1,46 @@
 #include "game/play_records.h"
 
-#include "game/high_score_table.h"
-#include "game/statistics.h"
 #include "platform/clock.h"
+#include "platform/preferences.h"
 
 namespace twinpath {
 
+PlayRecords::Books& PlayRecords::Of(const Services& services) {
+  if (!books_ || books_->prefs != services.prefs || books_->log != services.log) {
+    books_.emplace(*services.prefs, *services.log);
+  }
+  return *books_;
+}
+
 void PlayRecords::LevelStarted(const Services& services, RecordMode mode, int level) {
   levelSeconds_ = 0.0;
-  Statistics(*services.prefs, *services.log).LevelStarted(mode, level);
+  Of(services).statistics.LevelStarted(mode, level);
 }
 
 void PlayRecords::LevelCleared(const Services& services, RecordMode mode, int level) {
-  Statistics(*services.prefs, *services.log).LevelCleared(mode, level, levelSeconds_);
+  Of(services).statistics.LevelCleared(mode, level, levelSeconds_);
   levelSeconds_ = 0.0;
 }
 
-int PlayRecords::BestScore(const Services& services, RecordMode mode) const {
-  const std::vector<HighScoreTable::Entry> table = HighScoreTable(*services.prefs, *services.log).Read(mode);
+int PlayRecords::BestScore(const Services& services, RecordMode mode) {
+  const std::vector<HighScoreTable::Entry>& table = Of(services).table.Read(mode);
   return table.empty() ? 0 : table.front().score;
 }
 
 void PlayRecords::GameEnded(const Services& services, RecordMode mode, int score, int level, bool won,
                             const std::string& date) {
-  Statistics(*services.prefs, *services.log).GameEnded(mode, score, level, won);
-  HighScoreTable(*services.prefs, *services.log).Add(mode, {score, level, date});
+  Books& books = Of(services);
+  PreferencesBatch batch(*services.prefs);
+  books.statistics.GameEnded(mode, score, level, won);
+  books.table.Add(mode, {score, level, date});
 }
 
 void PlayRecords::GameGivenUp(const Services& services, RecordMode mode) {
-  Statistics(*services.prefs, *services.log).GameGivenUp(mode);
+  Of(services).statistics.GameGivenUp(mode);
+}
+
+bool PlayRecords::DailyEnded(const Services& services, const std::string& date, const DailyResults::Result& result) {
+  return Of(services).daily.Record(date, result);
 }
 
 std::string PlayRecords::Today(const Services& services) {

@@ -4,12 +4,10 @@
 #include <limits>
 
 #include "platform/log.h"
-#include "platform/preferences.h"
 
 namespace twinpath {
 
-std::optional<ParsedJson> ParseRecord(const Preferences& prefs, const std::string& key, Log& log) {
-  const std::string text = prefs.GetString(key, "");
+std::optional<ParsedJson> ParseRecord(const std::string& text, const std::string& key, Log& log) {
   if (text.empty()) return std::nullopt;
   // A few hundred bytes when the game writes it: the daily results of a year stay far below this.
   const JsonLimits limits{64 * 1024, 4};

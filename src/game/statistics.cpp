@@ -7,7 +7,6 @@
 #include "game/record_json.h"
 #include "platform/json.h"
 #include "platform/log.h"
-#include "platform/preferences.h"
 
 namespace twinpath {
 
@@ -61,14 +60,16 @@ std::string Statistics::Key(RecordMode mode) { return "Stats" + std::string(Reco
 
 Statistics::Mode Statistics::Read(RecordMode mode) const {
   const std::string key = Key(mode);
-  const std::optional<ParsedJson> parsed = ParseRecord(prefs_, key, log_);
-  if (!parsed) return {};
-  Mode figures;
-  if (std::optional<std::string> fault = ReadFigures(*parsed, figures)) {
-    log_.Error("Preference " + key + " refused: " + *fault + "; the figures start afresh");
-    return {};
-  }
-  return figures;
+  return cache_[static_cast<std::size_t>(mode)].Get(prefs_, key, [&](const std::string& text) -> Mode {
+    const std::optional<ParsedJson> parsed = ParseRecord(text, key, log_);
+    if (!parsed) return {};
+    Mode figures;
+    if (std::optional<std::string> fault = ReadFigures(*parsed, figures)) {
+      log_.Error("Preference " + key + " refused: " + *fault + "; the figures start afresh");
+      return {};
+    }
+    return figures;
+  });
 }
 
 void Statistics::Write(RecordMode mode, const Mode& figures) {
@@ -78,7 +79,7 @@ void Statistics::Write(RecordMode mode, const Mode& figures) {
                      {"bestScore", figures.bestScore},   {"bestLevel", figures.bestLevel},
                      {"streak", figures.streak},         {"bestStreak", figures.bestStreak},
                      {"levels", levels}};
-  prefs_.SetString(Key(mode), json.dump());
+  cache_[static_cast<std::size_t>(mode)].Put(prefs_, Key(mode), figures, json.dump());
 }
 
 void Statistics::LevelStarted(RecordMode mode, int level) {

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "game/record_json.h"
 #include "game/record_mode.h"
 
 namespace twinpath {
 
 class Log;
-class Preferences;
 
 // What the player has done in each mode, for the statistics screen: games played (ended for good: a
 // victory, a time-out, a dead end not rescued, a game given up) and won, the best score and level, wins in a row, and per level
@@ -38,7 +38,7 @@ class Statistics {
   Statistics(Preferences& prefs, Log& log) : prefs_(prefs), log_(log) {}
 
   static std::string Key(RecordMode mode);
-  // The stored figures; a value that is not such a record (a member missing, negative, not a whole
+  // The stored figures, parsed once per change of their text; a value that is not such a record (a member missing, negative, not a whole
   // number, too large, a level list of another length) is refused whole with one log line, and the
   // mode starts from nothing.
   Mode Read(RecordMode mode) const;
@@ -52,6 +52,7 @@ class Statistics {
   void Write(RecordMode mode, const Mode& figures);
   Preferences& prefs_;
   Log& log_;
+  mutable std::array<CachedRecord<Mode>, std::size(kRecordModes)> cache_;
 };
 
 }  // namespace twinpath

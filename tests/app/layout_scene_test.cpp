@@ -162,6 +162,28 @@ TEST_P(LayoutSceneTest, NoTextIsSmallerThanTheFloor) {
   }
 }
 
+// The statistics' ten best lie inside their card, whatever the screen's shape (a row's box may reach
+// the edge: its text is aligned away from it).
+TEST_P(LayoutSceneTest, TheBestTenRowsStayInsideTheirCard) {
+  const GameObject* card = nullptr;
+  for (const GameObject* child : rig.Obj("PopupStats").children()) {
+    if (child->name() == "Panel") card = child;
+  }
+  ASSERT_NE(card, nullptr);
+  const RectGeometry inside = engine().HitBox(*card);
+  constexpr float kRounding = 0.5f;
+  for (int row = 1; row <= 10; ++row) {
+    for (const char* column : {"Place", "Score", "Reached", "Date"}) {
+      const std::string name = ScenePath("PopupStats", column + std::to_string(row));
+      const RectGeometry box = engine().HitBox(rig.Obj(name));
+      EXPECT_GE(box.x, inside.x - kRounding) << name;
+      EXPECT_LE(box.x + box.width, inside.x + inside.width + kRounding) << name;
+      EXPECT_GE(box.y, inside.y - kRounding) << name;
+      EXPECT_LE(box.y + box.height, inside.y + inside.height + kRounding) << name;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutSceneTest, ::testing::ValuesIn(kShapes));
 
 // At 16:9 the in-game screen is the reference layout: the board's panel at (-66, -30) at its own size,

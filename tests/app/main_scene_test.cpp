@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/autoplay.h"
 #include "frontend/feedback/grey_when_spent.h"
+#include "frontend/game_words.h"
 #include "frontend/motion/clear_moment.h"
+#include "platform/platform.h"
 #include "scene_fixture.h"
 
 namespace twinpath::testing {
@@ -497,6 +500,20 @@ TEST_F(MainSceneTest, RateUsWithoutABrowserSaysSoAndTheAskComesBackNextTime) {
 
 // The player's only way to silence the game: the switches of the settings screen, opened from the
 // main menu. Each shows its bus as it is when the screen opens and mutes or unmutes it when pressed.
+// Each player aid says in one line what it does, under its switch (in the catalog's words once the
+// settings are converted).
+TEST_F(MainSceneTest, EachPlayerAidSaysWhatItDoesInOneLine) {
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "SettingsButton")));
+  for (const auto& [note, words] : {std::pair{"SmartHintsNote", kSmartHintsWords}, std::pair{"FairDealsNote", kFairDealsWords}}) {
+    SCOPED_TRACE(note);
+    const std::string name = ScenePath("PopupSettings", note);
+    EXPECT_TRUE(Shown(name));
+    const std::string text = LabelText(name);
+    EXPECT_TRUE(text == words || text == GameWords().Say(words)) << text;
+    EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
+  }
+}
+
 TEST_F(MainSceneTest, SettingsSwitchesShowAndSetTheSoundAndMusicBuses) {
   const std::string sound = ScenePath("PopupSettings", "SoundToggle");
   const std::string music = ScenePath("PopupSettings", "MusicToggle");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/house_ads.h"
+#include "frontend/keyboard/keyboard_play.h"
 #include "frontend/motion/clear_moment.h"
 #include "frontend/motion/level_rule.h"
 #include "frontend/motion/particles.h"
@@ -392,6 +393,28 @@ struct RecordCase {
 };
 
 // What a popup claims is what is stored: only a game's end sets a record, in the game's own mode.
+// The record to beat under a completed level's score leaves room for the focus ring of Next Level.
+TEST_F(SceneFeelTest, TheBestToBeatStaysClearOfNextLevelsFocusRing) {
+  hp.prefs().SetInt("HighscoreNormal", 500);
+  ASSERT_TRUE(StartAnew("PlayButton"));
+  hp.RunFrame();
+  LoadBoard({0, 0});
+  hp.RunFrame();
+  ASSERT_TRUE(Tap(*TileAt(0, 0)));
+  ASSERT_TRUE(Tap(*TileAt(1, 0)));
+  hp.RunFor(kAfterMatch + ClearMoment::kSeconds + 0.3f);
+  ASSERT_TRUE(Shown("PopupComplete/OldBest"));
+  const KeyboardPlay* keys = hp.engine().Find<KeyboardPlay>();
+  ASSERT_NE(keys, nullptr);
+  for (int i = 0; i < 8 && keys->focusedButton() != &Obj("NextLevelButton"); ++i) hp.PressKey(Key::Tab);
+  ASSERT_EQ(keys->focusedButton(), &Obj("NextLevelButton"));
+  hp.RunFor(1.0f);  // the card has grown in
+  ASSERT_TRUE(Shown("FocusRing"));
+  const RectGeometry ring = hp.engine().HitBox(Obj("FocusRing"));
+  const RectGeometry best = hp.engine().HitBox(Obj("PopupComplete/OldBest"));
+  EXPECT_GE(best.y, ring.y + ring.height) << "the ring's top " << ring.y + ring.height << ", the line's foot " << best.y;
+}
+
 TEST_F(SceneFeelTest, AResultPopupClaimsARecordOnlyWhenTheGamesOwnModeStoresOne) {
   const RecordCase cases[] = {
       {"level complete past the record: no claim yet", "PlayButton", "HighscoreNormal", 500, 600, "PopupComplete",

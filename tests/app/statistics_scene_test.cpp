@@ -88,6 +88,27 @@ TEST_F(StatisticsSceneTest, ShareOffersTodaysLineToTheShareSheetAndSaysWhenItIsR
 }
 
 // Every control of the statistics screen and the Daily pill is reached by the keys alone.
+// The selected tab is filled whole, under its caption, so that a focus ring around it hides nothing of
+// the choice; the others are plain.
+TEST_F(StatisticsSceneTest, TheSelectedTabIsFilledWholeUnderItsCaption) {
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "StatsButton")));
+  const char* tabs[] = {"Normal", "Timer", "Daily"};
+  for (const char* chosen : tabs) {
+    SCOPED_TRACE(chosen);
+    ASSERT_TRUE(Click(ScenePath("PopupStats", std::string(chosen) + "Tab")));
+    for (const char* tab : tabs) {
+      const GameObject& pill = Obj(ScenePath("PopupStats", std::string(tab) + "Tab"));
+      const GameObject& mark = Obj(ScenePath(std::string(tab) + "Tab", "Mark"));
+      EXPECT_EQ(mark.activeInHierarchy(), tab == chosen) << tab;
+      EXPECT_EQ(mark.size, pill.size) << tab;
+      EXPECT_EQ(mark.anchoredPosition, Vec2{}) << tab;
+      const GameObject* caption = pill.children().back();
+      EXPECT_NE(caption, &mark) << "the caption is drawn over the fill";
+      EXPECT_NE(caption->GetComponent<Label>(), nullptr);
+    }
+  }
+}
+
 TEST_F(StatisticsSceneTest, TheKeysOpenTheScreenWalkItsTabsAndStartTheDailyDeal) {
   const KeyboardPlay& keys = *hp.engine().Find<KeyboardPlay>();
   const auto focused = [&keys] {

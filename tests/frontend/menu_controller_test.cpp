@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/ad_manager.h"
@@ -351,6 +352,22 @@ TEST_F(MenuRig, VideoRescueAddsTheWholeRewardAndResumesPlay) {
     EXPECT_TRUE(Shown(menu->gameUI));
     EXPECT_TRUE(Shown(&game->gameBoard->gameObject()));
   }
+}
+
+// The reward's shuffles are the game's to add: its listeners hear them granted (the counters and their
+// greying follow the events), and then the rescue's shuffle.
+TEST_F(MenuRig, AVideoRewardIsGrantedThroughTheGameAndHeard) {
+  struct Ears : GameListener {
+    std::vector<std::pair<GameEvent::Kind, int>> events;
+    void Heard(const GameEvent& event) override { events.emplace_back(event.kind, event.shuffles); }
+  } heard;
+  EndWithoutShuffles();
+  game->events().Add(&heard);
+  menu->OnVideoRescue("shuffle", 3.0f);
+  game->events().Remove(&heard);
+  ASSERT_GE(heard.events.size(), 2u);
+  EXPECT_EQ(heard.events[0], std::make_pair(GameEvent::Kind::CountsChanged, 3));
+  EXPECT_EQ(heard.events[1], std::make_pair(GameEvent::Kind::Shuffled, 2));
 }
 
 // A reward that arrives when no dead end is showing (a second call, or after the player left) resumes
