@@ -173,6 +173,7 @@ std::optional<SolveResult> Solver::Continue(std::uint64_t sliceWork) {
   const std::uint64_t movedTileTests = run_.movedTileTests;
   const bool forecasting = run_.forecasting;
   const bool sleeping = run_.sleeping;
+  std::uint64_t nodes = result.nodes;
   std::uint64_t freeTests = run_.freeTests;
   PairTests tests = run_.tests;
   std::uint64_t restartNodes = run_.restartNodes;
@@ -183,6 +184,7 @@ std::optional<SolveResult> Solver::Continue(std::uint64_t sliceWork) {
   std::size_t depth = run_.depth;
   bool entering = run_.entering;
   const auto Pause = [&] {
+    result.nodes = nodes;
     run_.freeTests = freeTests;
     run_.tests = tests;
     run_.restartNodes = restartNodes;
@@ -194,16 +196,19 @@ std::optional<SolveResult> Solver::Continue(std::uint64_t sliceWork) {
     run_.entering = entering;
     return std::optional<SolveResult>{};
   };
-  const auto Work = [&] { return WorkOf(result.nodes, tests, freeTests); };
+  const auto Work = [&] { return WorkOf(nodes, tests, freeTests); };
   const std::uint64_t startWork = Work();
   const std::uint64_t sliceEnd = startWork + std::min(std::max<std::uint64_t>(sliceWork, 1), ~std::uint64_t{0} - startWork);
+  // A whole solve never pauses: the test stays out of its loop.
+  const bool sliced = sliceEnd < kMostWork;
   const auto End = [&] {
+    result.nodes = nodes;
     running_ = false;
     return std::optional<SolveResult>{std::move(result)};
   };
   // Listings, rankings, sleep sets, copies and slides may make the tests the budget has room for.
   const auto AllowTests = [&] {
-    const std::uint64_t spent = result.nodes;
+    const std::uint64_t spent = nodes;
     tests.limit = freeTests + (limit > spent ? limit - spent : 0) * kTestsPerUnit;
   };
   const auto OutOfWork = [&] {
@@ -257,7 +262,7 @@ std::optional<SolveResult> Solver::Continue(std::uint64_t sliceWork) {
     }
     for (;;) {
       // A slice pauses only here, between steps, where all the search holds is saved.
-      if (Work() >= sliceEnd) return Pause();
+      if (sliced && Work() >= sliceEnd) return Pause();
       BoardState& here = boards_[depth];
       if (entering) {
         entering = false;
@@ -336,7 +341,7 @@ std::optional<SolveResult> Solver::Continue(std::uint64_t sliceWork) {
         roundBegun = false;
         break;
       }
-      ++result.nodes;
+      ++nodes;
       const TilePair move = moves[next[depth]++];
       // A board already proven a dead end is not entered, nor its moves listed; below the top the
       // boards are closed up, so its hash can be told before it is made.
