@@ -2,9 +2,9 @@
 // drawn again until the solver proves it clearable. Counters: the draws and the solver's work (its
 // units, about one per match tried) over the 13 levels, per date.
 //
-// DailyYear: levels 3 and 5 of every day of 2027 started as the window and the page start them, a
-// board and a solver try per frame, against the same deals drawn at once (as before, and as autoplay
-// still deals): the longest frame, the frames over 50 ms, the mean and longest time from the start
+// DailyYear: levels 3 and 5 of every day of 2027 started as the window and the page start them, the
+// draws and tries in slices of Board::kDealSliceWork units a frame, against a whole try a frame (as
+// before) and the same deals drawn at once (as autoplay still deals): the longest frame, the frames over 50 ms, the mean and longest time from the start
 // to the deal laid out, the 99th percentile of the frames, and the deals that held the game for
 // over 500 ms in one frame.
 
@@ -45,18 +45,23 @@ DealCost CostOf(const MemoryLog& log) {
   return cost;
 }
 
-GameController* LoadMainScene(HeadlessPlatform& hp, bool dealsInSlices) {
+// How a level start's deal is spread over frames.
+enum Spread : int { kAtOnce = 0, kInSlices = 1, kTryAFrame = 2 };
+
+GameController* LoadMainScene(HeadlessPlatform& hp, Spread spread) {
   hp.assets().SetCatalogue(ArtCatalogue());
-  RegisterMainScene(hp.engine(), dealsInSlices);
+  RegisterMainScene(hp.engine(), spread != kAtOnce);
   hp.engine().LoadScene(kMainSceneName);
   hp.RunFrame();
-  return hp.engine().Find<GameController>();
+  GameController* game = hp.engine().Find<GameController>();
+  if (spread == kTryAFrame) game->gameBoard->dealSliceWork = 0;
+  return game;
 }
 
 // range(0): the day of December 2026.
 void BM_DailyDeal(benchmark::State& state) {
   HeadlessPlatform hp(1);
-  GameController* game = LoadMainScene(hp, /*dealsInSlices=*/false);
+  GameController* game = LoadMainScene(hp, kAtOnce);
   const std::string date = IsoDate(2026, 12, static_cast<int>(state.range(0)));
   DealCost cost;
   for (auto _ : state) {
@@ -70,11 +75,10 @@ void BM_DailyDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyDeal)->Name("DailyDeal/december_2026")->DenseRange(20, 31)->Unit(benchmark::kMillisecond);
 
-// The daily of 2027-04-18, level 5: the longest of the year. range(0): 1 = in slices.
+// The daily of 2027-04-18, level 5: the longest of the year. range(0): the Spread.
 void BM_DailyLongLevel(benchmark::State& state) {
-  const bool inSlices = state.range(0) != 0;
   HeadlessPlatform hp(1);
-  GameController* game = LoadMainScene(hp, inSlices);
+  GameController* game = LoadMainScene(hp, static_cast<Spread>(state.range(0)));
   DealFrames dealt;
   DealCost cost;
   for (auto _ : state) {
@@ -91,9 +95,10 @@ void BM_DailyLongLevel(benchmark::State& state) {
   state.counters["deal_ms"] = dealt.totalMs;
 }
 BENCHMARK(BM_DailyLongLevel)
-    ->Name("DailyDeal/2027_04_18_level_5/in_slices")
-    ->Arg(0)
-    ->Arg(1)
+    ->Name("DailyDeal/2027_04_18_level_5/spread")
+    ->Arg(kAtOnce)
+    ->Arg(kInSlices)
+    ->Arg(kTryAFrame)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
@@ -104,12 +109,11 @@ int DaysIn(int year, int month) {
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-// range(0): 1 = in slices, as a player's window deals; 0 = at once.
+// range(0): the Spread; in slices is how a player's window and page deal.
 void BM_DailyYear(benchmark::State& state) {
   constexpr int kYear = 2027;
-  const bool inSlices = state.range(0) != 0;
   HeadlessPlatform hp(1);
-  GameController* game = LoadMainScene(hp, inSlices);
+  GameController* game = LoadMainScene(hp, static_cast<Spread>(state.range(0)));
   double longest = 0;
   double longestTotal = 0;
   double sumTotal = 0;
@@ -152,8 +156,9 @@ void BM_DailyYear(benchmark::State& state) {
   state.counters["deals_holding_500ms"] = heldOver500;
   state.SetLabel("longest frame: " + longestAt);
 }
-BENCHMARK(BM_DailyYear)->Name("DailyYear/2027_levels_3_5/in_slices")->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_DailyYear)->Name("DailyYear/2027_levels_3_5/at_once")->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DailyYear)->Name("DailyYear/2027_levels_3_5/in_slices")->Arg(kInSlices)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DailyYear)->Name("DailyYear/2027_levels_3_5/try_a_frame")->Arg(kTryAFrame)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DailyYear)->Name("DailyYear/2027_levels_3_5/at_once")->Arg(kAtOnce)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace twinpath

@@ -669,6 +669,7 @@ class SceneBuilder {
   // "Dealing..." in the middle of the empty board while a long deal is drawn over several frames.
   void BuildDealingNotice(Board& board, GameObject& boardObject) {
     board.dealsInSlices = dealsInSlices_;
+    board.dealSliceWork = dealsInSlices_ ? Board::kDealSliceWork : 0;
     Label& text = kit_.Text("DealingNotice", boardObject, {}, {kBoardSize.x, 60.0f}, "Dealing...", 40.0f,
                             palette::kSoftText, true);
     text.gameObject().SetActive(false);

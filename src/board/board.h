@@ -73,6 +73,11 @@ class Board : public Component {
   // search; meanwhile Dealing() is true, the tiles are hidden and taps are refused. Off:
   // every draw at once (tests, autoplay). Either way the same draws give the same board.
   bool dealsInSlices = false;
+  // With dealsInSlices, each update may also take a try in part and go on to the next draws: about
+  // this many units of the solver's work an update (0: one draw and its whole try). The window and
+  // the page take kDealSliceWork, some 10 ms of search natively and 16 ms in the page.
+  std::uint64_t dealSliceWork = 0;
+  static constexpr std::uint64_t kDealSliceWork = 10'000;
   // The reason a pair fails, on by default: when two tiles of one picture do not connect, the way
   // between them with the fewest turns is drawn faintly for kFailReasonSeconds with the tiles that
   // block it marked, or, when a free way needs a third turn, that way with `failReasonNote`.

@@ -79,11 +79,12 @@ void Board::ShuffleBoxesThen(std::function<void()> then) {
   aim.proofWanted = fairDeals || provenDeals;
   aim.totalWork = provenDeals ? kProvenDealWork : kFairDealWork;
   aim.tryWork = provenDeals ? kProvenDrawWork : kFairDrawWork;
+  aim.sliceWork = dealsInSlices ? dealSliceWork : 0;
   if (!solver_) solver_ = std::make_unique<Solver>();
   deal_ = std::make_unique<DealSearch>(state, std::move(tiles), RuleLevel(), aim, random(), *solver_, log());
   afterDeal_ = std::move(then);
   const std::uint64_t id = ++dealId_;
-  // The first draw and its try at once: most deals need no more.
+  // The first draw and its try (or its first slice) at once: most deals need no more.
   if (deal_->Step() || !dealsInSlices) {
     FinishDeal();
     return;

@@ -17,13 +17,16 @@ struct DealAim {
   bool proofWanted = false;
   std::uint64_t totalWork = 0;
   std::uint64_t tryWork = 0;
+  // What a step may spend (about: one node's own cost past it): the tries are taken in slices and a
+  // step goes on to the next draws while it has work left. 0: a step is one draw and its whole try.
+  std::uint64_t sliceWork = 0;
 };
 
 // The draws of one deal or shuffle, one at a time: shuffle passes until a move exists, then, when a
 // proof is wanted, one solver try of at most `tryWork`; drawn again until a try proves the board
 // clearable or the budget is spent. Random numbers are drawn and tries run in the same order however
-// the draws are spread over calls, so a search taken a step a frame ends on the same board, with the
-// same proof, as one run to its end at once.
+// the draws and the tries' slices are spread over calls, so a search taken a step a frame ends on the
+// same board, with the same proof, as one run to its end at once.
 class DealSearch {
  public:
   // `tiles`: the cell of each tile in the order the shuffle visits them (the board's list); the
@@ -31,7 +34,8 @@ class DealSearch {
   DealSearch(const BoardState& board, std::vector<Point> tiles, int level, const DealAim& aim, Random& random,
              Solver& solver, Log& log);
 
-  // One draw and its try. Does nothing once the search is over; true when it is.
+  // One draw and its try, or with a `sliceWork` that much of the draws and tries. Does nothing once
+  // the search is over; true when it is.
   bool Step();
   bool done() const { return done_; }
 
@@ -41,9 +45,11 @@ class DealSearch {
   int draws() const { return draws_; }
   // Work spent from the budget: the passes (a unit a tile) and the tries.
   std::uint64_t spent() const { return aim_.totalWork - workLeft_; }
-  // What the last step's solver try spent (0: it made none).
+  // What the solver try that ended in the last step spent (0: none ended there).
   std::uint64_t lastTryWork() const { return lastTryWork_; }
   bool proved() const { return proved_; }
+  // A try is under way, to go on at the next step.
+  bool trying() const { return trying_; }
   // The proof of the board drawn last, when proved().
   const SolveResult& proof() const { return proof_; }
 
@@ -61,6 +67,16 @@ class DealSearch {
   bool proved_ = false;
   bool done_ = false;
   SolveResult proof_;
+  // The try under way: its solve on the solver and its budget.
+  bool trying_ = false;
+  std::uint64_t solve_ = 0;
+  std::uint64_t tryBudget_ = 0;
+
+  // Draws a board with a move and, when a proof is wanted and the budget lasts, starts its try;
+  // returns the passes' work.
+  std::uint64_t Draw();
+  // Takes the ended try's answer.
+  void EndTry(SolveResult ended);
 };
 
 }  // namespace twinpath

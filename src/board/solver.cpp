@@ -52,6 +52,12 @@ constexpr std::uint64_t kRestartGrowthDivisor = 4;
 constexpr std::uint64_t kStepsPerPoint = 1024;
 constexpr std::uint64_t kDrawPoints = 16;
 
+// The work spent: the nodes, and the pair tests beyond the free share of the nodes entered.
+std::uint64_t WorkOf(std::uint64_t nodes, const PairTests& tests, std::uint64_t freeTests) {
+  const std::uint64_t extraTests = tests.made > freeTests ? tests.made - freeTests : 0;
+  return nodes + extraTests / kTestsPerUnit;
+}
+
 }  // namespace
 
 // The table takes its memory as a search fills it: most searches never need more than the first part.
@@ -105,39 +111,31 @@ void Solver::Remember(std::uint64_t hash) {
 }
 
 SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget) {
-  SolveResult result;
-  const std::uint64_t limit = std::min(budget.work, kMostWork);
+  Start(board, level, budget);
+  return *Continue(~std::uint64_t{0});
+}
+
+std::uint64_t Solver::Start(const BoardState& board, int level, SolveBudget budget) {
+  Run& run = run_;
+  run.board = board;
+  run.level = level;
+  run.result = SolveResult{};
+  run.limit = std::min(budget.work, kMostWork);
   ForgetDeadEnds();
   mostSlots_ = DeadEndSlotsFor(budget.work);
   // A full table could no longer tell a free slot; past this many dead ends new ones are dropped.
-  const std::size_t rememberLimit = mostSlots_ / 2;
-  // The work spent: the nodes, and the pair tests beyond the free share of the nodes entered. A
-  // node's tests include its board copied and its slide's look along every lane, and each tile a
+  run.rememberLimit = mostSlots_ / 2;
+  // A node's tests (see WorkOf) include its board copied and its slide's look along every lane, and each tile a
   // slide moves with the steps of finding it in its picture's list.
-  const std::uint64_t copyTests =
+  run.copyTests =
       static_cast<std::uint64_t>(board.cols() * board.rows()) / kCellsPerTest + static_cast<std::uint64_t>(board.cols() + board.rows());
-  const std::uint64_t movedTileTests = kTestsPerMovedTile + static_cast<std::uint64_t>(board.LongestList()) * kTestsPerScanStep;
-  std::uint64_t freeTests = std::min(kFirstFreeTests, limit * kTestsPerUnit / kFirstFreeShare);
-  PairTests tests;
-  const auto Work = [&] {
-    const std::uint64_t extraTests = tests.made > freeTests ? tests.made - freeTests : 0;
-    return result.nodes + extraTests / kTestsPerUnit;
-  };
-  // Listings, rankings, sleep sets, copies and slides may make the tests the budget has room for.
-  const auto AllowTests = [&] {
-    const std::uint64_t spent = result.nodes;
-    tests.limit = freeTests + (limit > spent ? limit - spent : 0) * kTestsPerUnit;
-  };
-  const auto OutOfWork = [&] {
-    result.work = Work();
-    result.answer = SolveAnswer::Unknown;
-    return result;
-  };
-
-  const bool forecasting = childHash_.Prepare(board, level);
+  run.movedTileTests = kTestsPerMovedTile + static_cast<std::uint64_t>(board.LongestList()) * kTestsPerScanStep;
+  run.freeTests = std::min(kFirstFreeTests, run.limit * kTestsPerUnit / kFirstFreeShare);
+  run.tests = PairTests{};
+  run.forecasting = childHash_.Prepare(board, level);
   moveScore_.Prepare(board, level);
   const std::size_t depthLimit = static_cast<std::size_t>(board.tileCount() / 2) + 1;
-  const bool sleeping = sleepSets_.Prepare(board, level, depthLimit);
+  run.sleeping = sleepSets_.Prepare(board, level, depthLimit);
   if (boards_.size() < depthLimit) boards_.resize(depthLimit);
   if (moves_.size() < depthLimit) moves_.resize(depthLimit);
   if (next_.size() < depthLimit) {
@@ -148,6 +146,77 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
     ahead_.resize(depthLimit);
     aheadAt_.resize(depthLimit);
   }
+  run.restartNodes = kFirstRestartNodes;
+  run.shuffleSeed = 0;
+  run.round = 0;
+  run.roundEnd = 0;
+  run.roundBegun = false;
+  run.depth = 0;
+  run.entering = true;
+  running_ = true;
+  return ++solveNumber_;
+}
+
+std::uint64_t Solver::workSpent() const {
+  return running_ ? WorkOf(run_.result.nodes, run_.tests, run_.freeTests) : 0;
+}
+
+std::optional<SolveResult> Solver::Continue(std::uint64_t sliceWork) {
+  if (!running_) return std::nullopt;
+  // The hot state lives in locals for the slice and goes back to the run when it pauses.
+  SolveResult& result = run_.result;
+  const BoardState& board = run_.board;
+  const int level = run_.level;
+  const std::uint64_t limit = run_.limit;
+  const std::size_t rememberLimit = run_.rememberLimit;
+  const std::uint64_t copyTests = run_.copyTests;
+  const std::uint64_t movedTileTests = run_.movedTileTests;
+  const bool forecasting = run_.forecasting;
+  const bool sleeping = run_.sleeping;
+  std::uint64_t nodes = result.nodes;
+  std::uint64_t freeTests = run_.freeTests;
+  PairTests tests = run_.tests;
+  std::uint64_t restartNodes = run_.restartNodes;
+  std::uint64_t shuffleSeed = run_.shuffleSeed;
+  int round = run_.round;
+  std::uint64_t roundEnd = run_.roundEnd;
+  bool roundBegun = run_.roundBegun;
+  std::size_t depth = run_.depth;
+  bool entering = run_.entering;
+  const auto Pause = [&] {
+    result.nodes = nodes;
+    run_.freeTests = freeTests;
+    run_.tests = tests;
+    run_.restartNodes = restartNodes;
+    run_.shuffleSeed = shuffleSeed;
+    run_.round = round;
+    run_.roundEnd = roundEnd;
+    run_.roundBegun = roundBegun;
+    run_.depth = depth;
+    run_.entering = entering;
+    return std::optional<SolveResult>{};
+  };
+  const auto Work = [&] { return WorkOf(nodes, tests, freeTests); };
+  const std::uint64_t startWork = Work();
+  const std::uint64_t sliceEnd = startWork + std::min(std::max<std::uint64_t>(sliceWork, 1), ~std::uint64_t{0} - startWork);
+  // A whole solve never pauses: the test stays out of its loop.
+  const bool sliced = sliceEnd < kMostWork;
+  const auto End = [&] {
+    result.nodes = nodes;
+    running_ = false;
+    return std::optional<SolveResult>{std::move(result)};
+  };
+  // Listings, rankings, sleep sets, copies and slides may make the tests the budget has room for.
+  const auto AllowTests = [&] {
+    const std::uint64_t spent = nodes;
+    tests.limit = freeTests + (limit > spent ? limit - spent : 0) * kTestsPerUnit;
+  };
+  const auto OutOfWork = [&] {
+    result.work = Work();
+    result.answer = SolveAnswer::Unknown;
+    return End();
+  };
+
   std::size_t* next = next_.data();
   std::uint64_t* hashes = hashes_.data();
   // On a level without a fitted score the first round tries the matches in their plain order and
@@ -178,21 +247,22 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
 
   // Restarts: a search that sinks into one bad opening is begun again with the matches of equal
   // rank tried in another order and a quarter more nodes, keeping every dead end it proved.
-  std::uint64_t restartNodes = kFirstRestartNodes;
-  std::uint64_t shuffleSeed = 0;
-  int round = 0;
   // Every node a restart reaches takes the next seed, entered or not, so that a round's orders
   // depend only on the nodes it reaches; the first round takes no draw.
   const auto NextSeed = [&] { return round == 0 ? 0 : ++shuffleSeed; };
-  for (;; ++round) {
-    const std::uint64_t roundEnd = Work() + restartNodes;
-    restartNodes += restartNodes / kRestartGrowthDivisor;
-    boards_[0] = board;
-    if (sleeping) sleepSets_.Clear(0);
-    std::size_t depth = 0;
-    bool entering = true;
-    bool cutOff = false;
-    while (!cutOff) {
+  for (;;) {
+    if (!roundBegun) {
+      roundBegun = true;
+      roundEnd = Work() + restartNodes;
+      restartNodes += restartNodes / kRestartGrowthDivisor;
+      boards_[0] = board;
+      if (sleeping) sleepSets_.Clear(0);
+      depth = 0;
+      entering = true;
+    }
+    for (;;) {
+      // A slice pauses only here, between steps, where all the search holds is saved.
+      if (sliced && Work() >= sliceEnd) return Pause();
       BoardState& here = boards_[depth];
       if (entering) {
         entering = false;
@@ -201,7 +271,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
           result.answer = SolveAnswer::Clearable;
           result.moves.reserve(depth);
           for (std::size_t d = 0; d < depth; ++d) result.moves.push_back(moves_[d][next[d] - 1]);
-          return result;
+          return End();
         }
         hashes[depth] = here.hash() | 1;  // 0 marks a free slot
         std::vector<TilePair>& moves = moves_[depth];
@@ -254,7 +324,7 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
         if (depth == 0) {
           result.work = Work();
           result.answer = SolveAnswer::NotClearable;
-          return result;
+          return End();
         }
         --depth;
         continue;
@@ -267,10 +337,11 @@ SolveResult Solver::Solve(const BoardState& board, int level, SolveBudget budget
       const std::uint64_t work = Work();
       if (work + 1 > limit) return OutOfWork();
       if (work >= roundEnd) {
-        cutOff = true;
+        ++round;
+        roundBegun = false;
         break;
       }
-      ++result.nodes;
+      ++nodes;
       const TilePair move = moves[next[depth]++];
       // A board already proven a dead end is not entered, nor its moves listed; below the top the
       // boards are closed up, so its hash can be told before it is made.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/board_state.h"
@@ -55,12 +56,50 @@ struct SolveResult {
 // Use: `Solver solver; SolveResult r = solver.Solve(board, level, SolveBudget{100'000});` then
 // r.answer, and for Clearable r.moves (the first is a safe hint). Deterministic: no clock, no
 // threads, no addresses in any decision.
+//
+// A solve may also be taken in slices, so that no frame holds a long one: `Start`, then `Continue`
+// until it gives the result. The search's decisions depend only on the work counted, never on where
+// it paused, so the result (answer, line, nodes, work) is that of one `Solve` with the same budget.
 class Solver {
  public:
   Solver();
   SolveResult Solve(const BoardState& board, int level, SolveBudget budget);
 
+  // Begins a solve for `Continue`; returns its number. Any later Start or Solve on this solver
+  // ends it unfinished: `Running` tells whether it is still the one in hand.
+  std::uint64_t Start(const BoardState& board, int level, SolveBudget budget);
+  // Carries the started solve on until `sliceWork` more units are spent (passed by at most one
+  // node's own cost) or it ends: nothing yet, or its result. Nothing either with no solve started.
+  std::optional<SolveResult> Continue(std::uint64_t sliceWork);
+  bool Running(std::uint64_t solve) const { return running_ && solve == solveNumber_; }
+  // What the started solve has spent so far (0 with none running).
+  std::uint64_t workSpent() const;
+
  private:
+  // A started solve: all it keeps between slices beyond the per-depth buffers below.
+  struct Run {
+    BoardState board;
+    int level = 1;
+    SolveResult result;
+    std::uint64_t limit = 0;
+    std::size_t rememberLimit = 0;
+    std::uint64_t copyTests = 0;
+    std::uint64_t movedTileTests = 0;
+    std::uint64_t freeTests = 0;
+    PairTests tests;
+    bool forecasting = false;
+    bool sleeping = false;
+    // Restarts: the nodes the next round may spend, the seed drawn last, the round and where it ends.
+    std::uint64_t restartNodes = 0;
+    std::uint64_t shuffleSeed = 0;
+    int round = 0;
+    std::uint64_t roundEnd = 0;
+    bool roundBegun = false;
+    // Where the round stands: the depth, and whether its board is yet to be entered.
+    std::size_t depth = 0;
+    bool entering = true;
+  };
+
   // Ranks the matches: finishing a picture first, then by their score (see MoveScore), each score
   // raised by a draw from the seed, so that a restart tries close scores in another order. Counts
   // what it costs in `tests`; false, with nothing done, when that would pass their limit.
@@ -101,6 +140,9 @@ class Solver {
     TilePair move;
   };
   std::vector<RankedMove> ranked_;
+  Run run_;
+  bool running_ = false;
+  std::uint64_t solveNumber_ = 0;
 };
 
 }  // namespace twinpath

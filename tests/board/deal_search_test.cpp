@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "board/board.h"
 #include "board/deal_search.h"
+#include "named_case.h"
 #include "platform/headless/memory_log.h"
 #include "platform/seeded_random.h"
 
 namespace twinpath::testing {
 namespace {
+
+using twinpath::PrintTo;
 
 constexpr int kLevel = 3;
 
@@ -99,6 +104,102 @@ TEST(DealSearch, ASpentBudgetEndsOnAFreshDrawThatIsNotTried) {
   EXPECT_FALSE(search.board() == tried);
   EXPECT_TRUE(search.board().FindFirstMove().has_value());
   ExpectTilesFollowed(drawn, search);
+}
+
+struct SlicedCase {
+  const char* name;
+  unsigned seed;
+  int level;
+  DealAim aim;
+};
+
+// What a search ended on, to set beside another's end.
+void ExpectSameEnd(const DealSearch& sliced, const DealSearch& whole) {
+  EXPECT_TRUE(sliced.board() == whole.board());
+  EXPECT_EQ(sliced.tiles(), whole.tiles());
+  EXPECT_EQ(sliced.draws(), whole.draws());
+  EXPECT_EQ(sliced.spent(), whole.spent());
+  ASSERT_EQ(sliced.proved(), whole.proved());
+  if (!whole.proved()) return;
+  EXPECT_EQ(sliced.proof().moves, whole.proof().moves);
+  EXPECT_EQ(sliced.proof().nodes, whole.proof().nodes);
+  EXPECT_EQ(sliced.proof().work, whole.proof().work);
+}
+
+// A pause past a step's slice: one node's own cost, and the passes of a draw begun with work left.
+constexpr std::uint64_t kMostPastASlice = 8 + 4 * 120;
+
+class SlicedDealSearchTest : public ::testing::TestWithParam<SlicedCase> {};
+
+// The tries taken in slices, and the draws after a try within the same step, end on the board,
+// proof and spend of the search a whole try a step; each step keeps about to its slice.
+TEST_P(SlicedDealSearchTest, EndsAsTheSearchOfWholeTries) {
+  const SlicedCase& c = GetParam();
+  MemoryLog log;
+  Solver solver;
+  SeededRandom wholeRandom(c.seed);
+  const Drawn drawn = FreshDeal(wholeRandom);
+  DealSearch whole(drawn.before, drawn.cells, c.level, c.aim, wholeRandom, solver, log);
+  while (!whole.Step()) {
+  }
+  ASSERT_GE(whole.draws(), 3) << "the case needs several draws";
+  for (const std::uint64_t slice : {std::uint64_t{7}, std::uint64_t{1000}, std::uint64_t{10'000}}) {
+    SCOPED_TRACE("slice " + std::to_string(slice));
+    SeededRandom random(c.seed);
+    const Drawn again = FreshDeal(random);
+    DealAim aim = c.aim;
+    aim.sliceWork = slice;
+    DealSearch sliced(again.before, again.cells, c.level, aim, random, solver, log);
+    int steps = 0;
+    // A try's work is taken from the budget when it ends; the solver tells what one under way spent.
+    const auto Spent = [&] { return sliced.spent() + (sliced.trying() ? solver.workSpent() : 0); };
+    std::uint64_t before = 0;
+    while (!sliced.Step()) {
+      ASSERT_LE(Spent() - before, slice + kMostPastASlice) << "step " << steps;
+      before = Spent();
+      ASSERT_LT(++steps, 10'000'000);
+    }
+    ExpectSameEnd(sliced, whole);
+    ExpectTilesFollowed(again, sliced);
+    EXPECT_GE(static_cast<std::uint64_t>(steps), whole.spent() / (slice + kMostPastASlice));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aims, SlicedDealSearchTest,
+                         ::testing::Values(SlicedCase{"FairAtLevelThree", 7, 3, {true, Board::kFairDealWork, Board::kFairDrawWork}},
+                                           SlicedCase{"ProvenAtLevelThree", 14, 3, {true, Board::kProvenDealWork, Board::kProvenDrawWork}},
+                                           SlicedCase{"ProvenAtLevelFive", 4, 5, {true, Board::kProvenDealWork, Board::kProvenDrawWork}}),
+                         [](const ::testing::TestParamInfo<SlicedCase>& info) { return std::string(info.param.name); });
+
+// A search on the same solver between two slices (a smart hint, say) drops the try under way; the
+// try begins again and the deal ends as it would have.
+TEST(DealSearch, ATryDroppedForAnotherSearchEndsAsItWouldHave) {
+  MemoryLog log;
+  Solver solver;
+  const DealAim aim{true, Board::kProvenDealWork, Board::kProvenDrawWork, 1000};
+  SeededRandom wholeRandom(14);
+  const Drawn drawn = FreshDeal(wholeRandom);
+  DealAim wholeAim = aim;
+  wholeAim.sliceWork = 0;
+  DealSearch whole(drawn.before, drawn.cells, 3, wholeAim, wholeRandom, solver, log);
+  while (!whole.Step()) {
+  }
+  SeededRandom random(14);
+  const Drawn again = FreshDeal(random);
+  DealSearch sliced(again.before, again.cells, 3, aim, random, solver, log);
+  // The first few tries under way are each dropped once (dropped every step, a try would never end).
+  int dropped = 0;
+  int lastDropped = 0;
+  int steps = 0;
+  while (!sliced.Step()) {
+    ASSERT_LT(++steps, 100'000) << "the search never ended";
+    if (!sliced.trying() || sliced.draws() == lastDropped || dropped == 4) continue;
+    solver.Solve(again.before, 5, SolveBudget{300});
+    lastDropped = sliced.draws();
+    ++dropped;
+  }
+  EXPECT_EQ(dropped, 4);
+  ExpectSameEnd(sliced, whole);
 }
 
 }  // namespace
