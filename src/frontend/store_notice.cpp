@@ -1,6 +1,10 @@
 #include "frontend/store_notice.h"
 
+#include <algorithm>
+
+#include "frontend/path_line_fit.h"
 #include "frontend/store_notice_words.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 
 namespace twinpath {
@@ -26,7 +30,16 @@ void StoreNotice::Show(const StoreProblem& problem) {
   const StoreNoticeWords words = WordsFor(problem);
   if (title) title->text = words.title;
   if (line) line->text = words.line;
-  if (where) where->text = words.where;
+  if (where) {
+    if (whereLargest_ <= 0.0f) whereLargest_ = where->fontSize;
+    // A long path shrinks to the text floor, then breaks after a '/', rather than leave the card.
+    const float scale = engine().WorldTransform(where->gameObject()).AxisScale().y;
+    const float floor = engine().screen().Units(ScreenShape::kSmallestTextPoints) / (scale > 0.0f ? scale : 1.0f);
+    const FittedPath fitted =
+        FitPath(words.where, where->gameObject().size.x, whereLargest_, std::min(whereLargest_, floor));
+    where->text = fitted.text;
+    where->fontSize = fitted.fontSize;
+  }
   popup.get()->SetActive(true);
   showing_ = true;
 }

@@ -31,6 +31,7 @@ class StoreNotice : public Component {
 
   std::deque<StoreProblem> waiting_;
   bool showing_ = false;
+  float whereLargest_ = 0.0f;  // the path's size as built, before any fitting
 };
 
 }  // namespace twinpath
