@@ -33,6 +33,7 @@ constexpr float kBarButtonSide = 60.0f;
 constexpr float kBarButtonInset = 44.0f;  // the corner button's centre from the right edge
 constexpr float kBarButtonGap = 72.0f;
 constexpr float kSecondsRoom = 100.0f;
+constexpr float kDailyCaptionLift = 25.0f;  // over the level's number, clear of the top edge
 
 // Pause and the four round buttons from `top` down to `bottom`, a slot each; the captions only where
 // the column is wide enough for them, with room under the last one.
@@ -69,6 +70,8 @@ GameLayout Desktop(const ScreenShape& s) {
   l.score = {l.boardCentre.x, s.top() - 44.0f};
   l.timeBar = {l.boardCentre.x, s.top() - 76.0f};
   l.timeBarWidth = GameLayout::kPanelSize.x * k;
+  l.dailyCaption = {l.level.x, l.level.y + kDailyCaptionLift};
+  l.dailyCaptionWidth = l.levelWidth;
   l.columnX = s.right() - kColumnInset;
   l.pause = {l.columnX, s.top() - 36.0f};
   l.hint = {l.columnX, s.top() - 192.0f};
@@ -127,6 +130,9 @@ GameLayout Phone(const ScreenShape& s) {
     l.score = {l.columnX, s.top() - 110.0f};
     l.timeBarWidth = columnWidth - 120.0f;
     l.timeBar = {l.columnX - 36.0f, s.top() - 150.0f};
+    l.dailyCaption = {l.columnX, l.timeBar.y};
+    l.dailyCaptionWidth = l.levelWidth;
+    l.dailyCaptionCentred = true;
     Column(l, s.top() - 170.0f, s.bottom(), columnWidth);
     return l;
   }
@@ -141,6 +147,9 @@ GameLayout Phone(const ScreenShape& s) {
   const float barLeft = l.boardCentre.x + 160.0f, barRight = l.tilesRight() - 90.0f;
   l.timeBarWidth = std::max(0.0f, barRight - barLeft);
   l.timeBar = {(barLeft + barRight) * 0.5f, y};
+  l.dailyCaption = {l.timeBar.x, y};
+  l.dailyCaptionWidth = l.timeBarWidth;
+  l.dailyCaptionCentred = true;
   Column(l, s.top(), s.bottom(), columnWidth);
   return l;
 }
@@ -179,6 +188,13 @@ void GameLayoutView::Apply(const ScreenShape& shape) {
   if (GameObject* o = level.get()) {
     o->size.x = l.levelWidth;
     if (Label* label = o->GetComponent<Label>()) label->align = inColumn ? TextAlign::Center : TextAlign::Left;
+  }
+  if (GameObject* o = dailyCaption.get()) {
+    o->anchoredPosition = l.dailyCaption - l.level;  // it lies in the level's label
+    o->size.x = l.dailyCaptionWidth;
+    if (Label* label = o->GetComponent<Label>()) {
+      label->align = l.dailyCaptionCentred ? TextAlign::Center : TextAlign::Left;
+    }
   }
   // The rule's small picture beside the level's number.
   place(ruleIcon, inColumn ? Vec2{l.level.x + l.levelWidth * 0.5f - 30.0f, l.level.y}
