@@ -33,6 +33,11 @@ constexpr float kBarButtonSide = 60.0f;
 constexpr float kBarButtonInset = 44.0f;  // the corner button's centre from the right edge
 constexpr float kBarButtonGap = 72.0f;
 constexpr float kSecondsRoom = 100.0f;
+// A counter's badge sits on a round button's corner (its centre 0.36 of the side out, 34 across on a
+// side of 84): it reaches this far from the button's centre, in sides; and stays this far in from
+// the screen's edge beside a narrow column.
+constexpr float kBadgeReach = (0.36f * GameLayout::kRoundSide + 17.0f) / GameLayout::kRoundSide;
+constexpr float kBadgeEdgeGap = 2.0f;
 constexpr float kDailyCaptionLift = 25.0f;  // over the level's number, clear of the top edge
 
 // Pause and the four round buttons from `top` down to `bottom`, a slot each; the captions only where
@@ -41,7 +46,8 @@ void Column(GameLayout& l, float top, float bottom, float width) {
   l.captions = width >= kCaptionedColumnWidth;
   if (l.captions) bottom += kCaptionRoom * 0.5f;
   const float slot = (top - bottom) / 5.0f;
-  l.buttonSide = std::min({GameLayout::kRoundSide, slot - (l.captions ? kCaptionRoom : 8.0f), width - 8.0f});
+  l.buttonSide = std::min({GameLayout::kRoundSide, slot - (l.captions ? kCaptionRoom : 8.0f), width - 8.0f,
+                           (width * 0.5f - kBadgeEdgeGap) / kBadgeReach});
   l.pauseSide = l.buttonSide * GameLayout::kPauseSide / GameLayout::kRoundSide;
   Vec2* slots[5] = {&l.pause, &l.hint, &l.shuffle, &l.autoMatch, &l.undo};
   const float lift = l.captions ? 0.45f : 0.5f;

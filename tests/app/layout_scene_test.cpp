@@ -196,6 +196,20 @@ TEST_P(LayoutSceneTest, TheDailyCaptionIsInSightAndClearOfTheCounters) {
   EXPECT_FALSE(Overlap(box, {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y})) << "on the tiles";
 }
 
+// The round buttons' counters stay whole on the screen: a badge over a button's corner does not
+// reach past the canvas's edge beside a narrow column.
+TEST_P(LayoutSceneTest, TheBadgesAreWhollyOnTheScreen) {
+  ASSERT_TRUE(rig.Click("PlayButton"));
+  rig.hp.RunFor(2.0f);
+  for (const char* badge : {"HintBadge", "ShuffleBadge", "UndoBadge"}) {
+    const GameObject& object = rig.Obj(badge);
+    const Vec2 centre = engine().WorldCenter(object), size = engine().WorldSize(object);
+    EXPECT_LE(centre.x + size.x * 0.5f, shape.right() + 0.5f) << badge;
+    EXPECT_LE(centre.y + size.y * 0.5f, shape.top() + 0.5f) << badge;
+    EXPECT_GE(centre.x - size.x * 0.5f, shape.left() - 0.5f) << badge;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutSceneTest, ::testing::ValuesIn(kShapes));
 
 // At 16:9 the in-game screen is the reference layout: the board's panel at (-66, -30) at its own size,
