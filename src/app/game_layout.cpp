@@ -33,6 +33,12 @@ constexpr float kBarButtonSide = 60.0f;
 constexpr float kBarButtonInset = 44.0f;  // the corner button's centre from the right edge
 constexpr float kBarButtonGap = 72.0f;
 constexpr float kSecondsRoom = 100.0f;
+// A counter's badge sits on a round button's corner (its centre 0.36 of the side out, 34 across on a
+// side of 84): it reaches this far from the button's centre, in sides; and stays this far in from
+// the screen's edge beside a narrow column.
+constexpr float kBadgeReach = (0.36f * GameLayout::kRoundSide + 17.0f) / GameLayout::kRoundSide;
+constexpr float kBadgeEdgeGap = 2.0f;
+constexpr float kDailyCaptionLift = 25.0f;  // over the level's number, clear of the top edge
 
 // Pause and the four round buttons from `top` down to `bottom`, a slot each; the captions only where
 // the column is wide enough for them, with room under the last one.
@@ -40,7 +46,8 @@ void Column(GameLayout& l, float top, float bottom, float width) {
   l.captions = width >= kCaptionedColumnWidth;
   if (l.captions) bottom += kCaptionRoom * 0.5f;
   const float slot = (top - bottom) / 5.0f;
-  l.buttonSide = std::min({GameLayout::kRoundSide, slot - (l.captions ? kCaptionRoom : 8.0f), width - 8.0f});
+  l.buttonSide = std::min({GameLayout::kRoundSide, slot - (l.captions ? kCaptionRoom : 8.0f), width - 8.0f,
+                           (width * 0.5f - kBadgeEdgeGap) / kBadgeReach});
   l.pauseSide = l.buttonSide * GameLayout::kPauseSide / GameLayout::kRoundSide;
   Vec2* slots[5] = {&l.pause, &l.hint, &l.shuffle, &l.autoMatch, &l.undo};
   const float lift = l.captions ? 0.45f : 0.5f;
@@ -69,6 +76,8 @@ GameLayout Desktop(const ScreenShape& s) {
   l.score = {l.boardCentre.x, s.top() - 44.0f};
   l.timeBar = {l.boardCentre.x, s.top() - 76.0f};
   l.timeBarWidth = GameLayout::kPanelSize.x * k;
+  l.dailyCaption = {l.level.x, l.level.y + kDailyCaptionLift};
+  l.dailyCaptionWidth = l.levelWidth;
   l.columnX = s.right() - kColumnInset;
   l.pause = {l.columnX, s.top() - 36.0f};
   l.hint = {l.columnX, s.top() - 192.0f};
@@ -127,6 +136,9 @@ GameLayout Phone(const ScreenShape& s) {
     l.score = {l.columnX, s.top() - 110.0f};
     l.timeBarWidth = columnWidth - 120.0f;
     l.timeBar = {l.columnX - 36.0f, s.top() - 150.0f};
+    l.dailyCaption = {l.columnX, l.timeBar.y};
+    l.dailyCaptionWidth = l.levelWidth;
+    l.dailyCaptionCentred = true;
     Column(l, s.top() - 170.0f, s.bottom(), columnWidth);
     return l;
   }
@@ -141,6 +153,9 @@ GameLayout Phone(const ScreenShape& s) {
   const float barLeft = l.boardCentre.x + 160.0f, barRight = l.tilesRight() - 90.0f;
   l.timeBarWidth = std::max(0.0f, barRight - barLeft);
   l.timeBar = {(barLeft + barRight) * 0.5f, y};
+  l.dailyCaption = {l.timeBar.x, y};
+  l.dailyCaptionWidth = l.timeBarWidth;
+  l.dailyCaptionCentred = true;
   Column(l, s.top(), s.bottom(), columnWidth);
   return l;
 }
@@ -179,6 +194,13 @@ void GameLayoutView::Apply(const ScreenShape& shape) {
   if (GameObject* o = level.get()) {
     o->size.x = l.levelWidth;
     if (Label* label = o->GetComponent<Label>()) label->align = inColumn ? TextAlign::Center : TextAlign::Left;
+  }
+  if (GameObject* o = dailyCaption.get()) {
+    o->anchoredPosition = l.dailyCaption - l.level;  // it lies in the level's label
+    o->size.x = l.dailyCaptionWidth;
+    if (Label* label = o->GetComponent<Label>()) {
+      label->align = l.dailyCaptionCentred ? TextAlign::Center : TextAlign::Left;
+    }
   }
   // The rule's small picture beside the level's number.
   place(ruleIcon, inColumn ? Vec2{l.level.x + l.levelWidth * 0.5f - 30.0f, l.level.y}

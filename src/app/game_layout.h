@@ -40,6 +40,11 @@ struct GameLayout {
   Vec2 scoreCaption;
   Vec2 score;
   Vec2 timeBar;  // centre of the time bar's frame
+  // The daily deal's caption (no clock runs in it): over the level in the top bar, where the time bar
+  // would be in the column or the strip, which have no room over the level.
+  Vec2 dailyCaption;
+  float dailyCaptionWidth = 260.0f;
+  bool dailyCaptionCentred = false;
   float timeBarWidth = kPanelSize.x;
   float columnX = 0.0f;
   float buttonSide = kRoundSide;
@@ -60,8 +65,8 @@ struct GameLayout {
 // Places the in-game screen's pieces by GameLayout whenever the screen's shape changes.
 class GameLayoutView : public Component {
  public:
-  ObjectRef board, topBar, level, ruleIcon, scoreCaption, score, timeBar, timeLeft, pause, hint, shuffle,
-      autoMatch, undo, notice;
+  ObjectRef board, topBar, level, dailyCaption, ruleIcon, scoreCaption, score, timeBar, timeLeft, pause, hint,
+      shuffle, autoMatch, undo, notice;
 
   // Draws the column over the board: on a phone the board's panel reaches under it.
   void RaiseColumn();

@@ -594,6 +594,7 @@ class SceneBuilder {
     view.board = board_->gameObject().ref();
     view.topBar = named("TopBar");
     view.level = named("LevelLabel");
+    view.dailyCaption = named("DailyCaption");
     view.ruleIcon = named("RuleIcon");
     view.scoreCaption = named("ScoreCaption");
     view.score = named("ScoreLabel");

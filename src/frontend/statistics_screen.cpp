@@ -1,5 +1,6 @@
 #include "frontend/statistics_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -58,7 +59,8 @@ void StatisticsScreen::Refresh() {
   DailyResults results(*services.prefs, *services.log);
   if (daily) {
     streak = results.Streak(today);
-    bestStreak = results.BestStreak();
+    // The stored best can be missing (a damaged store) while the results it came from are kept.
+    bestStreak = std::max(results.BestStreak(), streak);
   }
   SetText(streakCaption, daily ? "Days in a row" : "Wins in a row");
   SetText(bestStreakCaption, daily ? "Best days in a row" : "Best wins in a row");

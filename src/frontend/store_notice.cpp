@@ -1,6 +1,10 @@
 #include "frontend/store_notice.h"
 
+#include <algorithm>
+
+#include "frontend/path_line_fit.h"
 #include "frontend/store_notice_words.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 
 namespace twinpath {
@@ -13,7 +17,11 @@ void StoreNotice::Update() {
     showing_ = false;
     waiting_.pop_front();
   }
-  if (showing_) return;
+  if (showing_) {
+    // A new shape of the screen brings a new text floor: the path is fitted again.
+    if (TextFloorOfWhere() != fittedFloor_) FitWhere();
+    return;
+  }
   for (StoreProblem& problem : prefs->TakeProblems()) waiting_.push_back(std::move(problem));
   if (!waiting_.empty()) Show(waiting_.front());
 }
@@ -26,9 +34,28 @@ void StoreNotice::Show(const StoreProblem& problem) {
   const StoreNoticeWords words = WordsFor(problem);
   if (title) title->text = words.title;
   if (line) line->text = words.line;
-  if (where) where->text = words.where;
+  wherePath_ = words.where;
+  FitWhere();
   popup.get()->SetActive(true);
   showing_ = true;
+}
+
+// The least font size the path's label may have on this screen, as it is scaled there.
+float StoreNotice::TextFloorOfWhere() const {
+  if (!where) return 0.0f;
+  const float scale = engine().WorldTransform(where->gameObject()).AxisScale().y;
+  return engine().screen().Units(ScreenShape::kSmallestTextPoints) / (scale > 0.0f ? scale : 1.0f);
+}
+
+// A long path shrinks to the text floor, then breaks after a '/', rather than leave the card.
+void StoreNotice::FitWhere() {
+  if (!where) return;
+  if (whereLargest_ <= 0.0f) whereLargest_ = where->fontSize;
+  const float floor = fittedFloor_ = TextFloorOfWhere();
+  const FittedPath fitted =
+      FitPath(wherePath_, where->gameObject().size.x, std::max(whereLargest_, floor), floor);
+  where->text = fitted.text;
+  where->fontSize = fitted.fontSize;
 }
 
 }  // namespace twinpath

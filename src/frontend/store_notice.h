@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
@@ -28,9 +29,14 @@ class StoreNotice : public Component {
 
  private:
   void Show(const StoreProblem& problem);
+  void FitWhere();
+  float TextFloorOfWhere() const;
 
   std::deque<StoreProblem> waiting_;
   bool showing_ = false;
+  float whereLargest_ = 0.0f;  // the path's size as built, before any fitting
+  std::string wherePath_;
+  float fittedFloor_ = 0.0f;  // the text floor the path was fitted to
 };
 
 }  // namespace twinpath

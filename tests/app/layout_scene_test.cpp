@@ -12,6 +12,7 @@
 #include "board/box.h"
 #include "game/game_state_data.h"
 #include "named_case.h"
+#include "platform/text_fit.h"
 #include "platform/ui.h"
 
 namespace twinpath {
@@ -181,6 +182,53 @@ TEST_P(LayoutSceneTest, TheBestTenRowsStayInsideTheirCard) {
       EXPECT_GE(box.y, inside.y - kRounding) << name;
       EXPECT_LE(box.y + box.height, inside.y + inside.height + kRounding) << name;
     }
+  }
+}
+
+// A label's text as drawn, by the faces' advances: its box's height is the font size, or `ink` of it
+// for the height its capitals and digits take.
+RectGeometry TextBox(const Engine& engine, const GameObject& object, float ink = 1.0f) {
+  const Label& label = *object.GetComponent<Label>();
+  const float scale = engine.WorldTransform(object).AxisScale().y;
+  const Vec2 centre = engine.WorldCenter(object), size = engine.WorldSize(object);
+  const float width = EstimatedEms(label.text) * label.fontSize * scale, height = label.fontSize * scale * ink;
+  const float left = label.align == TextAlign::Left ? centre.x - size.x * 0.5f : centre.x - width * 0.5f;
+  return {left, centre.y - height * 0.5f, width, height};
+}
+
+// In a daily deal the top bar's caption with its date is whole on the screen (not cut by its top
+// edge), clear of the level, the score and the tiles.
+TEST_P(LayoutSceneTest, TheDailyCaptionIsInSightAndClearOfTheCounters) {
+  ASSERT_TRUE(rig.Click("DailyButton"));
+  rig.hp.RunFor(3.0f);
+  const GameObject& caption = rig.Obj("DailyCaption");
+  ASSERT_TRUE(caption.activeInHierarchy());
+  ASSERT_FALSE(caption.GetComponent<Label>()->text.empty());
+  const RectGeometry box = TextBox(engine(), caption);
+  EXPECT_GE(box.x, shape.left() - 0.5f);
+  EXPECT_LE(box.x + box.width, shape.right() + 0.5f);
+  EXPECT_GE(box.y, shape.bottom() - 0.5f);
+  EXPECT_LE(box.y + box.height, shape.top() + 0.5f) << "cut by the top edge";
+  constexpr float kInk = 0.8f;
+  for (const char* counter : {"LevelLabel", "ScoreCaption", "ScoreLabel"}) {
+    EXPECT_FALSE(Overlap(TextBox(engine(), caption, kInk), TextBox(engine(), rig.Obj(counter), kInk))) << counter;
+  }
+  const GameObject& tiles = rig.Obj("Tiles");
+  const Vec2 centre = engine().WorldCenter(tiles), size = engine().WorldSize(tiles);
+  EXPECT_FALSE(Overlap(box, {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y})) << "on the tiles";
+}
+
+// The round buttons' counters stay whole on the screen: a badge over a button's corner does not
+// reach past the canvas's edge beside a narrow column.
+TEST_P(LayoutSceneTest, TheBadgesAreWhollyOnTheScreen) {
+  ASSERT_TRUE(rig.Click("PlayButton"));
+  rig.hp.RunFor(2.0f);
+  for (const char* badge : {"HintBadge", "ShuffleBadge", "UndoBadge"}) {
+    const GameObject& object = rig.Obj(badge);
+    const Vec2 centre = engine().WorldCenter(object), size = engine().WorldSize(object);
+    EXPECT_LE(centre.x + size.x * 0.5f, shape.right() + 0.5f) << badge;
+    EXPECT_LE(centre.y + size.y * 0.5f, shape.top() + 0.5f) << badge;
+    EXPECT_GE(centre.x - size.x * 0.5f, shape.left() - 0.5f) << badge;
   }
 }
 

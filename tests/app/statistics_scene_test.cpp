@@ -65,6 +65,17 @@ TEST_F(StatisticsSceneTest, TheDailyPillPlaysTodaysDealAndCopyResultPutsItsLineO
   EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), "Copied!");
 }
 
+// The daily results kept without the stored best run (a damaged store keeps what came before the
+// damage): the best days in a row is never fewer than the days in a row shown above it.
+TEST_F(StatisticsSceneTest, TheBestDailyRunIsNeverShortOfTheRunShown) {
+  hp.prefs().SetString("DailyResults", R"({"2025-12-31": [3, 900, 1], "2026-01-01": [2, 400, 0]})");
+  Reload();
+  ASSERT_TRUE(Click(ScenePath("MainMenu", "StatsButton")));
+  ASSERT_TRUE(Click(ScenePath("PopupStats", "DailyTab")));
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Value4")), "2");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Value5")), "2");
+}
+
 // Where the system has a share sheet, Share offers the same line; a refusal says so in a short note,
 // a sheet the player closed says nothing.
 TEST_F(StatisticsSceneTest, ShareOffersTodaysLineToTheShareSheetAndSaysWhenItIsRefused) {

@@ -12,6 +12,8 @@
 
 #include "platform/file_preferences.h"
 #include "platform/memory_preferences.h"
+#include "platform/screen_shape.h"
+#include "platform/text_fit.h"
 #include "scene_fixture.h"
 
 namespace twinpath::testing {
@@ -110,6 +112,37 @@ TEST(StoreNoticeSceneTest, ProgressThatCannotBeSavedIsToldAndTheBackKeyPutsItAwa
   ASSERT_TRUE(rig.Shown("PopupStoreNotice"));
   EXPECT_EQ(TitleOf(rig, "PopupStoreNotice"), "Progress can't be saved");
   EXPECT_EQ(rig.LabelText("PopupStoreNotice/Where"), "/data/prefs.json");
+}
+
+// A long path stays on the card at every shape of the screen, also when the shape changes while the
+// card is shown: each of its lines fits the card's line, at no size under the text floor.
+TEST(StoreNoticeSceneTest, ALongPathStaysOnTheCardAtEveryShape) {
+  std::string deep = "/home/someone";
+  for (int i = 0; i < 5; ++i) deep += "/a-rather-long-directory-name";
+  deep += "/prefs.json";
+  auto prefs = std::make_unique<TroubledPreferences>();
+  prefs->problems = {{StoreProblem::Kind::NotSaved, deep}};
+  SceneRig rig(1, std::move(prefs));
+  ASSERT_TRUE(rig.Shown("PopupStoreNotice"));
+  Engine& engine = rig.hp.engine();
+  for (const Vec2 window : {Vec2{1280.0f, 720.0f}, Vec2{1024.0f, 768.0f}, Vec2{667.0f, 375.0f}}) {
+    engine.SetScreenShape(ScreenShape::ForWindow(window));
+    rig.hp.RunFrames(2);
+    const GameObject& where = rig.Obj("PopupStoreNotice/Where");
+    const Label& label = *where.GetComponent<Label>();
+    std::string joined;
+    std::size_t from = 0;
+    while (from <= label.text.size()) {
+      const std::size_t end = std::min(label.text.find('\n', from), label.text.size());
+      const std::string line = label.text.substr(from, end - from);
+      EXPECT_LE(EstimatedEms(line) * label.fontSize, where.size.x) << window.x << ": " << line;
+      joined += line;
+      from = end + 1;
+    }
+    EXPECT_EQ(joined, deep) << "shown whole";
+    const float drawn = label.fontSize * engine.WorldTransform(where).AxisScale().y * engine.screen().pointsPerUnit;
+    EXPECT_GE(drawn, ScreenShape::kSmallestTextPoints - 0.01f) << window.x;
+  }
 }
 
 }  // namespace
