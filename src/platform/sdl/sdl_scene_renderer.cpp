@@ -20,6 +20,8 @@ constexpr std::uint64_t kKeepFrames = 600;
 constexpr long long kLargeStretch = 128 * 128;
 // Frames drawn directly while the cached picture is stale but what it must show stays the same.
 constexpr int kStaleDraws = 3;
+// The cached picture not copied for this many frames is dropped.
+constexpr std::uint64_t kKeepPicture = 300;
 
 SDL_Color ToSdl(const Color& c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -69,20 +71,30 @@ bool SdlSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
   still_.Plan(
       quads_, [](const Quad& q) { return q.piece; }, [](const Quad& q) { return q.member; },
       targetsWork_ ? layerRect : PixelRect{}, {c.x, c.y, c.x + c.w, c.y + c.h});
-  if (frame_ % 64 == 0) {
-    if (largeSeen_.size() > 256) largeSeen_.clear();
-    textures_.Sweep(frame_, kKeepFrames);
-    text_.Sweep(frame_, kKeepFrames);
-    if (plainParts_.size() > 4096) plainParts_.clear();  // parts of pictures long gone
-    // Stretched copies go sooner: a growing popup leaves one per size it passed through.
+  if (frame_ % 16 == 0) {
+    // A flight's composed tiles go soon after it lands.
     for (auto it = composed_.begin(); it != composed_.end();) {
-      if (it->second.lastUsed + 64 < frame_) {
+      if (it->second.lastUsed + 16 < frame_) {
         if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
         it = composed_.erase(it);
       } else {
         ++it;
       }
     }
+  }
+  if (frame_ % 64 == 0 && picture_ != nullptr && pictureUsed_ + kKeepPicture < frame_) {
+    // Not copied for a while (the menu, a screen without the board): its memory back.
+    SDL_DestroyTexture(picture_);
+    picture_ = nullptr;
+    pictureWidth_ = pictureHeight_ = 0;
+    still_.Forget();
+  }
+  if (frame_ % 64 == 0) {
+    if (largeSeen_.size() > 256) largeSeen_.clear();
+    textures_.Sweep(frame_, kKeepFrames);
+    text_.Sweep(frame_, kKeepFrames);
+    if (plainParts_.size() > 4096) plainParts_.clear();  // parts of pictures long gone
+    // Stretched copies go sooner: a growing popup leaves one per size it passed through.
     for (auto it = stretched_.begin(); it != stretched_.end();) {
       if (it->second.lastUsed + 64 < frame_) {
         SDL_DestroyTexture(it->second.handle.texture);
@@ -216,8 +228,10 @@ void SdlSceneRenderer::Draw(bool full) {
   }
   lastDrawnArea_ = 0;
   // A stale picture whose content stays is drawn again after a few frames drawn without it (a
-  // shuffle's tiles landed while a button pulses): then each frame is a copy again.
-  mayBake_ = full || !drewOnce_ || !keepsPicture_ || still_.WorthBaking(damage) || staleDraws_ >= kStaleDraws;
+  // shuffle's tiles landed while a button pulses): then each frame is a copy again. Only a picture
+  // that exists: one is not made (its memory taken) for small changes alone.
+  mayBake_ = full || !drewOnce_ || !keepsPicture_ || still_.WorthBaking(damage) ||
+             (picture_ != nullptr && staleDraws_ >= kStaleDraws);
   for (const PixelRect& region : damage) DrawRegion(region);
   staleDraws_ = still_.NeedsBaking() ? staleDraws_ + 1 : 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -279,9 +293,10 @@ void SdlSceneRenderer::DrawPieces(const PixelRect& area, Pass pass) {
       ++i;
       continue;
     }
-    // A moving member's pieces (a flying tile's face and picture) as one copy where its face is opaque.
+    // A moving member's pieces (a flying tile's face and picture) as one copy, when most of the layer
+    // moves (a shuffle's flight; a match's few sliding tiles are not worth those textures' memory).
     std::size_t end = i + 1;
-    if (pass == Pass::OverPicture && quads_[i].member != 0) {
+    if (pass == Pass::OverPicture && quads_[i].member != 0 && 2 * still_.liveMembers() >= still_.members()) {
       while (end < quads_.size() && quads_[end].member == quads_[i].member && drawn(end)) ++end;
     }
     if (end - i >= 2 && DrawComposed(i, end, area)) {
@@ -391,6 +406,7 @@ bool SdlSceneRenderer::Bake() {
 }
 
 void SdlSceneRenderer::CopyPicture(const PixelRect& area) {
+  pictureUsed_ = frame_;
   const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
   SDL_RenderSetClipRect(renderer_, &rect);
   SDL_RenderCopy(renderer_, picture_, &rect, &rect);

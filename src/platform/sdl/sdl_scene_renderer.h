@@ -51,6 +51,8 @@ class SdlSceneRenderer {
   long long lastDrawnArea() const { return lastDrawnArea_; }
   std::size_t quadCount() const { return quads_.size(); }
   const StillLayer& stillLayer() const { return still_; }
+  // The cached layer's picture is held (it is dropped when not copied for a while).
+  bool holdsPicture() const { return picture_ != nullptr; }
   // How often a moving member was copied from its composed texture (see DrawComposed).
   std::uint64_t composedCopies() const { return composedCopies_; }
   const SdlText& text() const { return text_; }
@@ -130,6 +132,7 @@ class SdlSceneRenderer {
   StillLayer still_;
   SDL_Texture* picture_ = nullptr;  // the cached layer's picture, the window's size
   int pictureWidth_ = 0, pictureHeight_ = 0;
+  std::uint64_t pictureUsed_ = 0;  // the frame it was last copied in
   bool targetsWork_ = true;
   bool mayBake_ = false;  // this Draw may draw the picture again
   int staleDraws_ = 0;    // Draws in a row that left the picture stale

@@ -260,7 +260,7 @@ TEST_F(SceneRendererTest, TextIsRenderedOnceUntilItChanges) {
 struct MotionCase {
   const char* name;
   void (*step)(std::vector<GameObject*>& tiles, int frame);
-  // Moving tiles are copied from textures of face and picture drawn together.
+  // Most tiles move: they are copied from textures of face and picture drawn together.
   bool composes = false;
 };
 
@@ -335,6 +335,20 @@ TEST_P(CachedLayerTest, TheCachedPictureLooksExactlyAsADirectDraw) {
   }
 }
 
+TEST_F(CachedLayerTest, ThePictureIsDroppedWhileTheBoardIsHiddenAndMadeAgainAfter) {
+  Frame(true);
+  Frame(true);
+  ASSERT_TRUE(scene_->holdsPicture());
+  board_->SetActive(false);  // another screen
+  for (int frame = 0; frame < 400; ++frame) Frame();
+  EXPECT_FALSE(scene_->holdsPicture());
+  board_->SetActive(true);
+  Frame(true);
+  Frame(true);
+  EXPECT_TRUE(scene_->holdsPicture());
+  EXPECT_EQ(Pixels(), Direct());
+}
+
 using twinpath::PrintTo;
 INSTANTIATE_TEST_SUITE_P(
     Motions, CachedLayerTest,
@@ -344,8 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::vector<GameObject*>& tiles, int frame) {
                      tiles[2]->anchoredPosition.x += 3.0f;
                      if (frame == 5) tiles[2]->anchoredPosition.x -= 9.0f;  // and back home: still again
-                   },
-                   true},
+                   }},
         MotionCase{"ATileShrinksUnderItsNeighbour",
                    [](std::vector<GameObject*>& tiles, int frame) {
                      // Into the next cell, as a matched tile shrinks while its row slides over it.
