@@ -47,7 +47,7 @@ start_game() {  # start_game LOG ARGS...: the binary in the background, its pid 
 stop_game() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=""; }
 click_button() {  # click_button LOG NAME
   local at window
-  at=$(grep -E "^button $2 [0-9]" "$1" | tail -n 1 | cut -d' ' -f3-)
+  at=$(grep -E "^button $2 [0-9]" "$1" | tail -n 1 | cut -d' ' -f3-4)  # the centre (then the hit box)
   window=$(xdotool search --sync --onlyvisible --name '^TwinPath$' | head -n 1)
   # shellcheck disable=SC2086
   xdotool mousemove --window "$window" $at click 1

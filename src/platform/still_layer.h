@@ -81,9 +81,10 @@ class StillLayer {
   // The picture is gone (its texture was lost or dropped).
   void Forget() { baked_ = 0; }
 
-  // How often the picture was drawn, and how many of this frame's members are live.
+  // How often the picture was drawn, and how many of this frame's members are live, of how many.
   std::uint64_t bakes() const { return bakes_; }
   std::size_t liveMembers() const { return liveMembers_; }
+  std::size_t members() const { return looks_.size(); }
 
  private:
   struct Seen {

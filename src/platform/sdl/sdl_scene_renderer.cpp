@@ -18,6 +18,10 @@ constexpr std::uint64_t kKeepFrames = 600;
 // A picture stretched over at least this many pixels is worth a stretched copy of its own once it
 // stays at one size: stretching it as it is copied costs several copies' time.
 constexpr long long kLargeStretch = 128 * 128;
+// Frames drawn directly while the cached picture is stale but what it must show stays the same.
+constexpr int kStaleDraws = 3;
+// The cached picture not copied for this many frames is dropped.
+constexpr std::uint64_t kKeepPicture = 300;
 
 SDL_Color ToSdl(const Color& c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -36,6 +40,9 @@ std::uint64_t Quantized(float v) { return static_cast<std::uint64_t>(static_cast
 
 SdlSceneRenderer::~SdlSceneRenderer() {
   for (auto& [key, entry] : stretched_) SDL_DestroyTexture(entry.handle.texture);
+  for (auto& [key, entry] : composed_) {
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+  }
   if (picture_ != nullptr) SDL_DestroyTexture(picture_);
 }
 
@@ -64,6 +71,24 @@ bool SdlSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
   still_.Plan(
       quads_, [](const Quad& q) { return q.piece; }, [](const Quad& q) { return q.member; },
       targetsWork_ ? layerRect : PixelRect{}, {c.x, c.y, c.x + c.w, c.y + c.h});
+  if (frame_ % 16 == 0) {
+    // A flight's composed tiles go soon after it lands.
+    for (auto it = composed_.begin(); it != composed_.end();) {
+      if (it->second.lastUsed + 16 < frame_) {
+        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+        it = composed_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  if (frame_ % 64 == 0 && picture_ != nullptr && pictureUsed_ + kKeepPicture < frame_) {
+    // Not copied for a while (the menu, a screen without the board): its memory back.
+    SDL_DestroyTexture(picture_);
+    picture_ = nullptr;
+    pictureWidth_ = pictureHeight_ = 0;
+    still_.Forget();
+  }
   if (frame_ % 64 == 0) {
     if (largeSeen_.size() > 256) largeSeen_.clear();
     textures_.Sweep(frame_, kKeepFrames);
@@ -202,8 +227,13 @@ void SdlSceneRenderer::Draw(bool full) {
     }());
   }
   lastDrawnArea_ = 0;
-  mayBake_ = full || !drewOnce_ || !keepsPicture_ || still_.WorthBaking(damage);
+  // A stale picture whose content stays is drawn again after a few frames drawn without it (a
+  // shuffle's tiles landed while a button pulses): then each frame is a copy again. Only a picture
+  // that exists: one is not made (its memory taken) for small changes alone.
+  mayBake_ = full || !drewOnce_ || !keepsPicture_ || still_.WorthBaking(damage) ||
+             (picture_ != nullptr && staleDraws_ >= kStaleDraws);
   for (const PixelRect& region : damage) DrawRegion(region);
+  staleDraws_ = still_.NeedsBaking() ? staleDraws_ + 1 : 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
   drawn_.clear();
   for (const Quad& q : quads_) drawn_.push_back(q.piece);
@@ -258,9 +288,94 @@ void SdlSceneRenderer::DrawPieces(const PixelRect& area, Pass pass) {
       SDL_RenderFillRect(renderer_, &clip);
     }
   }
-  for (std::size_t i = first; i < quads_.size(); ++i) {
-    if (drawn(i) && quads_[i].piece.bounds.Overlaps(area)) DrawQuad(quads_[i], area);
+  for (std::size_t i = first; i < quads_.size();) {
+    if (!drawn(i) || !quads_[i].piece.bounds.Overlaps(area)) {
+      ++i;
+      continue;
+    }
+    // A moving member's pieces (a flying tile's face and picture) as one copy, when most of the layer
+    // moves (a shuffle's flight; a match's few sliding tiles are not worth those textures' memory).
+    std::size_t end = i + 1;
+    if (pass == Pass::OverPicture && quads_[i].member != 0 && 2 * still_.liveMembers() >= still_.members()) {
+      while (end < quads_.size() && quads_[end].member == quads_[i].member && drawn(end)) ++end;
+    }
+    if (end - i >= 2 && DrawComposed(i, end, area)) {
+      i = end;
+      continue;
+    }
+    DrawQuad(quads_[i], area);
+    ++i;
   }
+}
+
+bool SdlSceneRenderer::DrawComposed(std::size_t first, std::size_t end, const PixelRect& area) {
+  const Quad& base = quads_[first];
+  SDL_Rect baseDst, baseSrc;
+  if (base.texture == nullptr || base.color.r != 255 || base.color.g != 255 || base.color.b != 255 ||
+      base.color.a != 255 || !Placed(base, baseDst, baseSrc) || baseDst.w <= 0 || baseDst.h <= 0) {
+    return false;
+  }
+  // Keyed by what the pieces show, placed in whole pixels relative to the face (each piece rounds its
+  // own corners, so one picture can sit a pixel apart from its face in some frames).
+  std::vector<std::int64_t> key{static_cast<std::int64_t>(base.texture->id), baseSrc.x, baseSrc.y, baseSrc.w, baseSrc.h,
+                                baseDst.w, baseDst.h};
+  for (std::size_t i = first + 1; i < end; ++i) {
+    const Quad& q = quads_[i];
+    SDL_Rect dst, src;
+    if (!Placed(q, dst, src)) return false;
+    key.insert(key.end(), {q.texture != nullptr ? static_cast<std::int64_t>(q.texture->id) : 0, src.x, src.y, src.w,
+                           src.h, dst.x - baseDst.x, dst.y - baseDst.y, dst.w, dst.h,
+                           (std::int64_t{q.color.r} << 24) | (q.color.g << 16) | (q.color.b << 8) | q.color.a});
+  }
+  auto it = composed_.find(key);
+  if (it == composed_.end()) it = composed_.emplace(key, ComposedEntry{Compose(first, end, baseDst), 0}).first;
+  it->second.lastUsed = frame_;
+  if (it->second.texture == nullptr) return false;
+  ++composedCopies_;
+  const SDL_Rect clip{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_RenderCopy(renderer_, it->second.texture, nullptr, &baseDst);
+  return true;
+}
+
+SDL_Texture* SdlSceneRenderer::Compose(std::size_t first, std::size_t end, const SDL_Rect& baseDst) {
+  const int w = baseDst.w, h = baseDst.h;
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (target == nullptr) return nullptr;
+  std::vector<std::uint32_t> face(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  std::vector<std::uint32_t> composed(face.size());
+  const auto shifted = [&](const Quad& quad) {
+    Quad q = quad;
+    for (SDL_FPoint& corner : q.corners) corner = {corner.x - static_cast<float>(baseDst.x), corner.y - static_cast<float>(baseDst.y)};
+    return q;
+  };
+  bool read = false;
+  if (SDL_SetRenderTarget(renderer_, target) == 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const PixelRect whole{0, 0, w, h};
+    // The face copied, pixels and alpha as they are, then the rest drawn over it as on the window.
+    copyBase_ = true;
+    DrawQuad(shifted(quads_[first]), whole);
+    copyBase_ = false;
+    read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, face.data(), w * 4) == 0;
+    for (std::size_t i = first + 1; i < end; ++i) DrawQuad(shifted(quads_[i]), whole);
+    read = read && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, composed.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  SDL_DestroyTexture(target);
+  if (!read) return nullptr;
+  // Blending the result over the window equals drawing the pieces one by one only where the others
+  // changed opaque face pixels (those stay opaque) and left the see-through ones as the face has them.
+  for (std::size_t i = 0; i < face.size(); ++i) {
+    if (composed[i] == face[i]) continue;
+    if ((face[i] >> 24) != 0xFFu) return nullptr;
+    composed[i] |= 0xFF000000u;
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (texture == nullptr) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, composed.data(), w * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
 }
 
 bool SdlSceneRenderer::Bake() {
@@ -291,6 +406,7 @@ bool SdlSceneRenderer::Bake() {
 }
 
 void SdlSceneRenderer::CopyPicture(const PixelRect& area) {
+  pictureUsed_ = frame_;
   const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
   SDL_RenderSetClipRect(renderer_, &rect);
   SDL_RenderCopy(renderer_, picture_, &rect, &rect);
@@ -379,16 +495,35 @@ bool SdlSceneRenderer::DrawQuarterTurned(const Quad& q) {
   return true;
 }
 
-void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
+bool SdlSceneRenderer::Placed(const Quad& q, SDL_Rect& dst, SDL_Rect& src) {
   const SDL_FPoint* c = q.corners;
   const bool upright = std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[0].x - c[3].x) < 0.01f &&
                        c[1].x > c[0].x && c[3].y < c[0].y;
-  if (upright) {
-    // Whole pixels: neighbouring pieces (a nine-slice's) share their edges, with no seam between.
-    const int x0 = static_cast<int>(std::lround(c[0].x)), x1 = static_cast<int>(std::lround(c[1].x));
-    const int y0 = static_cast<int>(std::lround(c[3].y)), y1 = static_cast<int>(std::lround(c[0].y));
-    if (x1 <= x0 || y1 <= y0) return;
-    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+  if (!upright) return false;
+  // Whole pixels: neighbouring pieces (a nine-slice's) share their edges, with no seam between.
+  const int x0 = static_cast<int>(std::lround(c[0].x)), x1 = static_cast<int>(std::lround(c[1].x));
+  const int y0 = static_cast<int>(std::lround(c[3].y)), y1 = static_cast<int>(std::lround(c[0].y));
+  dst = {x0, y0, x1 - x0, y1 - y0};
+  src = {0, 0, 0, 0};
+  if (q.texture == nullptr || dst.w <= 0 || dst.h <= 0) return true;
+  const float u0 = q.uv[0].x, u1 = q.uv[1].x, vTop = q.uv[3].y, vBottom = q.uv[0].y;
+  if (!(u1 > u0 && vBottom > vTop)) return false;
+  src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(vTop)),
+         std::max(1, static_cast<int>(std::lround(u1 - u0))), std::max(1, static_cast<int>(std::lround(vBottom - vTop)))};
+  // Art made for this window can come out a pixel larger than its place after rounding: it is
+  // copied at its own size (the extra pixel lies in the quad's margin) rather than stretched.
+  if (src.w - dst.w >= 0 && src.w - dst.w <= 1 && src.h - dst.h >= 0 && src.h - dst.h <= 1) {
+    dst.w = src.w;
+    dst.h = src.h;
+  }
+  return true;
+}
+
+void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
+  const SDL_FPoint* c = q.corners;
+  SDL_Rect dst, src;
+  if (Placed(q, dst, src)) {
+    if (dst.w <= 0 || dst.h <= 0) return;
     if (q.texture == nullptr) {
       // An opaque fill needs no blending (a plain copy on the software renderer).
       SDL_SetRenderDrawBlendMode(renderer_, q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -396,18 +531,8 @@ void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
       SDL_RenderFillRect(renderer_, &dst);
       return;
     }
-    const float u0 = q.uv[0].x, u1 = q.uv[1].x, vTop = q.uv[3].y, vBottom = q.uv[0].y;
-    if (u1 > u0 && vBottom > vTop) {
-      SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(vTop)),
-                   std::max(1, static_cast<int>(std::lround(u1 - u0))),
-                   std::max(1, static_cast<int>(std::lround(vBottom - vTop)))};
+    {
       const TextureHandle* texture = q.texture;
-      // Art made for this window can come out a pixel larger than its place after rounding: it is
-      // copied at its own size (the extra pixel lies in the quad's margin) rather than stretched.
-      if (src.w - dst.w >= 0 && src.w - dst.w <= 1 && src.h - dst.h >= 0 && src.h - dst.h <= 1) {
-        dst.w = src.w;
-        dst.h = src.h;
-      }
       if (src.w != dst.w || src.h != dst.h) {
         if (const std::optional<std::uint32_t> plain = PlainColour(*texture, src)) {
           // A stretched part of one colour (a panel's middle, an edge) is a fill: fast, and no copy.
@@ -415,7 +540,7 @@ void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
           auto mod = [](std::uint32_t channel, Uint8 tint) { return static_cast<Uint8>((channel * tint + 127) / 255); };
           const Uint8 a = mod(p & 0xFFu, q.color.a);
           if (a == 0) return;
-          SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          SDL_SetRenderDrawBlendMode(renderer_, a == 255 || copyBase_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
           SDL_SetRenderDrawColor(renderer_, mod(p >> 24, q.color.r), mod((p >> 16) & 0xFFu, q.color.g),
                                  mod((p >> 8) & 0xFFu, q.color.b), a);
           SDL_RenderFillRect(renderer_, &dst);
@@ -449,7 +574,7 @@ void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
       SDL_SetTextureAlphaMod(texture->texture, q.color.a);
       // An opaque picture at full alpha is a plain copy (much faster on the software renderer).
       SDL_SetTextureBlendMode(texture->texture,
-                              texture->opaque && q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                              (texture->opaque && q.color.a == 255) || copyBase_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
       return;
     }

@@ -51,6 +51,10 @@ class SdlSceneRenderer {
   long long lastDrawnArea() const { return lastDrawnArea_; }
   std::size_t quadCount() const { return quads_.size(); }
   const StillLayer& stillLayer() const { return still_; }
+  // The cached layer's picture is held (it is dropped when not copied for a while).
+  bool holdsPicture() const { return picture_ != nullptr; }
+  // How often a moving member was copied from its composed texture (see DrawComposed).
+  std::uint64_t composedCopies() const { return composedCopies_; }
   const SdlText& text() const { return text_; }
 
  private:
@@ -82,6 +86,14 @@ class SdlSceneRenderer {
   // The one colour (0xRRGGBBAA) of `src` on `base` when every pixel there is the same, else none.
   // Found once per part and kept.
   std::optional<std::uint32_t> PlainColour(const TextureHandle& base, const SDL_Rect& src);
+  // An upright quad's whole pixels and source part, as DrawQuad places it; false when not upright.
+  static bool Placed(const Quad& q, SDL_Rect& dst, SDL_Rect& src);
+  // Quads [first, end) of one member, the first an untinted picture (a tile's face) the others change
+  // only where it is opaque: copied, blended, from one texture they were drawn into once rather than
+  // blended piece by piece. False when they are not such quads.
+  bool DrawComposed(std::size_t first, std::size_t end, const PixelRect& area);
+  // That texture, the size of the first quad at `baseDst`; null when the others reach its see-through pixels.
+  SDL_Texture* Compose(std::size_t first, std::size_t end, const SDL_Rect& baseDst);
   void DrawRegion(const PixelRect& region);
   // The quads of `pass` that reach into `area`, clipped to it, over black where nothing opaque
   // covers it (the picture's pass draws over the copy instead).
@@ -110,11 +122,20 @@ class SdlSceneRenderer {
   // The frame each large stretched picture was last drawn whole at its size: one kept at the same
   // size for two frames is copied from a stretched copy (a background, a board's panel).
   std::map<std::array<std::int64_t, 7>, std::uint64_t> largeSeen_;
+  struct ComposedEntry {
+    SDL_Texture* texture = nullptr;  // none: the pieces cannot be composed, they are drawn one by one
+    std::uint64_t lastUsed = 0;
+  };
+  std::map<std::vector<std::int64_t>, ComposedEntry> composed_;
+  bool copyBase_ = false;
+  std::uint64_t composedCopies_ = 0;  // DrawQuad copies rather than blends (a face into its composed texture)
   StillLayer still_;
   SDL_Texture* picture_ = nullptr;  // the cached layer's picture, the window's size
   int pictureWidth_ = 0, pictureHeight_ = 0;
+  std::uint64_t pictureUsed_ = 0;  // the frame it was last copied in
   bool targetsWork_ = true;
   bool mayBake_ = false;  // this Draw may draw the picture again
+  int staleDraws_ = 0;    // Draws in a row that left the picture stale
   std::uint64_t frame_ = 0;
   bool drewOnce_ = false;
   bool keepsPicture_ = false;

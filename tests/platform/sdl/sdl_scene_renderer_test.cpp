@@ -260,6 +260,8 @@ TEST_F(SceneRendererTest, TextIsRenderedOnceUntilItChanges) {
 struct MotionCase {
   const char* name;
   void (*step)(std::vector<GameObject*>& tiles, int frame);
+  // Most tiles move: they are copied from textures of face and picture drawn together.
+  bool composes = false;
 };
 
 class CachedLayerTest : public SceneRendererTest, public ::testing::WithParamInterface<MotionCase> {
@@ -287,7 +289,9 @@ class CachedLayerTest : public SceneRendererTest, public ::testing::WithParamInt
       tile.anchoredPosition = {-72.0f + 16.0f * static_cast<float>(i % 5) * 2.0f, i < 5 ? 18.0f : -18.0f};
       tile.size = {34, 34};  // 2 units wider than their cells: neighbours overlap
       Rect("Frame", {0, 0}, {36, 36}, {1, 1, 1, 1}, &tile).GetComponent<Image>()->sprite = faceSprite;
-      Rect("Picture", {0, 0}, {20, 20}, {0.1f * static_cast<float>(i), 0.3f, 1.0f - 0.1f * static_cast<float>(i), 0.8f},
+      // Inside the face's opaque part, but the last one's reaches into the shadow.
+      const float picture = i == 9 ? 26.0f : 16.0f;
+      Rect("Picture", {0, 0}, {picture, picture}, {0.1f * static_cast<float>(i), 0.3f, 1.0f - 0.1f * static_cast<float>(i), 0.8f},
            &tile);
       tiles_.push_back(&tile);
     }
@@ -326,6 +330,23 @@ TEST_P(CachedLayerTest, TheCachedPictureLooksExactlyAsADirectDraw) {
   }
   EXPECT_GE(scene_->stillLayer().bakes(), 1u) << "the picture was made";
   EXPECT_TRUE(scene_->stillLayer().usable()) << "and used";
+  if (GetParam().composes) {
+    EXPECT_GT(scene_->composedCopies(), 0u);
+  }
+}
+
+TEST_F(CachedLayerTest, ThePictureIsDroppedWhileTheBoardIsHiddenAndMadeAgainAfter) {
+  Frame(true);
+  Frame(true);
+  ASSERT_TRUE(scene_->holdsPicture());
+  board_->SetActive(false);  // another screen
+  for (int frame = 0; frame < 400; ++frame) Frame();
+  EXPECT_FALSE(scene_->holdsPicture());
+  board_->SetActive(true);
+  Frame(true);
+  Frame(true);
+  EXPECT_TRUE(scene_->holdsPicture());
+  EXPECT_EQ(Pixels(), Direct());
 }
 
 using twinpath::PrintTo;
@@ -356,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
                      for (std::size_t i = 0; i < tiles.size(); ++i) {
                        tiles[i]->anchoredPosition.y += (i % 2 == 0 ? 2.0f : -2.0f) * (frame < 4 ? 1.0f : 0.0f);
                      }
-                   }},
+                   },
+                   true},
         MotionCase{"TheBoardChangesItsLook",
                    [](std::vector<GameObject*>& tiles, int frame) {
                      if (frame == 1) {
