@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "frontend/game_words.h"
 #include "game/daily_results.h"
 #include "game/high_score_table.h"
 #include "game/play_records.h"
 #include "game/statistics.h"
 #include "platform/os.h"
+#include "platform/platform.h"
 
 namespace twinpath {
 
@@ -26,7 +28,7 @@ T* At(const std::vector<T*>& list, std::size_t i) {
 
 std::string StatisticsScreen::Share(int started, int cleared) {
   if (started <= 0) return "-";
-  return std::to_string(static_cast<int>(std::lround(100.0 * cleared / started))) + "%";
+  return GameWords().Say("{percent}%", {{"percent", static_cast<long long>(std::lround(100.0 * cleared / started))}});
 }
 
 std::string StatisticsScreen::MeanTime(double seconds, int cleared) {
@@ -60,11 +62,12 @@ void StatisticsScreen::Refresh() {
     streak = results.Streak(today);
     bestStreak = results.BestStreak();
   }
-  SetText(streakCaption, daily ? "Days in a row" : "Wins in a row");
-  SetText(bestStreakCaption, daily ? "Best days in a row" : "Best wins in a row");
+  const Words& words = GameWords();
+  SetText(streakCaption, daily ? words.Say("Days in a row") : words.Say("Wins in a row"));
+  SetText(bestStreakCaption, daily ? words.Say("Best days in a row") : words.Say("Best wins in a row"));
   const int values[kSummaryRows] = {figures.played, figures.won, figures.bestScore, figures.bestLevel, streak,
                                     bestStreak};
-  for (std::size_t i = 0; i < static_cast<std::size_t>(kSummaryRows); ++i) SetText(At(summary, i), std::to_string(values[i]));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kSummaryRows); ++i) SetText(At(summary, i), words.Number(values[i]));
   for (std::size_t i = 0; i < figures.levels.size(); ++i) {
     const Statistics::Level& level = figures.levels[i];
     SetText(At(levelShares, i), Share(level.started, level.cleared));
@@ -73,9 +76,9 @@ void StatisticsScreen::Refresh() {
   const std::vector<HighScoreTable::Entry> table = HighScoreTable(*services.prefs, *services.log).Read(mode_);
   for (std::size_t i = 0; i < HighScoreTable::kSize; ++i) {
     const bool filled = i < table.size();
-    SetText(At(tableScores, i), filled ? std::to_string(table[i].score) : "-");
-    SetText(At(tableLevels, i), filled ? "Level " + std::to_string(table[i].level) : "");
-    SetText(At(tableDates, i), filled ? table[i].date : "");
+    SetText(At(tableScores, i), filled ? words.Number(table[i].score) : "-");
+    SetText(At(tableLevels, i), filled ? LevelWords(table[i].level) : "");
+    SetText(At(tableDates, i), filled ? words.Date(table[i].date) : "");
   }
   for (std::size_t i = 0; i < tabMarks.size(); ++i) {
     const bool selected = kRecordModes[i] == mode_;
@@ -93,8 +96,8 @@ void StatisticsScreen::CopyResultButton() {
     services.log->Debug("Copy result is ignored: no daily deal played today");
     return;
   }
-  const bool copied = services.os->SetClipboardText(DailyResults::ResultLine(today, *result));
-  SetText(copyNote, copied ? "Copied!" : "No clipboard here");
+  const bool copied = services.os->SetClipboardText(DailyResults::ResultLine(today, *result, GameWords()));
+  SetText(copyNote, copied ? GameWords().Say("Copied!") : GameWords().Say("No clipboard here"));
 }
 
 }  // namespace twinpath
