@@ -389,3 +389,55 @@ mergeInto(LibraryManager.library, {
     });
   },
 });
+
+// Game controllers (the Gamepad API): while one is connected, every animation frame hands the game the
+// buttons and the left stick of all of them together (web_gamepad.h); with none connected nothing is
+// polled, so an idle page still asks for no frames.
+mergeInto(LibraryManager.library, {
+  $TPPads: {
+    connected: 0,
+    polling: false,
+    // Bit i of the state is buttons[i] pressed; the standard mapping's first 16 buttons are enough.
+    state: function () {
+      var bits = 0, x = 0, y = 0;
+      var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+      for (var i = 0; i < pads.length; ++i) {
+        var pad = pads[i];
+        if (!pad || !pad.connected) continue;
+        for (var b = 0; b < Math.min(16, pad.buttons.length); ++b) {
+          if (pad.buttons[b].pressed) bits |= 1 << b;
+        }
+        var px = pad.axes.length > 1 ? pad.axes[0] : 0, py = pad.axes.length > 1 ? pad.axes[1] : 0;
+        // The stick leaning furthest speaks for all.
+        if (Math.max(Math.abs(px), Math.abs(py)) > Math.max(Math.abs(x), Math.abs(y))) { x = px; y = py; }
+      }
+      return [bits, x, y];
+    },
+    poll: function (now) {
+      var s = TPPads.state();
+      Module['_tp_gamepad'](s[0], s[1], s[2], now);
+      if (TPPads.connected > 0) {
+        requestAnimationFrame(TPPads.poll);
+      } else {
+        TPPads.polling = false;
+      }
+    },
+  },
+
+  tp_gamepad_listen__deps: ['$TPPads'],
+  tp_gamepad_listen: function () {
+    window.addEventListener('gamepadconnected', function (e) {
+      TPPads.connected += 1;
+      console.log('Game controller connected: ' + e.gamepad.id);
+      if (!TPPads.polling) {
+        TPPads.polling = true;
+        requestAnimationFrame(TPPads.poll);
+      }
+    });
+    // The last poll after the last one goes sees nothing held: every key is let go.
+    window.addEventListener('gamepaddisconnected', function (e) {
+      TPPads.connected = Math.max(0, TPPads.connected - 1);
+      console.log('Game controller disconnected: ' + e.gamepad.id);
+    });
+  },
+});

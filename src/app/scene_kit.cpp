@@ -42,8 +42,29 @@ Vec2 SceneKit::canvas() const { return engine_.canvasSize(); }
 
 GameObject& SceneKit::Canvas() const {
   GameObject& root = Object("Canvas", nullptr, {}, canvas());
-  PictureObject("Background", root, "ui/background", {}, canvas());
+  Anchored(root, AnchorPlacement::Fill());
+  // A narrow gradient (16 texels) stretched across: wider than the canvas by more than a texel and a
+  // half at each end, so that its outermost texels, blended with what lies beside them, fall off the
+  // screen at any width.
+  AnchorPlacement beyond = AnchorPlacement::Fill();
+  beyond.min.x = -1.0f / 8.0f;
+  beyond.max.x = 1.0f + 1.0f / 8.0f;
+  Anchored(PictureObject("Background", root, "ui/background", {}, canvas()), beyond);
   return root;
+}
+
+Anchor& SceneKit::Anchored(GameObject& object, const AnchorPlacement& placement,
+                           std::optional<AnchorPlacement> compact) const {
+  Anchor& anchor = object.AddComponent<Anchor>();
+  anchor.placement = placement;
+  anchor.compact = std::move(compact);
+  return anchor;
+}
+
+GameObject& SceneKit::Filling(std::string name, GameObject& parent, bool safe) const {
+  GameObject& object = Object(std::move(name), &parent, {}, parent.size);
+  Anchored(object, AnchorPlacement::Fill()).safeArea = safe;
+  return object;
 }
 
 }  // namespace twinpath

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/anchor.h"
 #include "platform/geometry.h"
 #include "platform/ui.h"
 
@@ -28,7 +30,8 @@ class SceneKit {
   SceneKit(Engine& engine, Assets& assets) : engine_(engine), assets_(assets) {}
 
   Engine& engine() const { return engine_; }
-  // The engine's logical canvas (1280 x 720 for the layouts here), origin at its centre, y up.
+  // The engine's logical canvas (1280 x 720 at 16:9; its width follows the window's shape), origin at
+  // its centre, y up.
   Vec2 canvas() const;
 
   GameObject& Object(std::string name, GameObject* parent, Vec2 position, Vec2 size) const;
@@ -40,8 +43,14 @@ class SceneKit {
                             Color tint = palette::kWhite) const;
   Label& Text(std::string name, GameObject& parent, Vec2 position, Vec2 size, std::string text, float fontSize,
               Color color, bool bold = false) const;
-  // The root "Canvas" (the logical canvas, origin at its centre) with the screen's "Background".
+  // The root "Canvas" (the logical canvas, origin at its centre) with the screen's "Background", both
+  // filling the canvas whatever its shape.
   GameObject& Canvas() const;
+  // Keeps `object` at `placement` in its parent (at `compact` on a phone's screen, when given).
+  Anchor& Anchored(GameObject& object, const AnchorPlacement& placement,
+                   std::optional<AnchorPlacement> compact = std::nullopt) const;
+  // An object over the whole of `parent`: within the screen's safe rectangle when `safe`.
+  GameObject& Filling(std::string name, GameObject& parent, bool safe) const;
 
  private:
   Engine& engine_;

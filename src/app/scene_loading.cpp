@@ -76,7 +76,7 @@ void BuildProgress(const SceneKit& kit, GameObject& screen) {
 void BuildLoadingScene(Engine& engine) {
   const SceneKit kit(engine, Platform::Current().assets());
   GameObject& canvas = kit.Canvas();
-  GameObject& screen = kit.Object("LoadingScreen", &canvas, {}, kit.canvas());
+  GameObject& screen = kit.Filling("LoadingScreen", canvas, true);
   BuildEmblem(kit, screen);
   GameObject& title =
       kit.Text("Title", screen, {0.0f, -40.0f}, {900.0f, 120.0f}, "TwinPath", 96.0f, palette::kLightText, true)

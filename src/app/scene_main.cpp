@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/art/art_catalog.h"
+#include "app/game_layout.h"
 #include "app/ring_sprite.h"
 #include "app/scene_ads.h"
 #include "app/scene_feel.h"
@@ -37,8 +38,10 @@
 #include "game/high_score_table.h"
 #include "game/statistics.h"
 #include "platform/engine.h"
+#include "platform/fit_content.h"
 #include "platform/game_object.h"
 #include "platform/platform.h"
+#include "platform/text_floor.h"
 #include "platform/ui.h"
 
 namespace twinpath {
@@ -48,26 +51,19 @@ namespace {
 constexpr int kLineImages = 4;
 constexpr int kPictureCount = 30;
 
-// The board as large as the canvas allows beside a column of round buttons and under the top bar, with
-// room for a path through the border around it: the centres of the border's cells, where such a path's
-// bars run, stay inside the canvas. 15 x 8 cells of 70 on a panel with a soft margin.
-constexpr float kCell = 70.0f;
-constexpr Vec2 kBoardSize{15 * kCell, 8 * kCell};
-constexpr float kBoardMargin = 14.0f;
-constexpr Vec2 kPanelSize{kBoardSize.x + 2 * kBoardMargin, kBoardSize.y + 2 * kBoardMargin};
-constexpr Vec2 kBoardCentre{-66.0f, -30.0f};
+// The board's own space: 15 x 8 cells of 70 on a panel with a soft margin; GameLayout places and scales
+// it, the top bar and the column of round buttons for the screen's shape.
+constexpr float kCell = GameLayout::kCell;
+constexpr Vec2 kBoardSize = GameLayout::kTilesSize;
+constexpr Vec2 kPanelSize = GameLayout::kPanelSize;
 constexpr float kLineHeight = 24.0f;  // the bar's glow included; its bright core is about 8
-
-// The top bar, 80 high, with the time bar along its bottom edge.
-constexpr float kTopBarY = 320.0f;
-constexpr float kCountersY = 324.0f;
-constexpr float kTimeBarY = 284.0f;
-// The column of round buttons to the right of the board, where a right thumb rests.
-constexpr float kColumnX = 564.0f;
 
 constexpr Vec2 kPillSize{380.0f, 76.0f};
 constexpr Vec2 kCardButtonSize{330.0f, 72.0f};  // the pill's own height: no stretch across its rows
-constexpr float kRoundSide = 84.0f;
+constexpr float kRoundSide = GameLayout::kRoundSide;
+// The settings' rows, and on a phone's screen further apart, so that each row's hit box is a thumb high.
+constexpr float kSettingsRowGap = 80.0f;
+constexpr float kPhoneSettingsRowGap = 88.0f;
 // The focus ring's corners: a pill's half height with the ring's margin, so it hugs pills and discs.
 constexpr float kRingRadius = 34.0f;
 constexpr float kRingStroke = 5.0f;
@@ -79,6 +75,13 @@ constexpr int kFailRouteBars = 4;
 constexpr int kBlockerMarks = 40;
 constexpr Color kFailRouteTint{1.0f, 0.45f, 0.4f, 0.8f};
 constexpr Color kNoteTint{0.11f, 0.20f, 0.25f, 0.9f};
+
+// The main menu's corner buttons on a canvas narrower than 16:9, clear of the pills' column.
+constexpr float kNarrowCornerY = -316.0f;
+// Anchor points of a parent's rectangle.
+constexpr Vec2 kMiddle{0.5f, 0.5f};
+constexpr Vec2 kLeftMiddle{0.0f, 0.5f};
+constexpr Vec2 kRightMiddle{1.0f, 0.5f};
 
 enum class ButtonStyle {
   Primary,    // filled warm orange, white text: the one thing the screen suggests
@@ -126,6 +129,9 @@ class SceneBuilder {
     still.popups = popups_;
     still.decorations = decorations_;
     tileLooks_->popups = popups_;
+    BuildLayout();
+    // Last, so that it measures the labels where the layout put them.
+    kit_.Object("TextFloor", nullptr, {}, {}).AddComponent<TextFloor>().root = canvas.ref();
   }
 
  private:
@@ -180,7 +186,9 @@ class SceneBuilder {
 
   static void Bind(GameObject& object, std::function<void()> handler) {
     ButtonDip* dip = &object.AddComponent<ButtonDip>();
-    object.AddComponent<Button>().onClick = [dip, handler = std::move(handler)] {
+    Button& button = object.AddComponent<Button>();
+    button.thumbSized = true;
+    button.onClick = [dip, handler = std::move(handler)] {
       dip->Play();
       handler();
     };
@@ -222,20 +230,27 @@ class SceneBuilder {
 
   void BuildMainMenu(GameObject& canvas) {
     MenuController* menu = menu_;
-    GameObject& root = kit_.Object("MainMenu", &canvas, {}, kit_.canvas());
+    GameObject& root = kit_.Filling("MainMenu", canvas, true);
 
     // Only small things move on the menu: it may sit idle for long, and every frame in which something
     // moves is drawn again.
     kit_.Text("MenuTitle", root, {0.0f, 196.0f}, {760.0f, 140.0f}, "TwinPath", 116.0f, palette::kLightText, true);
     kit_.Text("MenuTagline", root, {0.0f, 112.0f}, {760.0f, 40.0f}, "join the pairs, clear the board", 28.0f,
               palette::kSoftText);
-    DecorTile("MenuTileLeft", root, {-420.0f, 196.0f}, 118.0f, 9.0f, kMenuTilePicture);
-    DecorTile("MenuTileRight", root, {420.0f, 196.0f}, 118.0f, -9.0f, kMenuTilePicture);
+    // Beside the title, closer to it on a narrow canvas.
+    kit_.Anchored(DecorTile("MenuTileLeft", root, {-420.0f, 196.0f}, 118.0f, 9.0f, kMenuTilePicture),
+                  AnchorPlacement::At(kMiddle, {-420.0f, 196.0f}))
+        .narrow = AnchorPlacement::At(kMiddle, {-350.0f, 196.0f});
+    kit_.Anchored(DecorTile("MenuTileRight", root, {420.0f, 196.0f}, 118.0f, -9.0f, kMenuTilePicture),
+                  AnchorPlacement::At(kMiddle, {420.0f, 196.0f}))
+        .narrow = AnchorPlacement::At(kMiddle, {350.0f, 196.0f});
     Blink(kit_.PictureObject("MenuSparkleLeft", root, "deco/sparkle", {-300.0f, 292.0f}, {48.0f, 48.0f}), 0.15f,
           1.3f);
     Blink(kit_.PictureObject("MenuSparkleRight", root, "deco/sparkle", {322.0f, 128.0f}, {40.0f, 40.0f}), 0.1f,
           1.7f);
-    Turn(kit_.PictureObject("MenuStar", root, "deco/star", {-548.0f, 292.0f}, {36.0f, 36.0f}), 4.0f);
+    GameObject& star = kit_.PictureObject("MenuStar", root, "deco/star", {-548.0f, 292.0f}, {36.0f, 36.0f});
+    kit_.Anchored(star, AnchorPlacement::At(kLeftMiddle, {92.0f, 292.0f}));
+    Turn(star, 4.0f);
 
     AddPill("PlayButton", root, {0.0f, 40.0f}, kPillSize, "Play", "icon/play", ButtonStyle::Primary,
             [menu] { menu->StartGame(); });
@@ -245,12 +260,20 @@ class SceneBuilder {
             [menu] { menu->StartDaily(); });
     GameObject& resume = AddPill("ContinueButton", root, {0.0f, -236.0f}, kPillSize, "Continue", "icon/continue",
                                  ButtonStyle::Secondary, [menu] { menu->ContinueSavedGame(); });
-    kit_.Text("MenuKeys", root, {-300.0f, -318.0f}, {640.0f, 30.0f},
-              "Keys: arrows + Enter, Tab, H hint, S shuffle, A auto, Z undo, P pause", 18.0f, palette::kSoftText);
-    AddRound(ScenePath("MainMenu", "StatsButton"), root, {372.0f, -296.0f}, 72.0f, "icon/stats", "",
-             [menu] { menu->popupStats->SetActive(true); });
-    AddRound(ScenePath("MainMenu", "RateButton"), root, {468.0f, -296.0f}, 72.0f, "icon/rate", "",
-             [menu] { menu->ShowPopupRate(); });
+    Label& keys = kit_.Text("MenuKeys", root, {-300.0f, -318.0f}, {640.0f, 30.0f},
+                            "Keys: arrows + Enter, Tab, H hint, S shuffle, A auto, Z undo, P pause", 18.0f,
+                            palette::kSoftText);
+    // Larger on a phone (the text floor): further from the corner's buttons.
+    kit_.Anchored(keys.gameObject(), AnchorPlacement::At(kLeftMiddle, {340.0f, -318.0f}),
+                  AnchorPlacement::At(kLeftMiddle, {430.0f, -318.0f}));
+    kit_.Anchored(AddRound(ScenePath("MainMenu", "StatsButton"), root, {372.0f, -296.0f}, 72.0f, "icon/stats", "",
+                           [menu] { menu->popupStats->SetActive(true); }),
+                  AnchorPlacement::At(kRightMiddle, {-268.0f, -296.0f}))
+        .narrow = AnchorPlacement::At(kRightMiddle, {-268.0f, kNarrowCornerY});
+    kit_.Anchored(AddRound(ScenePath("MainMenu", "RateButton"), root, {468.0f, -296.0f}, 72.0f, "icon/rate", "",
+                           [menu] { menu->ShowPopupRate(); }),
+                  AnchorPlacement::At(kRightMiddle, {-172.0f, -296.0f}))
+        .narrow = AnchorPlacement::At(kRightMiddle, {-172.0f, kNarrowCornerY});
     menu_->mainMenu = &root;
     menu_->continueButton = &resume;
     BuildSettings(root);
@@ -265,16 +288,16 @@ class SceneBuilder {
     // Sets the switches from the buses every time the screen is shown.
     GameAudioSetting& setting = screen.AddComponent<GameAudioSetting>();
     GameAudioSetting* listener = &setting;
-    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), card, 180.0f, "Sound",
+    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), card, 0, "Sound",
                                                 "icon/sound", [listener](bool on) { listener->SetSFXEnable(on); }));
-    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), card, 100.0f, "Music",
+    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), card, 1, "Music",
                                                 "icon/music", [listener](bool on) { listener->SetBGMEnable(on); }));
     // The player aids' switches; BuildBoard hands them the board.
     PlayerAidSettings* aids = aids_ = &screen.AddComponent<PlayerAidSettings>();
     aids->prefs = &platform_.prefs();
-    aids->smartHintsToggle = AddSwitch(ScenePath("PopupSettings", "SmartHintsToggle"), card, 20.0f, "Smart hints",
+    aids->smartHintsToggle = AddSwitch(ScenePath("PopupSettings", "SmartHintsToggle"), card, 2, "Smart hints",
                                        "icon/hint", [aids](bool on) { aids->SetSmartHints(on); });
-    aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, -60.0f, "Fair deals",
+    aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, 3, "Fair deals",
                                       "icon/shuffle", [aids](bool on) { aids->SetFairDeals(on); });
     // What each aid does, one line under its switch, softer than the caption.
     constexpr Color kNoteText{0.30f, 0.40f, 0.45f, 1.0f};
@@ -283,12 +306,15 @@ class SceneBuilder {
                 {0.0f, below - 33.0f}, {400.0f, 22.0f}, std::string(words), 17.0f, kNoteText);
     }
     aids->showFailReasonsToggle =
-        AddSwitch(ScenePath("PopupSettings", "ShowWhyToggle"), card, -140.0f, "Show why", "icon/why",
+        AddSwitch(ScenePath("PopupSettings", "ShowWhyToggle"), card, 4, "Show why", "icon/why",
                   [aids](bool on) { aids->SetShowFailReasons(on); });
-    AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -240.0f}, kCardButtonSize, "Done", "",
-            ButtonStyle::Primary, [&screen] { screen.SetActive(false); });
-    AddRound(ScenePath("MainMenu", "SettingsButton"), mainMenu, {564.0f, -296.0f}, 72.0f, "icon/settings", "",
-             [&screen] { screen.SetActive(true); });
+    kit_.Anchored(AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -240.0f}, kCardButtonSize, "Done",
+                          "", ButtonStyle::Primary, [&screen] { screen.SetActive(false); }),
+                  AnchorPlacement::At(kMiddle, {0.0f, -240.0f}), AnchorPlacement::At(kMiddle, {0.0f, -256.0f}));
+    kit_.Anchored(AddRound(ScenePath("MainMenu", "SettingsButton"), mainMenu, {564.0f, -296.0f}, 72.0f,
+                           "icon/settings", "", [&screen] { screen.SetActive(true); }),
+                  AnchorPlacement::At(kRightMiddle, {-76.0f, -296.0f}))
+        .narrow = AnchorPlacement::At(kRightMiddle, {-76.0f, kNarrowCornerY});
     // Over every button of the menu, its own opener included.
     screen.SetAsLastSibling();
   }
@@ -342,6 +368,15 @@ class SceneBuilder {
       label.align = align;
       return label;
     };
+    // On a phone's screen the text floor makes the figures larger: the columns move apart.
+    const auto phoneColumn = [this](Label& label, float x, float width) {
+      GameObject& object = label.gameObject();
+      AnchorPlacement phone = AnchorPlacement::At(kMiddle, {x, object.anchoredPosition.y});
+      phone.size = Vec2{width, object.size.y};
+      AnchorPlacement desktop = AnchorPlacement::At(kMiddle, object.anchoredPosition);
+      desktop.size = object.size;
+      kit_.Anchored(object, desktop, phone);
+    };
     // The figures.
     const char* captions[StatisticsScreen::kSummaryRows] = {"Played", "Won", "Best score", "Best level",
                                                            "Wins in a row", "Best wins in a row"};
@@ -349,39 +384,53 @@ class SceneBuilder {
       const float y = 140.0f - 46.0f * static_cast<float>(i);
       Label& caption = text(ScenePath("PopupStats", "Caption" + std::to_string(i)), {-400.0f, y}, 240.0f,
                             captions[i], 24.0f, TextAlign::Left);
+      phoneColumn(caption, -430.0f, 240.0f);
       if (i == 4) stats.streakCaption = &caption;
       if (i == 5) stats.bestStreakCaption = &caption;
       stats.summary.push_back(&text(ScenePath("PopupStats", "Value" + std::to_string(i)), {-230.0f, y}, 100.0f, "0",
                                     26.0f, TextAlign::Right, true));
+      phoneColumn(*stats.summary.back(), -250.0f, 100.0f);
     }
     // The levels: number, share cleared, mean time, each column right-aligned under its heading.
     const float levelColumns[3] = {-160.0f, -20.0f, 120.0f};
+    const float phoneLevelColumns[3] = {-180.0f, -50.0f, 100.0f};
     const char* levelHeadings[3] = {"Level", "Cleared", "Mean time"};
     for (int c = 0; c < 3; ++c) {
-      text(ScenePath("PopupStats", std::string("LevelHeading") + std::to_string(c)), {levelColumns[c] - 20.0f, 150.0f},
-           140.0f, levelHeadings[c], 20.0f, TextAlign::Right, true);
+      phoneColumn(text(ScenePath("PopupStats", std::string("LevelHeading") + std::to_string(c)),
+                       {levelColumns[c] - 20.0f, 150.0f}, 140.0f, levelHeadings[c], 20.0f, TextAlign::Right, true),
+                  phoneLevelColumns[c] - 20.0f, 140.0f);
     }
     for (int i = 0; i < Statistics::kLevels; ++i) {
       const float y = 122.0f - 28.0f * static_cast<float>(i);
       const std::string row = std::to_string(i + 1);
-      text(ScenePath("PopupStats", "Level" + row), {levelColumns[0], y}, 100.0f, row, 22.0f, TextAlign::Right);
+      phoneColumn(text(ScenePath("PopupStats", "Level" + row), {levelColumns[0], y}, 100.0f, row, 22.0f,
+                       TextAlign::Right),
+                  phoneLevelColumns[0], 100.0f);
       stats.levelShares.push_back(
           &text(ScenePath("PopupStats", "Share" + row), {levelColumns[1], y}, 100.0f, "-", 22.0f, TextAlign::Right, true));
+      phoneColumn(*stats.levelShares.back(), phoneLevelColumns[1], 100.0f);
       stats.levelTimes.push_back(
           &text(ScenePath("PopupStats", "Time" + row), {levelColumns[2], y}, 100.0f, "-", 22.0f, TextAlign::Right));
+      phoneColumn(*stats.levelTimes.back(), phoneLevelColumns[2], 100.0f);
     }
     // The ten best: place, score, level reached, date; clear of the card's right edge.
-    text(ScenePath("PopupStats", "TableHeader"), {380.0f, 150.0f}, 340.0f, "Best ten", 20.0f, TextAlign::Center, true);
+    phoneColumn(text(ScenePath("PopupStats", "TableHeader"), {380.0f, 150.0f}, 340.0f, "Best ten", 20.0f,
+                     TextAlign::Center, true),
+                390.0f, 340.0f);
     for (std::size_t i = 0; i < HighScoreTable::kSize; ++i) {
       const float y = 118.0f - 36.0f * static_cast<float>(i);
       const std::string row = std::to_string(i + 1);
-      text(ScenePath("PopupStats", "Place" + row), {205.0f, y}, 50.0f, row + ".", 24.0f, TextAlign::Right);
+      phoneColumn(text(ScenePath("PopupStats", "Place" + row), {205.0f, y}, 50.0f, row + ".", 24.0f, TextAlign::Right),
+                  190.0f, 50.0f);
       stats.tableScores.push_back(
           &text(ScenePath("PopupStats", "Score" + row), {290.0f, y}, 100.0f, "-", 24.0f, TextAlign::Right, true));
+      phoneColumn(*stats.tableScores.back(), 270.0f, 100.0f);
       stats.tableLevels.push_back(
           &text(ScenePath("PopupStats", "Reached" + row), {400.0f, y}, 100.0f, "", 22.0f, TextAlign::Left));
+      phoneColumn(*stats.tableLevels.back(), 390.0f, 110.0f);
       stats.tableDates.push_back(
           &text(ScenePath("PopupStats", "Date" + row), {505.0f, y}, 130.0f, "", 22.0f, TextAlign::Left));
+      phoneColumn(*stats.tableDates.back(), 522.0f, 136.0f);
     }
     stats.copyButton = &AddPill(ScenePath("PopupStats", "CopyButton"), card, {-340.0f, -270.0f}, {300.0f, 64.0f},
                                 "Copy result", "icon/copy", ButtonStyle::Secondary, [shown] { shown->CopyResultButton(); });
@@ -392,16 +441,24 @@ class SceneBuilder {
     screen.SetAsLastSibling();
   }
 
-  // An on/off switch in a row with an icon and a caption: pressing it flips the switch and tells
-  // `onChange` the new state.
-  CustomToggle& AddSwitch(const std::string& name, GameObject& card, float y, std::string caption,
+  // An on/off switch in row `row` with an icon and a caption: pressing it, or its caption, flips the
+  // switch and tells `onChange` the new state.
+  CustomToggle& AddSwitch(const std::string& name, GameObject& card, int row, std::string caption,
                           std::string_view icon, std::function<void(bool)> onChange) {
-    kit_.PictureObject(ScenePath(name, "Icon"), card, icon, {-170.0f, y}, {44.0f, 44.0f}, palette::kDarkText);
+    const float y = 180.0f - kSettingsRowGap * static_cast<float>(row);
+    const float phoneY = 196.0f - kPhoneSettingsRowGap * static_cast<float>(row);
+    const auto inRow = [&](GameObject& piece) {
+      const float x = piece.anchoredPosition.x;
+      kit_.Anchored(piece, AnchorPlacement::At(kMiddle, {x, y}), AnchorPlacement::At(kMiddle, {x, phoneY}));
+    };
+    inRow(kit_.PictureObject(ScenePath(name, "Icon"), card, icon, {-170.0f, y}, {44.0f, 44.0f}, palette::kDarkText));
     Label& text = kit_.Text(ScenePath(name, "Caption"), card, {-40.0f, y}, {180.0f, 60.0f}, std::move(caption),
                             32.0f, palette::kDarkText, true);
     text.align = TextAlign::Left;
+    inRow(text.gameObject());
     const Vec2 size{104.0f, 56.0f};
     GameObject& object = kit_.Object(name, &card, {150.0f, y}, size);
+    inRow(object);
     CustomToggle& toggle = object.AddComponent<CustomToggle>();
     GameObject& on = kit_.PictureObject(ScenePath(name, "On"), object, "ui/switch_on", {}, size);
     GameObject& off = kit_.PictureObject(ScenePath(name, "Off"), object, "ui/switch_off", {}, size);
@@ -412,60 +469,61 @@ class SceneBuilder {
     toggle.toggleDelegate.Add(std::move(onChange));
     CustomToggle* pressed = &toggle;
     Bind(object, [pressed] { pressed->Toggle(); });
+    // The whole row takes the tap: from the icon's left edge to the switch's right edge.
+    const float rowLeft = -170.0f - 22.0f - 150.0f;
+    object.GetComponent<Button>()->hitArea = RectGeometry{rowLeft, -size.y * 0.5f, size.x * 0.5f - rowLeft, size.y};
     return toggle;
   }
 
   void BuildGameUI(GameObject& canvas) {
     MenuController* menu = menu_;
-    GameObject& root = kit_.Object("GameUI", &canvas, {}, kit_.canvas());
+    GameObject& root = kit_.Filling("GameUI", canvas, true);
     menu_->gameUI = &root;
-    BuildTopBar(root);
+    // Built where the present screen puts them; GameLayoutView moves them on every change of shape.
+    const GameLayout at = GameLayout::For(kit_.engine().screen());
+    BuildTopBar(root, at);
 
-    GameObject& hint = AddRound("HintButton", root, {kColumnX, 168.0f}, kRoundSide, "icon/hint", "Hint",
+    GameObject& hint = AddRound("HintButton", root, at.hint, kRoundSide, "icon/hint", "Hint",
                                 [menu] { menu->HintButton(); });
     menu_->textHintCount = &AddBadge("HintBadge", "HintCount", hint, GreyWhenSpent::Counter::Hints);
-    GameObject& shuffle = AddRound("ShuffleButton", root, {kColumnX, 24.0f}, kRoundSide, "icon/shuffle", "Shuffle",
+    GameObject& shuffle = AddRound("ShuffleButton", root, at.shuffle, kRoundSide, "icon/shuffle", "Shuffle",
                                    [menu] { menu->ShuffleButton(); });
     menu_->textShuffleCount = &AddBadge("ShuffleBadge", "ShuffleCount", shuffle, GreyWhenSpent::Counter::Shuffles);
-    AddRound("AutoButton", root, {kColumnX, -120.0f}, kRoundSide, "icon/auto", "Auto",
-             [menu] { menu->AutoMatchButton(); });
-    GameObject& undo = AddRound("UndoButton", root, {kColumnX, -264.0f}, kRoundSide, "icon/undo", "Undo",
+    AddRound("AutoButton", root, at.autoMatch, kRoundSide, "icon/auto", "Auto", [menu] { menu->AutoMatchButton(); });
+    GameObject& undo = AddRound("UndoButton", root, at.undo, kRoundSide, "icon/undo", "Undo",
                                 [menu] { menu->UndoButton(); });
     menu_->textUndoCount = &AddBadge("UndoBadge", "UndoCount", undo, GreyWhenSpent::Counter::Undos);
 
-    BuildBoard(root);
+    BuildBoard(root, at);
     // Under the board, where it takes nothing from play.
-    Label& notice = kit_.Text("DeadEndNotice", root, {kBoardCentre.x, -343.0f}, {kPanelSize.x, 30.0f},
+    Label& notice = kit_.Text("DeadEndNotice", root, at.notice, {at.noticeWidth, 30.0f},
                               "No way through any more: a shuffle will be needed", 22.0f, palette::kGold, true);
     notice.gameObject().SetActive(false);
     board_->deadEndNotice = notice.gameObject().ref();
   }
 
-  void BuildTopBar(GameObject& gameUI) {
+  void BuildTopBar(GameObject& gameUI, const GameLayout& at) {
     MenuController* menu = menu_;
-    kit_.PictureObject("TopBar", gameUI, "ui/white", {0.0f, kTopBarY}, {kit_.canvas().x, 80.0f}, kTopBarTint);
-    const float boardLeft = kBoardCentre.x - kPanelSize.x * 0.5f;
-    Label& level = kit_.Text("LevelLabel", gameUI, {boardLeft + 130.0f, kCountersY}, {260.0f, 56.0f}, "Level 1",
-                             38.0f, palette::kLightText, true);
+    kit_.PictureObject("TopBar", gameUI, "ui/white", at.groundCentre, at.groundSize, kTopBarTint);
+    Label& level = kit_.Text("LevelLabel", gameUI, at.level, {at.levelWidth, 56.0f}, "Level 1", 38.0f,
+                             palette::kLightText, true);
     level.align = TextAlign::Left;
     menu_->textLevel = &level;
-    // Over the level's number in a daily deal, as "SCORE" is over the score.
-    Label& daily = kit_.Text("DailyCaption", gameUI, {boardLeft + 130.0f, kCountersY + 27.0f}, {260.0f, 18.0f}, "",
-                             16.0f, palette::kGold, true);
+    // Over the level's number in a daily deal, as "SCORE" is over the score; it moves with the level.
+    Label& daily = kit_.Text("DailyCaption", level.gameObject(), {0.0f, 27.0f}, {at.levelWidth, 18.0f}, "", 16.0f,
+                             palette::kGold, true);
     daily.align = TextAlign::Left;
     menu_->textDaily = &daily;
-    kit_.Text("ScoreCaption", gameUI, {kBoardCentre.x, kCountersY + 22.0f}, {200.0f, 22.0f}, "SCORE", 18.0f,
-              palette::kSoftText, true);
-    Label& score = kit_.Text("ScoreLabel", gameUI, {kBoardCentre.x, kCountersY - 8.0f}, {240.0f, 48.0f}, "0", 42.0f,
-                             palette::kLightText, true);
+    kit_.Text("ScoreCaption", gameUI, at.scoreCaption, {200.0f, 22.0f}, "SCORE", 18.0f, palette::kSoftText, true);
+    Label& score = kit_.Text("ScoreLabel", gameUI, at.score, {240.0f, 48.0f}, "0", 42.0f, palette::kLightText, true);
     menu_->textScore = &score;
     ScorePunch& punch = score.gameObject().AddComponent<ScorePunch>();
     punch.label = score;
     punch.game = game_;
 
-    GameObject& border = kit_.PictureObject("TimeBarBorder", gameUI, "ui/bar_track", {kBoardCentre.x, kTimeBarY},
-                                            {kPanelSize.x, 22.0f});
-    GameObject& fill = kit_.PictureObject("TimeBar", border, "ui/bar_fill", {}, {kPanelSize.x - 4.0f, 20.0f});
+    GameObject& border =
+        kit_.PictureObject("TimeBarBorder", gameUI, "ui/bar_track", at.timeBar, {at.timeBarWidth, 22.0f});
+    GameObject& fill = kit_.PictureObject("TimeBar", border, "ui/bar_fill", {}, {at.timeBarWidth - 4.0f, 20.0f});
     Image& time = *fill.GetComponent<Image>();
     time.fillMethod = FillMethod::LeftToRight;
     time.color = TimeBarColour::kPlenty;
@@ -475,11 +533,37 @@ class SceneBuilder {
     menu_->timeBarBorder = &border;
     menu_->timeBar = &time;
 
-    AddRound("PauseButton", gameUI, {kColumnX, kCountersY}, 68.0f, "icon/pause", "", [menu] { menu->PauseButton(); });
+    AddRound("PauseButton", gameUI, at.pause, GameLayout::kPauseSide, "icon/pause", "",
+             [menu] { menu->PauseButton(); });
   }
 
-  void BuildBoard(GameObject& gameUI) {
-    GameObject& boardObject = kit_.Object("Board", &gameUI, kBoardCentre, kPanelSize);
+  // The in-game screen follows the screen's shape; the pieces that other builders added are found by name.
+  void BuildLayout() {
+    GameLayoutView& view = menu_->gameUI->AddComponent<GameLayoutView>();
+    const auto named = [this](std::string_view name) {
+      GameObject* object = kit_.engine().FindObject(name);
+      return object != nullptr ? object->ref() : ObjectRef{};
+    };
+    view.board = board_->gameObject().ref();
+    view.topBar = named("TopBar");
+    view.level = named("LevelLabel");
+    view.ruleIcon = named("RuleIcon");
+    view.scoreCaption = named("ScoreCaption");
+    view.score = named("ScoreLabel");
+    view.timeBar = menu_->timeBarBorder->ref();
+    view.timeLeft = named("TimeLeft");
+    view.pause = named("PauseButton");
+    view.hint = named("HintButton");
+    view.shuffle = named("ShuffleButton");
+    view.autoMatch = named("AutoButton");
+    view.undo = named("UndoButton");
+    view.notice = board_->deadEndNotice;
+    view.RaiseColumn();
+  }
+
+  void BuildBoard(GameObject& gameUI, const GameLayout& at) {
+    GameObject& boardObject = kit_.Object("Board", &gameUI, at.boardCentre, kPanelSize);
+    boardObject.localScale = {at.boardScale(), at.boardScale(), 1.0f};
     kit_.Picture(boardObject, "ui/board");
     Board& board = boardObject.AddComponent<Board>();
     board.randomSource = &platform_.random();
@@ -558,7 +642,9 @@ class SceneBuilder {
   // A hidden full-screen dim that takes every tap, with a white card "Panel" (the card's last child of
   // the popup) that grows in when the popup appears, and the card's title.
   GameObject& Popup(const std::string& name, GameObject& parent, std::string title, Vec2 cardSize) {
-    GameObject& root = kit_.Object(name, &parent, {}, kit_.canvas());
+    GameObject& root = kit_.Filling(name, parent, false);
+    // A card wider than a narrow screen is drawn smaller.
+    root.AddComponent<FitContent>().content = cardSize;
     kit_.Picture(root, "ui/white", palette::kDim, true);
     GameObject& card = kit_.PictureObject("Panel", root, "ui/panel", {}, cardSize);
     kit_.Text("Title", card, {0.0f, cardSize.y * 0.5f - 62.0f}, {cardSize.x - 40.0f, 64.0f}, std::move(title), 44.0f,

@@ -9,6 +9,7 @@ namespace twinpath {
 
 class Engine;
 class GameObject;
+struct ScreenShape;
 
 // Behaviour attached to a game object. The engine calls the lifecycle hooks:
 //   Awake       once, when the object's construction (scene build or template copy) is complete;
@@ -17,7 +18,9 @@ class GameObject;
 //   Start       once, before the first Update, the first frame the object is active;
 //   Update      every frame while active;
 //   OnApplicationFocus  when the application gains or loses focus (active objects only);
-//   OnDestroy   when the object is destroyed.
+//   OnDestroy   when the object is destroyed;
+//   OnResize    when the screen's shape changes (objects shown or not), parents before children: what
+//               was placed or measured once is placed or measured again.
 class Component {
  public:
   virtual ~Component() = default;
@@ -35,6 +38,7 @@ class Component {
   virtual void Update() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnDestroy() {}
+  virtual void OnResize(const ScreenShape& /*shape*/) {}
 
   // Whether a click on the object lands on it (and does not reach what lies below).
   virtual bool IsRaycastTarget() const { return false; }

@@ -324,12 +324,77 @@ GameObject* Engine::HitTest(Vec2 point) const {
     const std::optional<Affine> inverse = world.Inverse();
     if (!inverse) return;  // scaled to nothing
     const Vec2 local = inverse->Apply(point);
-    const RectGeometry r = object.rect();
+    const RectGeometry r = HitRect(object, world);
     const float x0 = std::fmin(r.x, r.x + r.width), x1 = std::fmax(r.x, r.x + r.width);
     const float y0 = std::fmin(r.y, r.y + r.height), y1 = std::fmax(r.y, r.y + r.height);
     if (local.x >= x0 && local.x <= x1 && local.y >= y0 && local.y <= y1) hit = &object;
   });
   return const_cast<GameObject*>(hit);
+}
+
+RectGeometry Engine::HitRect(const GameObject& object, const Affine& world) const {
+  RectGeometry r = object.rect();
+  const Button* button = object.GetComponent<Button>();
+  if (button == nullptr) return r;
+  float x0 = std::fmin(r.x, r.x + r.width), x1 = std::fmax(r.x, r.x + r.width);
+  float y0 = std::fmin(r.y, r.y + r.height), y1 = std::fmax(r.y, r.y + r.height);
+  if (button->hitArea) {
+    const RectGeometry& a = *button->hitArea;
+    x0 = std::fmin(x0, a.x);
+    x1 = std::fmax(x1, a.x + a.width);
+    y0 = std::fmin(y0, a.y);
+    y1 = std::fmax(y1, a.y + a.height);
+  }
+  if (button->thumbSized) {
+    // A fingertip's size on the screen, in the object's own (possibly scaled) units.
+    const Vec2 scale = world.AxisScale();
+    const float thumb = screen_.Units(ScreenShape::kThumbPoints);
+    const auto grow = [](float& lo, float& hi, float least) {
+      const float missing = least - (hi - lo);
+      if (missing <= 0.0f) return;
+      lo -= missing * 0.5f;
+      hi += missing * 0.5f;
+    };
+    if (scale.x > 0.0f) grow(x0, x1, thumb / scale.x);
+    if (scale.y > 0.0f) grow(y0, y1, thumb / scale.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+RectGeometry Engine::HitBox(const GameObject& object) const {
+  const Affine world = WorldTransform(object);
+  const RectGeometry r = HitRect(object, world);
+  const Vec2 corners[4] = {world.Apply({r.x, r.y}), world.Apply({r.x + r.width, r.y}),
+                           world.Apply({r.x, r.y + r.height}), world.Apply({r.x + r.width, r.y + r.height})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& c : corners) {
+    x0 = std::fmin(x0, c.x);
+    x1 = std::fmax(x1, c.x);
+    y0 = std::fmin(y0, c.y);
+    y1 = std::fmax(y1, c.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Engine::SetScreenShape(const ScreenShape& shape) {
+  if (shape == screen_) return;
+  screen_ = shape;
+  // A pass over what lives now: a hook that builds or destroys objects changes no one's turn.
+  std::vector<ComponentRef> components;
+  for (GameObject* object : creationOrder_) {
+    for (const auto& c : object->components_) components.push_back({object->ref(), c.get()});
+  }
+  for (const ComponentRef& entry : components) {
+    Component* c = entry.get();
+    if (c == nullptr || !c->awoken_ || c->owner_->destroying_) continue;
+    c->OnResize(screen_);
+  }
+}
+
+void Engine::SetCanvasSize(Vec2 size) {
+  ScreenShape shape = screen_;
+  shape.canvas = size;
+  SetScreenShape(shape);
 }
 
 bool Engine::Click(Vec2 point) {

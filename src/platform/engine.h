@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/main_thread_queue.h"
 #include "platform/prefab.h"
+#include "platform/screen_shape.h"
 #include "platform/tween.h"
 
 namespace twinpath {
@@ -81,10 +82,13 @@ class Engine {
   const std::vector<GameObject*>& roots() const { return roots_; }
 
   // The logical canvas every scene is laid out on (origin at its centre, y up); the platform family
-  // fits it into its window.
+  // picks its shape for the window (ScreenShape::ForWindow) and fits it in.
   static constexpr Vec2 kDefaultCanvasSize{1280.0f, 720.0f};
-  Vec2 canvasSize() const { return canvasSize_; }
-  void SetCanvasSize(Vec2 size) { canvasSize_ = size; }
+  Vec2 canvasSize() const { return screen_.canvas; }
+  const ScreenShape& screen() const { return screen_; }
+  // A new shape: every live component hears of it (OnResize) at once, in creation order.
+  void SetScreenShape(const ScreenShape& shape);
+  void SetCanvasSize(Vec2 size);
 
   // The matrix that places the object's own space in the canvas (every ancestor's translation,
   // rotation and scale).
@@ -100,6 +104,9 @@ class Engine {
   void VisitShown(Visit&& visit) const {
     for (const GameObject* root : roots_) VisitShownFrom(*root, Affine{}, visit);
   }
+  // Where a tap lands on the object, in canvas units: the bounds of its rectangle, grown as its
+  // Button asks (see Button).
+  RectGeometry HitBox(const GameObject& object) const;
   // Top-most active raycast target under `point` (canvas units, origin at the centre, y up), or null.
   GameObject* HitTest(Vec2 point) const;
   // Clicks at `point`: the nearest Button at or above the hit object gets it. True when a button ran.
@@ -142,6 +149,8 @@ class Engine {
     Component* get() const { return object ? component : nullptr; }
   };
 
+  // The object's hit rectangle in its own space, for an object drawn with `world`.
+  RectGeometry HitRect(const GameObject& object, const Affine& world) const;
   void ForEachComponent(const std::function<void(Component&)>& visit) const;
   void QueueAwake(Component& component);
   // Awake, then OnEnable, of the components queued at index `from` and later.
@@ -178,7 +187,7 @@ class Engine {
   MainThreadQueue mainThread_;
   float deltaTime_ = 0.0f;
   std::uint64_t frameCount_ = 0;
-  Vec2 canvasSize_ = kDefaultCanvasSize;
+  ScreenShape screen_;
   int buildDepth_ = 0;
   bool inFrame_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/component.h"
@@ -38,11 +39,15 @@ class Label : public Component {
   bool bold = false;
 };
 
-// Calls its handler when clicked.
+// Calls its handler when clicked. A tap lands on its rectangle, on `hitArea` beside it (a switch's
+// caption, say) and, when `thumbSized`, anywhere in a box grown around them to a fingertip's size
+// on the screen (the picture keeps its size).
 class Button : public Component {
  public:
   std::function<void()> onClick;
   bool interactable = true;
+  std::optional<RectGeometry> hitArea;  // in the object's own space, like its rect
+  bool thumbSized = false;
 
   bool IsRaycastTarget() const override { return true; }
 

@@ -32,15 +32,6 @@ class KeyboardPlayTest : public SceneFixture {
     Press(y < at.y ? Key::Up : Key::Down, std::abs(y - at.y));
     ASSERT_EQ(keys().cursorCell(), Point(x, y));
   }
-  // Two pairs: picture 0 side by side at the top left, picture 1 apart on row 5.
-  static std::vector<int> TwoPairBoard() {
-    std::vector<int> cells = EmptyCells();
-    cells[Cell(0, 0)] = 0;
-    cells[Cell(1, 0)] = 0;
-    cells[Cell(5, 5)] = 1;
-    cells[Cell(9, 5)] = 1;
-    return cells;
-  }
 };
 
 TEST_F(KeyboardPlayTest, EnterStartsAGameAndTheArrowsWalkACursorThatTapsTiles) {

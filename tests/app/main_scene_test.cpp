@@ -520,8 +520,10 @@ TEST_F(MainSceneTest, SettingsSwitchesShowAndSetTheSoundAndMusicBuses) {
   EXPECT_EQ(hp.prefs().GetInt("KEY_BGM_MUTE"), 0);
   EXPECT_TRUE(Shown(music + "/On"));
 
-  // The dimmer keeps the main menu's buttons out of reach until the screen is closed.
-  EXPECT_FALSE(StartAnew("PlayButton"));
+  // The dimmer keeps the main menu's buttons out of reach until the screen is closed (the centred
+  // ones lie under the card's rows).
+  EXPECT_FALSE(Click(ScenePath("MainMenu", "StatsButton")));
+  EXPECT_FALSE(Shown("PopupStats"));
   ASSERT_TRUE(Click(ScenePath("PopupSettings", "CloseButton")));
   EXPECT_FALSE(Shown("PopupSettings"));
   ASSERT_TRUE(StartAnew("PlayButton"));

@@ -94,6 +94,15 @@ class SceneRig {
     return saved;
   }
   static int Cell(int x, int y) { return y * 15 + x; }
+  // Two pairs: picture 0 side by side at the top left, picture 1 apart on row 5.
+  static std::vector<int> TwoPairBoard() {
+    std::vector<int> cells = EmptyCells();
+    cells[Cell(0, 0)] = 0;
+    cells[Cell(1, 0)] = 0;
+    cells[Cell(5, 5)] = 1;
+    cells[Cell(9, 5)] = 1;
+    return cells;
+  }
 
   Box* TileAt(int x, int y) const { return board->GetBoxInData(Point(x, y)); }
 

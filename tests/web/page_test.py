@@ -5,7 +5,8 @@ first tap), pause and resume by Escape and by clicks, Main Menu, Continue, the p
 another tab (it pauses and saves); the saved game checked in localStorage; the page installable as an
 app and reloaded offline from its service worker; a corrupt store moved aside and told on screen; a
 storage that refuses writes told once, with play going on; the rating's store page
-in a new tab; a game by the keys, and the back key leaving the page from the main menu; on a phone the portrait card, a touch tap at pixel ratio 3 and a
+in a new tab; a game by the keys, and the back key leaving the page from the main menu; a game by a
+game controller (a stand-in for the Gamepad API's), polled only while it is connected; on a phone the portrait card, a touch tap at pixel ratio 3 and a
 double tap that zooms nothing. A screenshot of each step goes to OUT_DIR.
 
     tests/web/page_test.py WEB_DIR OUT_DIR
@@ -281,6 +282,76 @@ def keyboard(browser, server, run):
         page.pump(0.1)
 
 
+# A standard pad in place of the browser's: the test presses its buttons and plugs it in and out; the
+# page's polls are counted.
+FAKE_PAD = """
+(function () {
+  var pad = {id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+             timestamp: 0, axes: [0, 0, 0, 0], buttons: []};
+  for (var i = 0; i < 17; ++i) pad.buttons.push({pressed: false, touched: false, value: 0});
+  window.testPad = {pad: pad, polls: 0, plugged: false};
+  Object.defineProperty(navigator, 'getGamepads', {configurable: true, value: function () {
+    window.testPad.polls += 1;
+    return [window.testPad.plugged ? pad : null];
+  }});
+  window.testPadEvent = function (type) {
+    window.testPad.plugged = type === 'gamepadconnected';
+    var e = new Event(type);
+    Object.defineProperty(e, 'gamepad', {value: pad});
+    window.dispatchEvent(e);
+  };
+})();
+"""
+
+
+def gamepad(browser, server, run):
+    page = browser.open(scale=RATIO, before_load=FAKE_PAD)
+    page.navigate(server.url("index.html?seed=3&debug-objects"))
+    page.wait_line(r"^button PlayButton \d")
+    # No saved game of the runs above (Play would first ask about it).
+    page.evaluate("localStorage.clear()")
+    page.reload()
+    page.wait_line(r"^button PlayButton \d")
+    page.pump(0.6)
+    expect(page.evaluate("testPad.polls") == 0, "the page polled for controllers before one was connected")
+
+    def push(index):
+        page.evaluate("testPad.pad.buttons[%d].pressed = true" % index)
+        page.pump(0.15)
+        page.evaluate("testPad.pad.buttons[%d].pressed = false" % index)
+        page.pump(0.15)
+
+    page.evaluate("testPadEvent('gamepadconnected')")
+    page.wait_line(r"^Game controller connected: Test pad")
+    mark = page.mark()
+    push(0)  # A on the main menu: Play
+    page.wait_line(r"^button PauseButton \d", mark)
+    page.pump(0.6)
+    # The stick held up-left for a moment walks the cursor to the top rows, the d-pad one cell right.
+    page.evaluate("testPad.pad.axes[0] = -0.3; testPad.pad.axes[1] = -0.9")
+    page.pump(0.7)
+    page.evaluate("testPad.pad.axes[0] = 0; testPad.pad.axes[1] = 0")
+    push(15)
+    run.page = page
+    run.shot("controller-cursor")
+    mark = page.mark()
+    push(9)  # Start pauses
+    page.wait_line(r"^button ResumeButton \d", mark)
+    run.shot("controller-paused")
+    mark = page.mark()
+    push(1)  # B is back: it resumes
+    page.wait_line(r"^button ResumeButton hidden", mark)
+
+    page.evaluate("testPadEvent('gamepaddisconnected')")
+    page.wait_line(r"^Game controller disconnected: Test pad")
+    page.pump(0.3)
+    polls = page.evaluate("testPad.polls")
+    page.pump(1.0)
+    expect(page.evaluate("testPad.polls") == polls,
+           "the page still polls with no controller connected (%d polls, then %d)"
+           % (polls, page.evaluate("testPad.polls")))
+
+
 def location(page):
     """The page's address, or None while it is leaving (a script asked then finds no page to run in)."""
     try:
@@ -342,6 +413,7 @@ def main():
             run = play(browser, server, out)
             keyboard(browser, server, run)
             refusing_storage(browser, server, run)
+            gamepad(browser, server, run)
             phone(browser, server, out, run)
     except Failure as failure:
         print("FAILED: %s" % failure)

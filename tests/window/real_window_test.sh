@@ -12,6 +12,8 @@ set -euo pipefail
 
 binary=$1
 out=$2
+# Large enough for a 21:9 and a 4:3 window of a desktop's size.
+screen=2560x1440
 
 if [[ ${1:-} != --inside ]]; then
   for tool in xvfb-run xdotool openbox; do
@@ -22,7 +24,7 @@ if [[ ${1:-} != --inside ]]; then
   done
   rm -rf "$out"
   mkdir -p "$out"
-  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" --inside "$binary" "$out"
+  exec xvfb-run -a -s "-screen 0 ${screen}x24" "$0" --inside "$binary" "$out"
 fi
 binary=$2
 out=$3
@@ -57,7 +59,7 @@ wait_for() {
   done
 }
 lines() { wc -l <"$log"; }
-# The latest centre of a named button ("X Y"), once the button has come to rest.
+# The latest centre and hit box of a named button ("X Y W H"), once the button has come to rest.
 button_at() {
   local name=$1 last
   last=$(grep -E "^button $name " "$log" | tail -n 1)
@@ -200,11 +202,12 @@ windowed=$(geometry)
 paused_at=$(button_at PauseButton)
 mark=$(lines)
 xdotool key --window "$window" F11
-wait_geometry 1280x720
+wait_geometry "$screen"
 wait_for "^button PauseButton [0-9]" "$mark"
 settle
-read -r px py <<<"$(button_at PauseButton)"
-(( px > 1216 * 9 / 10 && px < 1280 && py > 0 && py < 720 )) || fail "the pause button is at $px $py in a 1280x720 window"
+read -r px py _ <<<"$(button_at PauseButton)"
+(( px > ${screen%x*} * 9 / 10 && px < ${screen%x*} && py > 0 && py < ${screen#*x} )) ||
+  fail "the pause button is at $px $py in a $screen window"
 screenshot fullscreen
 mark=$(lines)
 xdotool key --window "$window" F11
@@ -213,6 +216,30 @@ wait_for "^button PauseButton [0-9]" "$mark"
 settle
 [[ $(button_at PauseButton) == "$paused_at" ]] || fail "after F11 twice the pause button is at $(button_at PauseButton), not $paused_at"
 screenshot windowed-again
+
+# The window at 21:9 and at 4:3: the canvas takes its shape, so there are no bars (the pause button
+# keeps to the top right corner: 36 canvas units from the top, at most 76 from the right, at the
+# window's height's scale), and every tile is in sight.
+for shape in 2520x1080 1440x1080; do
+  mark=$(lines)
+  xdotool windowsize --sync "$window" "${shape%x*}" "${shape#*x}"
+  wait_for "^board [0-9]" "$mark"
+  settle
+  size=$(geometry)
+  w=${size%x*} h=${size#*x}
+  read -r bx by bw bh <<<"$(grep -E '^board [0-9]' "$log" | tail -n 1 | cut -d' ' -f2-)"
+  (( bx - bw / 2 >= 0 && bx + bw / 2 <= w && by - bh / 2 >= 0 && by + bh / 2 <= h )) ||
+    fail "the board ${bw}x$bh at $bx $by is not wholly in the ${size} window"
+  read -r px py _ <<<"$(button_at PauseButton)"
+  (( w - px <= 76 * h / 720 + 3 && (py - 36 * h / 720) ** 2 <= 9 )) ||
+    fail "the pause button is at $px $py in the $size window: the canvas does not fill it"
+  echo "window $size: board ${bw}x$bh at $bx $by, pause at $px $py"
+  screenshot "window-$shape"
+done
+mark=$(lines)
+xdotool windowsize --sync "$window" "${windowed%x*}" "${windowed#*x}"
+wait_for "^board [0-9]" "$mark"
+settle
 
 # A timer game over the saved one: the game asks first, the safe choice focused.
 to_main_menu

@@ -31,6 +31,18 @@ std::optional<std::string> DebugLines::Hint(const Engine& engine) {
   return line;
 }
 
+std::optional<std::string> DebugLines::BoardLine(const Engine& engine) const {
+  const Board* board = engine.Find<Board>();
+  if (board == nullptr || board->boardTransform == nullptr) return std::nullopt;
+  const GameObject& tiles = *board->boardTransform;
+  if (!tiles.activeInHierarchy()) return lastBoard_.empty() ? std::nullopt : std::optional<std::string>("board hidden");
+  const Vec2 centre = engine.WorldCenter(tiles), size = engine.WorldSize(tiles);
+  const Vec2 corner = toWindow_({centre.x - size.x * 0.5f, centre.y - size.y * 0.5f});
+  const Vec2 opposite = toWindow_({centre.x + size.x * 0.5f, centre.y + size.y * 0.5f});
+  return "board " + Point(centre) + " " + std::to_string(std::lround(std::fabs(opposite.x - corner.x))) + " " +
+         std::to_string(std::lround(std::fabs(opposite.y - corner.y)));
+}
+
 std::vector<std::string> DebugLines::Buttons(const Engine& engine) {
   std::vector<std::string> lines;
   std::set<std::string> shown;
@@ -40,12 +52,22 @@ std::vector<std::string> DebugLines::Buttons(const Engine& engine) {
     if (!object.activeInHierarchy() || object.GetComponent<Box>() != nullptr) continue;
     const std::string& name = object.name();
     if (!shown.insert(name).second) continue;  // the first of a name stands for it
-    const std::string at = Point(engine.WorldCenter(object));
+    // The centre, then the hit box's width and height in the same window points.
+    const RectGeometry box = engine.HitBox(object);
+    const Vec2 corner = toWindow_({box.x, box.y});
+    const Vec2 opposite = toWindow_({box.x + box.width, box.y + box.height});
+    const std::string at = Point(engine.WorldCenter(object)) + " " +
+                           std::to_string(std::lround(std::fabs(opposite.x - corner.x))) + " " +
+                           std::to_string(std::lround(std::fabs(opposite.y - corner.y)));
     std::string& last = lastButtons_[name];
     if (last != at) {
       last = at;
       lines.push_back("button " + name + " " + at);
     }
+  }
+  if (std::optional<std::string> board = BoardLine(engine); board && *board != lastBoard_) {
+    lastBoard_ = *board;
+    lines.push_back(*board);
   }
   for (auto it = lastButtons_.begin(); it != lastButtons_.end();) {
     if (shown.count(it->first) == 0) {

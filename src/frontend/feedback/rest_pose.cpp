@@ -11,6 +11,8 @@ void RestPose::Awake() {
   rotation_ = object.rotation;
 }
 
+void RestPose::OnResize(const ScreenShape& /*shape*/) { position_ = gameObject().anchoredPosition; }
+
 void RestPose::OnEnable() {
   GameObject& object = gameObject();
   object.anchoredPosition = position_;

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "platform/assets.h"
+#include "platform/anchor.h"
 #include "platform/engine.h"
+#include "platform/fit_content.h"
 #include "platform/game_object.h"
 #include "platform/platform.h"
 #include "platform/text_fit.h"
@@ -82,7 +84,9 @@ Label& HouseAdViews::AddLabel(const std::string& name, GameObject& parent, Vec2 
 // A hidden full-window backdrop that takes every tap, with a centred card, a "house ad" note and a close button.
 GameObject& HouseAdViews::Card(const std::string& name, const std::string& noteText, const std::string& closeName,
                                std::function<void()> onClose) {
-  GameObject& root = Object(name, nullptr, {}, canvas_);
+  GameObject& root = Object(name, nullptr, {}, engine_.canvasSize());
+  root.AddComponent<Anchor>().placement = AnchorPlacement::Fill();  // the whole window, whatever its shape
+  root.AddComponent<FitContent>().content = kCardSize;
   AddImage(root, look_.dim, kBackdrop);
   GameObject& card = Object(name + "/Card", &root, {}, kCardSize);
   AddImage(card, look_.panel, kCard);
@@ -92,7 +96,9 @@ GameObject& HouseAdViews::Card(const std::string& name, const std::string& noteT
   note.color = kQuietText;
   GameObject& close = Object(closeName, &card, {kCardSize.x * 0.5f - 52.0f, kCardSize.y * 0.5f - 52.0f}, kCloseSize);
   AddImage(close, look_.button, kButton);
-  close.AddComponent<Button>().onClick = std::move(onClose);
+  Button& closing = close.AddComponent<Button>();
+  closing.onClick = std::move(onClose);
+  closing.thumbSized = true;
   GameObject& icon = Object(closeName + "/Icon", &close, {}, kCloseSize * 0.6f);
   if (look_.close.empty()) {
     AddLabel(closeName + "/X", close, {}, kCloseSize, 40.0f, true).text = "X";
@@ -195,7 +201,7 @@ void HouseAdViews::ShowBanner(AdPosition position, const HouseAdTip& tip) {
   Build();
   GameObject* strip = banner_.get();
   if (strip == nullptr) return;
-  strip->anchoredPosition = BannerCentre(position, strip->size, canvas_);
+  strip->anchoredPosition = BannerCentre(position, strip->size, engine_.canvasSize());
   SetText(bannerText_, BannerText(tip));
   if (GameObject* text = bannerText_.get()) {
     if (Label* label = text->GetComponent<Label>()) label->fontSize = BannerFontSize(tip);

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <string_view>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 #include "platform/engine.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_gamepads.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_os.h"
 #include "platform/sdl/sdl_scene_renderer.h"
@@ -27,6 +29,8 @@ double Milliseconds(SteadyClock::duration d) { return std::chrono::duration<doub
 
 // A frame after a long stall (a dragged window, a debugger) counts as this long at most.
 constexpr float kLongestFrame = 0.5f;
+// With a game controller open, the loop looks for events this often while it waits.
+constexpr double kControllerPollMs = 10.0;
 
 // True when the accelerated renderer draws with a software OpenGL (no GPU): SDL's own software
 // renderer is then faster and far lighter in memory.
@@ -118,6 +122,8 @@ bool SdlHost::Create(std::string& error) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   input_ = std::make_unique<SdlInput>();
+  gamepads_ = std::make_unique<SdlGamepads>(log_, [this](const KeyEvent& key) { input_->Take(key); });
+  gamepads_->Start();
   os_ = std::make_unique<SdlOs>(window_, log_);
   audio_ = std::make_unique<SdlAudio>(log_);
   scene_ = std::make_unique<SdlSceneRenderer>(renderer_, log_);
@@ -151,6 +157,7 @@ bool SdlHost::ChooseRenderer() {
 }
 
 SdlHost::~SdlHost() {
+  gamepads_.reset();
   scene_.reset();
   audio_.reset();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -243,8 +250,11 @@ bool SdlHost::Handle(const SDL_Event& event, Engine& engine) {
           minimised_ = false;
           forceRedraw_ = true;
           return true;
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          FitShape(engine);
+          forceRedraw_ = true;
+          return true;
+        case SDL_WINDOWEVENT_EXPOSED:
           forceRedraw_ = true;
           return true;
         default:
@@ -296,8 +306,20 @@ bool SdlHost::Handle(const SDL_Event& event, Engine& engine) {
     case SDL_KEYUP:
       return input_->Take(event.key);
     default:
-      return false;
+      return gamepads_->Take(event);
   }
+}
+
+// SDL waits for a game controller's input by polling it every millisecond. With one open the loop looks
+// for events every kControllerPollMs instead: a hundred wake-ups a second rather than a thousand.
+bool SdlHost::WaitForEvent(SDL_Event& event, double ms) {
+  if (gamepads_->count() == 0) {
+    if (!std::isfinite(ms)) return SDL_WaitEvent(&event) != 0;
+    return SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(ms))) != 0;
+  }
+  if (SDL_PollEvent(&event) != 0) return true;
+  SDL_Delay(static_cast<Uint32>(std::clamp(ms, 1.0, kControllerPollMs)));
+  return SDL_PollEvent(&event) != 0;
 }
 
 void SdlHost::ReportFocus(Engine& engine, bool focused) {
@@ -330,8 +352,15 @@ void SdlHost::SaveScreenshot() {
   SDL_FreeSurface(surface);
 }
 
-int SdlHost::Run(Engine& engine) {
+void SdlHost::FitShape(Engine& engine) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  engine.SetScreenShape(ScreenShape::ForWindow({static_cast<float>(w), static_cast<float>(h)}));
   canvas_ = engine.canvasSize();
+}
+
+int SdlHost::Run(Engine& engine) {
+  FitShape(engine);
   auto last = SteadyClock::now();
   std::uint64_t index = 0;
   bool hadInput = true;
@@ -340,7 +369,7 @@ int SdlHost::Run(Engine& engine) {
     // the frame after counts none of the wait.
     if (minimised_) {
       SDL_Event event;
-      if (SDL_WaitEvent(&event) != 0) Handle(event, engine);
+      if (WaitForEvent(event, std::numeric_limits<double>::infinity())) Handle(event, engine);
       last = SteadyClock::now();
       continue;
     }
@@ -351,6 +380,7 @@ int SdlHost::Run(Engine& engine) {
     FrameReport report;
     report.index = index++;
     input_->SetFrameDuration(dt);
+    gamepads_->Advance(dt);
     engine.Frame(dt);
     input_->EndFrame();
     const auto updated = SteadyClock::now();
@@ -377,7 +407,8 @@ int SdlHost::Run(Engine& engine) {
     // Work posted for the main loop runs at the next frame: it is due now. (Work posted from another
     // thread during the wait is picked up by the next wake, at most an idle tick later.)
     if (!engine.mainThread().Empty()) outlook.nextCallIn = 0.0f;
-    const float wait = pacer_.AfterFrame(dt, hadInput, changed, outlook);
+    // A held direction of a controller repeats on time, as a held arrow does.
+    const float wait = std::min(pacer_.AfterFrame(dt, hadInput, changed, outlook), gamepads_->NextRepeatIn());
     hadInput = false;
     const auto due = frameStart + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<float>(wait));
     SDL_Event event;
@@ -385,7 +416,7 @@ int SdlHost::Run(Engine& engine) {
     while (!hadInput && !quit_) {
       const double left = Milliseconds(due - SteadyClock::now());
       if (left <= 0.0) break;
-      if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left))) != 0) {
+      if (WaitForEvent(event, left)) {
         hadInput = Handle(event, engine) || hadInput;
         while (SDL_PollEvent(&event) != 0) hadInput = Handle(event, engine) || hadInput;
       }

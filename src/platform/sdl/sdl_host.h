@@ -21,6 +21,7 @@ namespace twinpath {
 
 class Engine;
 class SdlAudio;
+class SdlGamepads;
 class SdlInput;
 class SdlOs;
 class SdlSceneRenderer;
@@ -45,7 +46,8 @@ struct FrameReport {
 };
 
 // The window a player sees and the loop that runs the game in it: one resizable window with the
-// canvas letterboxed in it at the display's pixel density, mouse and touch as clicks, the game's keys,
+// canvas in it at the display's pixel density (shaped like the window between 4:3 and 21:9, letterboxed
+// beyond), mouse and touch as clicks, the game's keys (game controllers played as the keyboard),
 // F11 fullscreen, F12 a screenshot, focus changes, and the audio device. The loop is paced by the
 // display (or a frame cap) and waits for events while nothing moves.
 class SdlHost {
@@ -86,10 +88,14 @@ class SdlHost {
   bool ChooseRenderer();
   // Handles one event; true when it is input that the next frame should see at once.
   bool Handle(const SDL_Event& event, Engine& engine);
+  // Waits up to `ms` (infinity: for good) for an event; false when none came.
+  bool WaitForEvent(SDL_Event& event, double ms);
   void ClickAtWindowPoint(Engine& engine, float x, float y);
   // Tells the game of a change of focus, once per change: losing focus, being minimised and closing all
   // count as losing it.
   void ReportFocus(Engine& engine, bool focused);
+  // The canvas takes the window's shape (within limits); the scene hears of every change.
+  void FitShape(Engine& engine);
   Letterbox CurrentBox() const;
   Vec2 DrawablePixels() const;
   void SaveScreenshot();
@@ -99,6 +105,7 @@ class SdlHost {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlInput> input_;
+  std::unique_ptr<SdlGamepads> gamepads_;
   std::unique_ptr<SdlOs> os_;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlSceneRenderer> scene_;

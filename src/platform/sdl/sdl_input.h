@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/input.h"
+#include "platform/pad_keys.h"
 
 namespace twinpath {
 
@@ -22,6 +23,14 @@ class SdlInput : public Input {
 
   // Takes a key event; false when the key is none of the game's.
   bool Take(const SDL_KeyboardEvent& event);
+  // A key as a game controller makes it.
+  void Take(const KeyEvent& event) {
+    switch (event.change) {
+      case KeyChange::Pressed: pressed_.insert(event.key); break;
+      case KeyChange::Repeated: repeated_.insert(event.key); break;
+      case KeyChange::Released: released_.insert(event.key); break;
+    }
+  }
   void SetFrameDuration(float seconds) { frameDuration_ = seconds; }
   void NotePointer() { pointerUsed_ = true; }
   void EndFrame() {

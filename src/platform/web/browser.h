@@ -21,6 +21,7 @@ void tp_request_frame();
 void tp_frame_after(double ms);
 void tp_cancel_timer();
 void tp_listen();
+void tp_gamepad_listen();  // the page's game controllers, polled while one is connected
 
 void tp_clip(float x, float y, float w, float h);
 void tp_unclip();

@@ -19,6 +19,29 @@ constexpr float kTapWobble = 24.0f;
 // Pointer kinds as the page sends them.
 constexpr int kPointerDown = 0, kPointerUp = 1;
 
+// The page's safe-area insets (a notch, rounded corners) in CSS pixels: 0 left, 1 right, 2 top,
+// 3 bottom; measured on a hidden probe padded by env(safe-area-inset-*).
+EM_JS(double, tp_safe_inset, (int side), {
+  var probe = document.getElementById('tp-safe-area');
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.id = 'tp-safe-area';
+    probe.setAttribute('aria-hidden', 'true');
+    var s = probe.style;
+    s.position = 'fixed';
+    s.visibility = 'hidden';
+    s.pointerEvents = 'none';
+    s.paddingLeft = 'env(safe-area-inset-left, 0px)';
+    s.paddingRight = 'env(safe-area-inset-right, 0px)';
+    s.paddingTop = 'env(safe-area-inset-top, 0px)';
+    s.paddingBottom = 'env(safe-area-inset-bottom, 0px)';
+    document.body.appendChild(probe);
+  }
+  var style = getComputedStyle(probe);
+  var value = [style.paddingLeft, style.paddingRight, style.paddingTop, style.paddingBottom][side];
+  return parseFloat(value) || 0;
+});
+
 }  // namespace
 
 WebHost* WebHost::current_ = nullptr;
@@ -27,6 +50,7 @@ WebHost::WebHost(const WebAssets& assets, Log& log) : os_(log), audio_(log), sce
   current_ = this;
   tp_setup();
   tp_listen();
+  tp_gamepad_listen();
 }
 
 WebHost::~WebHost() {
@@ -42,12 +66,16 @@ void WebHost::Run(Engine& engine) {
 
 void WebHost::FitCanvas() {
   ratio_ = std::max(0.25, tp_pixel_ratio());
-  const Vec2 pixels{static_cast<float>(std::lround(tp_css_width() * ratio_)),
-                    static_cast<float>(std::lround(tp_css_height() * ratio_))};
+  const Vec2 css{static_cast<float>(tp_css_width()), static_cast<float>(tp_css_height())};
+  const Vec2 pixels{static_cast<float>(std::lround(css.x * ratio_)), static_cast<float>(std::lround(css.y * ratio_))};
   if (pixels.x != pixels_.x || pixels.y != pixels_.y) {
     pixels_ = pixels;
     tp_resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     forceRedraw_ = true;  // a resized canvas is blank
+    // The canvas takes the page's shape (within limits), keeping clear of a notch.
+    const Insets safe{static_cast<float>(tp_safe_inset(0)), static_cast<float>(tp_safe_inset(1)),
+                      static_cast<float>(tp_safe_inset(2)), static_cast<float>(tp_safe_inset(3))};
+    if (engine_ != nullptr) engine_->SetScreenShape(ScreenShape::ForWindow(css, safe));
   }
 }
 
@@ -160,6 +188,12 @@ bool WebHost::Key(std::string_view name, bool down, bool shift) {
   return true;
 }
 
+void WebHost::Gamepad(std::uint32_t pressedBits, float axisX, float axisY, double nowMs) {
+  const std::vector<KeyEvent> keys = gamepad_.Poll(pressedBits, axisX, axisY, nowMs);
+  for (const KeyEvent& key : keys) input_.Take(key);
+  if (!keys.empty()) Wake();
+}
+
 void WebHost::Visible(bool visible) {
   if (engine_ == nullptr) return;
   engine_->NotifyFocus(visible);
@@ -189,6 +223,9 @@ EMSCRIPTEN_KEEPALIVE int tp_key(int down, int shift) {
   keyName[sizeof keyName - 1] = '\0';
   twinpath::WebHost* host = twinpath::WebHost::current();
   return host != nullptr && host->Key(keyName, down != 0, shift != 0) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void tp_gamepad(unsigned pressedBits, float axisX, float axisY, double nowMs) {
+  if (twinpath::WebHost* host = twinpath::WebHost::current()) host->Gamepad(pressedBits, axisX, axisY, nowMs);
 }
 EMSCRIPTEN_KEEPALIVE void tp_visible(int visible) {
   if (twinpath::WebHost* host = twinpath::WebHost::current()) host->Visible(visible != 0);

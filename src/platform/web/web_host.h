@@ -10,6 +10,7 @@
 #include "platform/letterbox.h"
 #include "platform/log.h"
 #include "platform/web/web_audio.h"
+#include "platform/web/web_gamepad.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_os.h"
 #include "platform/web/web_scene_renderer.h"
@@ -63,6 +64,8 @@ class WebHost {
   void Pointer(int kind, float x, float y, bool primary);
   // True when the key is one of the game's (the page then keeps it from the browser).
   bool Key(std::string_view name, bool down, bool shift);
+  // A poll of the game controllers (web_gamepad.h).
+  void Gamepad(std::uint32_t pressedBits, float axisX, float axisY, double nowMs);
   void Visible(bool visible);
   void Resized();
   static WebHost* current() { return current_; }
@@ -75,6 +78,7 @@ class WebHost {
 
   static WebHost* current_;
   WebInput input_;
+  WebGamepad gamepad_;
   WebOs os_;
   WebAudio audio_;
   WebSceneRenderer scene_;

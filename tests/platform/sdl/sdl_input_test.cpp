@@ -10,7 +10,7 @@ namespace {
 
 using twinpath::PrintTo;
 
-SDL_KeyboardEvent KeyEvent(Uint32 type, SDL_Keycode code) {
+SDL_KeyboardEvent KeyboardEvent(Uint32 type, SDL_Keycode code) {
   SDL_KeyboardEvent event{};
   event.type = type;
   event.keysym.sym = code;
@@ -28,10 +28,10 @@ class SdlInputKeyTest : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(SdlInputKeyTest, AKeyIsPressedAndReleasedInTheFrameThatSawIt) {
   const KeyCase& c = GetParam();
   SdlInput input;
-  EXPECT_TRUE(input.Take(KeyEvent(SDL_KEYDOWN, c.code)));
+  EXPECT_TRUE(input.Take(KeyboardEvent(SDL_KEYDOWN, c.code)));
   EXPECT_TRUE(input.KeyPressedThisFrame(c.key));
   EXPECT_FALSE(input.KeyReleasedThisFrame(c.key));
-  EXPECT_TRUE(input.Take(KeyEvent(SDL_KEYUP, c.code)));
+  EXPECT_TRUE(input.Take(KeyboardEvent(SDL_KEYUP, c.code)));
   EXPECT_TRUE(input.KeyReleasedThisFrame(c.key));
   input.EndFrame();
   EXPECT_FALSE(input.KeyPressedThisFrame(c.key)) << "the next frame starts clean";
@@ -54,22 +54,37 @@ INSTANTIATE_TEST_SUITE_P(Keys, SdlInputKeyTest,
 // A held key: the system repeats its key-down; the repeats are no new press, but they are a repeat.
 TEST(SdlInput, TheSystemsAutoRepeatIsARepeatAndNoNewPress) {
   SdlInput input;
-  SDL_KeyboardEvent repeat = KeyEvent(SDL_KEYDOWN, SDLK_h);
+  SDL_KeyboardEvent repeat = KeyboardEvent(SDL_KEYDOWN, SDLK_h);
   repeat.repeat = 1;
   ASSERT_TRUE(input.Take(repeat));
   EXPECT_FALSE(input.KeyPressedThisFrame(Key::H));
   EXPECT_TRUE(input.KeyPressedOrRepeatedThisFrame(Key::H));
   input.EndFrame();
   EXPECT_FALSE(input.KeyPressedOrRepeatedThisFrame(Key::H));
-  ASSERT_TRUE(input.Take(KeyEvent(SDL_KEYDOWN, SDLK_h)));
+  ASSERT_TRUE(input.Take(KeyboardEvent(SDL_KEYDOWN, SDLK_h)));
   EXPECT_TRUE(input.KeyPressedThisFrame(Key::H));
   EXPECT_TRUE(input.KeyPressedOrRepeatedThisFrame(Key::H));
 }
 
+// A controller's button pressed and let go between two frames: the frame sees both, as with a key.
+TEST(SdlInput, AControllersKeysAreSeenByTheNextFrameAndGoneAfterIt) {
+  SdlInput input;
+  input.Take(KeyEvent{Key::Escape, KeyChange::Pressed});
+  input.Take(KeyEvent{Key::Escape, KeyChange::Released});
+  input.Take(KeyEvent{Key::Down, KeyChange::Repeated});
+  EXPECT_TRUE(input.KeyPressedThisFrame(Key::Escape));
+  EXPECT_TRUE(input.KeyReleasedThisFrame(Key::Escape));
+  EXPECT_FALSE(input.KeyPressedThisFrame(Key::Down)) << "a held direction's repeat is no new press";
+  EXPECT_TRUE(input.KeyPressedOrRepeatedThisFrame(Key::Down));
+  input.EndFrame();
+  EXPECT_FALSE(input.KeyReleasedThisFrame(Key::Escape));
+  EXPECT_FALSE(input.KeyPressedOrRepeatedThisFrame(Key::Down));
+}
+
 TEST(SdlInput, KeysThatAreNotTheGamesAreLeftToTheWindow) {
   SdlInput input;
-  EXPECT_FALSE(input.Take(KeyEvent(SDL_KEYDOWN, SDLK_F11)));
-  EXPECT_FALSE(input.Take(KeyEvent(SDL_KEYDOWN, SDLK_q)));
+  EXPECT_FALSE(input.Take(KeyboardEvent(SDL_KEYDOWN, SDLK_F11)));
+  EXPECT_FALSE(input.Take(KeyboardEvent(SDL_KEYDOWN, SDLK_q)));
   for (Key key : {Key::Escape, Key::Enter, Key::H}) EXPECT_FALSE(input.KeyPressedThisFrame(key));
 }
 

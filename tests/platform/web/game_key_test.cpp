@@ -43,5 +43,19 @@ TEST(WebInputTest, KeysLastOneFrame) {
   EXPECT_FALSE(input.KeyReleasedThisFrame(Key::Tab));
 }
 
+TEST(WebInputTest, AControllersHeldDirectionRepeatsWithoutANewPress) {
+  WebInput input;
+  input.Take(KeyEvent{Key::Up, KeyChange::Repeated});
+  input.Take(KeyEvent{Key::Enter, KeyChange::Pressed});
+  input.Take(KeyEvent{Key::Escape, KeyChange::Released});
+  EXPECT_FALSE(input.KeyPressedThisFrame(Key::Up));
+  EXPECT_TRUE(input.KeyPressedOrRepeatedThisFrame(Key::Up));
+  EXPECT_TRUE(input.KeyPressedThisFrame(Key::Enter));
+  EXPECT_TRUE(input.KeyReleasedThisFrame(Key::Escape));
+  input.EndFrame();
+  EXPECT_FALSE(input.KeyPressedOrRepeatedThisFrame(Key::Up));
+  EXPECT_FALSE(input.KeyPressedThisFrame(Key::Enter));
+}
+
 }  // namespace
 }  // namespace twinpath
