@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "game/game_mode.h"
 #include "game/record_mode.h"
@@ -46,11 +45,6 @@ std::string NoBrowserWords();
 
 // The main menu's line of records.
 std::string MenuRecordsWords(int normal, int timer, int dailyStreak);
-
-// Still named by the scene until it asks the functions above. TODO(words2): gone with the scene's change.
-inline constexpr std::string_view kSmartHintsWords = "Hints that keep the level clearable";
-inline constexpr std::string_view kFairDealsWords = "Deals and shuffles that can be cleared";
-inline constexpr std::string_view kRateAskWords = "A rating helps other players find us.";
 
 // The popups' score lines.
 std::string ScoreWords(int score);

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/language_names.h"
 #include "platform/log.h"
 #include "platform/os.h"
 #include "platform/preferences.h"
@@ -30,6 +31,8 @@ struct Services {
   Analytics* analytics = nullptr;
   StoreLink* store = nullptr;
   const Words* words = nullptr;  // none: English
+  // The languages the settings' picker offers (LanguageOptions); none: the picker offers English alone.
+  const std::vector<LanguageOption>* languages = nullptr;
 };
 
 // One per running game (the app, or a test fixture): the engine and the services. Constructing it

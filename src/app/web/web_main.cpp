@@ -100,6 +100,7 @@ struct WebGame {
     services.analytics = &analytics;
     services.store = &store;
     services.words = &words;
+    services.languages = &languages;
     return services;
   }
 
@@ -152,6 +153,8 @@ struct WebGame {
   ConsoleAnalytics analytics;
   StoreUrlScheme store;
   Words words;
+  // Every built-in language; the page draws Japanese, Korean and Chinese with the browser's own faces.
+  const std::vector<LanguageOption> languages = LanguageOptions(BuiltInLanguages(), true);
   Platform platform;
   DebugLines debug;
   LoadingSteps loading;
