@@ -387,6 +387,7 @@ class SceneBuilder {
       stats.tabMarks.push_back(&kit_.PictureObject(ScenePath(name + "Tab", "Mark"), tab, "ui/pill", {}, tabSize));
       GameObject& caption = *tab.children().front();
       caption.SetAsLastSibling();
+      caption.size.x = tabSize.x - 24.0f;  // no icon: the whole pill is the caption's
       stats.tabCaptions.push_back(caption.GetComponent<Label>());
       tabX += 220.0f;
     }
@@ -482,7 +483,8 @@ class SceneBuilder {
       kit_.Anchored(piece, AnchorPlacement::At(kMiddle, {x, y}), AnchorPlacement::At(kMiddle, {x, phoneY}));
     };
     inRow(kit_.PictureObject(ScenePath(name, "Icon"), card, icon, {-170.0f, y}, {44.0f, 44.0f}, palette::kDarkText));
-    Label& text = kit_.Text(ScenePath(name, "Caption"), card, {-40.0f, y}, {180.0f, 60.0f}, std::move(caption),
+    // From beside the icon to just before the switch, so a longer language's caption has the room.
+    Label& text = kit_.Text(ScenePath(name, "Caption"), card, {-26.0f, y}, {232.0f, 60.0f}, std::move(caption),
                             32.0f, palette::kDarkText, true);
     text.align = TextAlign::Left;
     inRow(text.gameObject());

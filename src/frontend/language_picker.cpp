@@ -1,18 +1,12 @@
 #include "frontend/language_picker.h"
 
-#include "platform/game_object.h"
 #include "platform/language_choice.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
-#include "platform/text_fit.h"
 #include "platform/ui.h"
 
 namespace twinpath {
 
-namespace {
-constexpr float kCaptionSize = 26.0f;
-constexpr float kCaptionFloor = 16.0f;
-}  // namespace
 
 void LanguagePicker::OnEnable() {
   changed_ = false;
@@ -53,8 +47,6 @@ void LanguagePicker::Show() {
   const bool drawable = option == nullptr || option->drawable;
   if (caption != nullptr) {
     caption->text = option == nullptr ? words.Say("As the system") : drawable ? option->name : option->code;
-    // "Português (Brasil)" shrinks rather than leaving its button.
-    caption->fontSize = FitFontSize(caption->text, caption->gameObject().size.x, kCaptionSize, kCaptionFloor);
   }
   if (note != nullptr) {
     note->text = !drawable ? words.Say("needs fonts-noto-cjk")
