@@ -2,11 +2,14 @@
 """The page's whole-page figures in headless Chromium (a measurement, not a test):
 
   first frame   performance.now() at the first drawn frame after navigation, fresh browser each visit
-  size          every file the page loads (the service worker's list), gzipped -9
+  size          every file the page loads (the service worker's list): its bytes, gzipped -9, and as a
+                server sends it (gzipped where that is smaller: WebP and WOFF2 are compressed already);
+                with a second directory (an older build), the two tables side by side
   frame time    wasm + canvas calls per frame with a full board, every frame drawn whole (?redraw-always)
   idle          animation frames and timers the page asks for while nothing moves, in game and on the menu
 
-    bench/web_page_bench.py [WEB_DIR]   (default build-web, as `make web` builds it)
+    bench/web_page_bench.py [WEB_DIR [OLDER_WEB_DIR]]   (default build-web, as `make web` builds it)
+    bench/web_page_bench.py --sizes-only WEB_DIR [OLDER_WEB_DIR]
 """
 
 import gzip
@@ -36,14 +39,32 @@ def page_files(web):
     return [f.strip().strip("'") for f in listed.split(",") if f.strip().strip("'") not in ("./", "")] + ["sw.js"]
 
 
-def sizes(web):
-    raw = packed = 0
+def file_sizes(web):
+    """name -> (bytes, gzipped, sent) for every file the page loads."""
+    table = {}
     for name in page_files(web):
         data = open(os.path.join(web, name), "rb").read()
-        raw += len(data)
-        packed += len(gzip.compress(data, 9))
-        print("  %-24s %8d bytes, %8d gzipped" % (name, len(data), len(gzip.compress(data, 9))))
-    return raw, packed
+        packed = len(gzip.compress(data, 9))
+        table[name] = (len(data), packed, min(len(data), packed))
+    return table
+
+
+def sizes(web, older=None):
+    now = file_sizes(web)
+    before = file_sizes(older) if older else {}
+    print("  %-30s %9s %9s %9s" % ("file", "bytes", "gzipped", "sent") + ("   %9s %9s" % ("before", "sent") if older else ""))
+    for name in list(before) + [n for n in now if n not in before]:
+        row = "  %-30s" % name
+        row += " %9d %9d %9d" % now[name] if name in now else " %9s %9s %9s" % ("-", "-", "-")
+        if older:
+            row += "   %9s %9s" % ((before[name][0], before[name][2]) if name in before else ("-", "-"))
+        print(row)
+    totals = [sum(v[i] for v in now.values()) for i in range(3)]
+    line = "  %-30s %9d %9d %9d" % ("total", *totals)
+    if older:
+        line += "   %9d %9d" % (sum(v[0] for v in before.values()), sum(v[2] for v in before.values()))
+    print(line)
+    return totals[0], totals[2]
 
 
 def first_frames(server):
@@ -102,10 +123,13 @@ def count(page, seconds):
 
 
 def main():
-    web = sys.argv[1] if len(sys.argv) > 1 else "build-web"
+    args = [a for a in sys.argv[1:] if a != "--sizes-only"]
+    web = args[0] if args else "build-web"
     print("== files of the page")
-    raw, packed = sizes(web)
-    print("total: %.0f KB, %.0f KB gzipped (target < 1536 KB)" % (raw / 1024, packed / 1024))
+    raw, sent = sizes(web, args[1] if len(args) > 1 else None)
+    print("total: %.0f KB, %.0f KB sent (target <= 550 KB; 1 KB = 1000 bytes)" % (raw / 1000, sent / 1000))
+    if "--sizes-only" in sys.argv:
+        return
     with PageServer(web) as server:
         samples = first_frames(server)
         print("first frame after navigation: median %.0f ms, worst %.0f ms of %d fresh visits (target < 300 ms)"

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-comfortaa fonts-noto-color-emoji fonts-noto-cjk
   xvfb xauth xdotool openbox librsvg2-bin dpkg-dev desktop-file-utils appstream libglib2.0-bin
-  emscripten node-acorn nodejs chromium python3)
+  emscripten node-acorn nodejs chromium python3 libwebp-dev fonttools python3-brotli)
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "install-deps: dpkg-query not found; this script is for Debian (12 or later)." >&2

@@ -44,6 +44,12 @@ mergeInto(LibraryManager.library, {
       requestAnimationFrame(function (now) {
         TP.frameRequested = false;
         Module['_tp_frame'](now);
+        // The game's first picture is up: the page's splash makes way.
+        var started = Module['twinpath'].onFirstFrame;
+        if (started) {
+          Module['twinpath'].onFirstFrame = null;
+          started();
+        }
       });
     },
     unlockAudio: function () {
@@ -165,6 +171,35 @@ mergeInto(LibraryManager.library, {
   },
   tp_unclip__deps: ['$TP'],
   tp_unclip: function () { TP.ctx.restore(); },
+
+  // The cached layer's picture: an opaque offscreen canvas of the canvas's size. Between begin and end
+  // every drawing call draws into it; copy puts a part of it back on the page's canvas.
+  tp_layer_begin__deps: ['$TP'],
+  tp_layer_begin: function (width, height) {
+    var layer = TP.layer;
+    if (!layer) {
+      var canvas = document.createElement('canvas');
+      layer = TP.layer = {ctx: canvas.getContext('2d', {alpha: false}), page: TP.ctx};
+    }
+    if (layer.ctx.canvas.width !== width || layer.ctx.canvas.height !== height) {
+      layer.ctx.canvas.width = width;
+      layer.ctx.canvas.height = height;
+    }
+    layer.ctx.imageSmoothingEnabled = true;
+    layer.ctx.imageSmoothingQuality = 'high';
+    layer.page = TP.ctx;
+    TP.ctx = layer.ctx;
+  },
+  tp_layer_end__deps: ['$TP'],
+  tp_layer_end: function () { if (TP.layer) TP.ctx = TP.layer.page; },
+  tp_layer_copy__deps: ['$TP'],
+  tp_layer_copy: function (x, y, w, h) {
+    if (!TP.layer) return;
+    var ctx = TP.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.drawImage(TP.layer.ctx.canvas, x, y, w, h, x, y, w, h);
+  },
 
   tp_fill_rect__deps: ['$TP'],
   tp_fill_rect: function (x, y, w, h, r, g, b, a) {
@@ -331,9 +366,34 @@ mergeInto(LibraryManager.library, {
     try { localStorage.removeItem(UTF8ToString(key)); } catch (e) { /* storage off */ }
   },
 
-  // Leaves the page for the one before it, as the back gesture would have without the game's entry.
+  // Leaves the game as an app's back leaves it: for the page before it, as the back gesture would have
+  // without the game's entry, or, with none before, the page closes.
+  tp_leave_page__deps: ['$TP'],
   tp_leave_page: function () {
-    history.go(-2);
+    if (TP.firstEntry) window.close(); else history.go(-2);
+  },
+
+  // Today's result to the clipboard or the share sheet; the game hears how it went (0 done, 1 the
+  // player cancelled, 2 refused) through _tp_offer_done.
+  $tpOffer: function (id, promise, what) {
+    promise.then(function () { Module['_tp_offer_done'](id, 0); }, function (e) {
+      var cancelled = e && e.name === 'AbortError';
+      if (!cancelled) console.warn('twinpath: ' + what + ' refused: ' + e);
+      Module['_tp_offer_done'](id, cancelled ? 1 : 2);
+    });
+  },
+  tp_copy_text__deps: ['$tpOffer'],
+  tp_copy_text: function (text, id) {
+    var value = UTF8ToString(text);
+    var clipboard = navigator.clipboard;
+    tpOffer(id, clipboard && clipboard.writeText ? clipboard.writeText(value) : Promise.reject(new Error('no clipboard')),
+            'copy');
+  },
+  tp_can_share: function () { return typeof navigator.share === 'function' ? 1 : 0; },
+  tp_share_text__deps: ['$tpOffer'],
+  tp_share_text: function (text, id) {
+    var value = UTF8ToString(text);
+    tpOffer(id, navigator.share({text: value}), 'share');
   },
 
   tp_open_url: function (url) {
@@ -375,17 +435,43 @@ mergeInto(LibraryManager.library, {
     };
     window.addEventListener('keydown', key(true));
     window.addEventListener('keyup', key(false));
+    // Whatever hides play pauses the game and saves it, as a window losing focus does (web_host.cpp).
+    var covers = {hidden: 0, blurred: 1, portrait: 2, restarting: 3};
+    var cover = function (name, on) { Module['_tp_cover'](covers[name], on ? 1 : 0); };
     document.addEventListener('visibilitychange', function () {
-      Module['_tp_visible'](document.visibilityState === 'visible' ? 1 : 0);
+      cover('hidden', document.visibilityState !== 'visible');
     });
+    window.addEventListener('blur', function () { cover('blurred', true); });
+    window.addEventListener('focus', function () { cover('blurred', false); });
+    // The same query as the page's style for the "Turn your phone" card.
+    var upright = window.matchMedia('(orientation: portrait) and (pointer: coarse)');
+    var turned = function () { cover('portrait', upright.matches); };
+    if (upright.addEventListener) upright.addEventListener('change', turned); else upright.addListener(turned);
+    turned();
+    window['twinpathCover'] = cover;
     window.addEventListener('resize', function () { Module['_tp_resized'](); });
-    // The browser's back gesture is the back key: one entry of our own is kept on the history.
-    history.pushState({twinpath: 1}, '');
-    window.addEventListener('popstate', function () {
-      history.pushState({twinpath: 1}, '');
+    // The browser's back gesture is the back key.
+    var back = function () {
       stringToUTF8('GoBack', keyName, 32);
       Module['_tp_key'](1, 0);
       Module['_tp_key'](0, 0);
+    };
+    // The tab's first entry (a home-screen launch, a shared link): a close watcher hears the back
+    // gesture and the history keeps one entry, so that leaving can close the page (tp_leave_page).
+    TP.firstEntry = history.length === 1 && typeof CloseWatcher === 'function';
+    if (TP.firstEntry) {
+      var watch = function () {
+        var watcher = new CloseWatcher();
+        watcher.onclose = function () { watch(); back(); };
+      };
+      watch();
+      return;
+    }
+    // Else one entry of our own is kept on the history.
+    history.pushState({twinpath: 1}, '');
+    window.addEventListener('popstate', function () {
+      history.pushState({twinpath: 1}, '');
+      back();
     });
   },
 });

@@ -26,6 +26,7 @@
 #include "frontend/feedback/still_under_popups.h"
 #include "frontend/feedback/tile_looks.h"
 #include "frontend/feedback/time_bar_colour.h"
+#include "frontend/keyboard/key_hints.h"
 #include "frontend/keyboard/keyboard_play.h"
 #include "frontend/game_words.h"
 #include "frontend/language_picker.h"
@@ -267,6 +268,9 @@ class SceneBuilder {
     Label& keys = kit_.Text("MenuKeys", root, {-300.0f, -318.0f}, {640.0f, 30.0f},
                             words_.Say("Keys: arrows + Enter, Tab, H hint, S shuffle, A auto, Z undo, P pause"), 18.0f,
                             palette::kSoftText);
+    KeyHints& hints = kit_.Object("KeyHints", nullptr, {}, {}).AddComponent<KeyHints>();
+    hints.services = platform_.services();
+    hints.hint = keys.gameObject().ref();
     // Larger on a phone (the text floor): further from the corner's buttons.
     kit_.Anchored(keys.gameObject(), AnchorPlacement::At(kLeftMiddle, {340.0f, -318.0f}),
                   AnchorPlacement::At(kLeftMiddle, {430.0f, -318.0f}));
@@ -469,6 +473,8 @@ class SceneBuilder {
                            TextAlign::Center);
     AddPill(ScenePath("PopupStats", "CloseButton"), card, {0.0f, -270.0f}, {300.0f, 64.0f}, words_.Say("Done"), "",
             ButtonStyle::Primary, [&screen] { screen.SetActive(false); });
+    stats.shareButton = &AddPill(ScenePath("PopupStats", "ShareButton"), card, {340.0f, -270.0f}, {300.0f, 64.0f},
+                                 words_.Say("Share"), "", ButtonStyle::Secondary, [shown] { shown->ShareResultButton(); });
     screen.SetAsLastSibling();
   }
 
@@ -601,6 +607,7 @@ class SceneBuilder {
     board.randomSource = &platform_.random();
     board.logSink = &platform_.log();
     GameObject& tiles = kit_.Object("Tiles", &boardObject, {}, kBoardSize);
+    tiles.SetCachedLayer(true);  // the board's still tiles are drawn once, what moves over them
     // After the tiles' container, so the connection bars are drawn over every tile whatever order the
     // layouts give the tiles.
     GameObject& lineLayer = kit_.Object("LineLayer", &boardObject, {}, kBoardSize);

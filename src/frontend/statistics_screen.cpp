@@ -85,19 +85,43 @@ void StatisticsScreen::Refresh() {
     if (tabMarks[i] != nullptr) tabMarks[i]->SetActive(selected);
     if (Label* caption = At(tabCaptions, i)) caption->color = selected ? selectedCaption : plainCaption;
   }
-  if (copyButton != nullptr) copyButton->SetActive(daily && results.Of(today).has_value());
+  const bool offered = daily && results.Of(today).has_value();
+  if (copyButton != nullptr) copyButton->SetActive(offered);
+  if (shareButton != nullptr) shareButton->SetActive(offered && services.os != nullptr && services.os->CanShare());
 }
 
 void StatisticsScreen::CopyResultButton() {
+  OfferResult(&Os::CopyText, WordKey("Copied!"), WordKey("Could not copy"));
+}
+
+void StatisticsScreen::ShareResultButton() {
+  OfferResult(&Os::ShareText, WordKey("Shared!"), WordKey("Could not share"));
+}
+
+void StatisticsScreen::OfferResult(void (Os::*offer)(std::string_view, Os::OfferDone), std::string_view done,
+                                   std::string_view refused) {
   if (services.prefs == nullptr || services.log == nullptr || services.os == nullptr) return;
   const std::string today = PlayRecords::Today(services);
   const std::optional<DailyResults::Result> result = DailyResults(*services.prefs, *services.log).Of(today);
   if (!result) {
-    services.log->Debug("Copy result is ignored: no daily deal played today");
+    services.log->Debug("Offering the daily result is ignored: no daily deal played today");
     return;
   }
-  const bool copied = services.os->SetClipboardText(DailyResults::ResultLine(today, *result, GameWords()));
-  SetText(copyNote, copied ? GameWords().Say("Copied!") : GameWords().Say("No clipboard here"));
+  SetText(copyNote, "");
+  // The answer may come after the screen has gone: the note is looked up again then.
+  Ref<Label> note(copyNote);
+  Log* log = services.log;
+  const Words& words = GameWords();
+  (services.os->*offer)(DailyResults::ResultLine(today, *result, words),
+                        [note, log, done = words.Say(done), refused = words.Say(refused),
+                         because = std::string(refused)](Os::Offer outcome) {
+                          if (outcome == Os::Offer::Refused) log->Debug("Offering the daily result: " + because);
+                          if (Label* label = note.get()) {
+                            label->text = outcome == Os::Offer::Done      ? done
+                                          : outcome == Os::Offer::Refused ? refused
+                                                                          : "";
+                          }
+                        });
 }
 
 }  // namespace twinpath

@@ -6,6 +6,7 @@
 #include "game/record_mode.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
+#include "platform/os.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 
@@ -15,7 +16,7 @@ namespace twinpath {
 // won, the best score and level, the streak and its best (wins in a row; days in a row for the daily
 // deal), per level the share of the games that started it that cleared it and the mean time of a
 // clear, and the mode's ten best games. On the daily tab, "Copy result" puts today's result line on
-// the clipboard. The scene makes the labels; this fills them each time the screen or a tab is shown.
+// the clipboard, and "Share" offers it to a phone's share sheet. The scene makes the labels; this fills them each time the screen or a tab is shown.
 class StatisticsScreen : public Component {
  public:
   static constexpr int kSummaryRows = 6;
@@ -37,11 +38,13 @@ class StatisticsScreen : public Component {
   Color selectedCaption{1.0f, 1.0f, 1.0f, 1.0f};
   Color plainCaption{0.11f, 0.20f, 0.25f, 1.0f};
   GameObject* copyButton = nullptr;
+  GameObject* shareButton = nullptr;  // shown only where the system has a share sheet
   Label* copyNote = nullptr;
 
   void OnEnable() override;
   void ShowMode(RecordMode shown);
   void CopyResultButton();
+  void ShareResultButton();
   RecordMode mode() const { return mode_; }
 
   // "75%" of started levels cleared; "-" for a level never started.
@@ -51,6 +54,9 @@ class StatisticsScreen : public Component {
 
  private:
   void Refresh();
+  // Today's result line, offered by `offer`; the note under the buttons tells how it went.
+  // `done` and `refused` are the catalog's texts for the outcome.
+  void OfferResult(void (Os::*offer)(std::string_view, Os::OfferDone), std::string_view done, std::string_view refused);
   RecordMode mode_ = RecordMode::Normal;
 };
 

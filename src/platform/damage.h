@@ -14,6 +14,9 @@ struct PixelRect {
   PixelRect United(const PixelRect& o) const {
     return {x0 < o.x0 ? x0 : o.x0, y0 < o.y0 ? y0 : o.y0, x1 > o.x1 ? x1 : o.x1, y1 > o.y1 ? y1 : o.y1};
   }
+  PixelRect Intersected(const PixelRect& o) const {
+    return {x0 > o.x0 ? x0 : o.x0, y0 > o.y0 ? y0 : o.y0, x1 < o.x1 ? x1 : o.x1, y1 < o.y1 ? y1 : o.y1};
+  }
   long long Area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };

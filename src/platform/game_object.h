@@ -78,6 +78,12 @@ class GameObject {
   // Survives the next scene loads (only valid on a root object).
   bool persistent() const { return persistent_; }
 
+  // A cached layer: the renderer keeps a picture of this subtree and of what lies below it, made
+  // again only when it changes. Children whose look changes from frame to frame (gliding, animated)
+  // are drawn live over that picture.
+  bool cachedLayer() const { return cachedLayer_; }
+  void SetCachedLayer(bool cached) { cachedLayer_ = cached; }
+
  private:
   friend class Engine;
   GameObject(Engine* engine, ObjectRef ref, std::string name);
@@ -88,6 +94,7 @@ class GameObject {
   std::string name_;
   bool active_ = true;
   bool persistent_ = false;
+  bool cachedLayer_ = false;
   bool destroyPending_ = false;
   bool destroying_ = false;  // its OnDisable/OnDestroy calls are running
   GameObject* parent_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,19 @@ class Os {
   virtual bool SetClipboardText(std::string_view text) {
     (void)text;
     return false;
+  }
+
+  // How an offer of text (to the clipboard, to the share sheet) ended: the player may have cancelled
+  // the sheet, or the system refused.
+  enum class Offer { Done, Cancelled, Refused };
+  using OfferDone = std::function<void(Offer)>;
+  // Puts `text` on the clipboard; `done` hears the outcome, perhaps later (a browser may ask first).
+  virtual void CopyText(std::string_view text, OfferDone done) { done(SetClipboardText(text) ? Offer::Done : Offer::Refused); }
+  // True where the system has a share sheet (a phone's) to offer text to.
+  virtual bool CanShare() const { return false; }
+  virtual void ShareText(std::string_view text, OfferDone done) {
+    (void)text;
+    done(Offer::Refused);
   }
 };
 

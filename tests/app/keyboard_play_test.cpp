@@ -321,5 +321,19 @@ TEST_F(KeyboardPlayTest, TheNoShufflePopupsVideoRestartAndQuitFromTheKeyboard) {
   EXPECT_FALSE(Shown("ContinueButton"));
 }
 
+// The keys are told only to a player who uses them: not to a player who taps, nor for the back key
+// (a phone's back is Escape); from the first key on, and at every later start.
+TEST_F(KeyboardPlayTest, TheKeysHintShowsOnceAKeyIsUsedAndAtLaterStarts) {
+  EXPECT_FALSE(Shown("MenuKeys"));
+  ASSERT_TRUE(Click("MainMenu/SettingsButton"));
+  hp.PressKey(Key::Escape);
+  hp.RunFor(0.6f);
+  EXPECT_FALSE(Shown("MenuKeys")) << "the back key shows no keys";
+  hp.PressKey(Key::Tab);
+  EXPECT_TRUE(Shown("MenuKeys"));
+  Reload();
+  EXPECT_TRUE(Shown("MenuKeys")) << "a player who used the keys sees them at the next start";
+}
+
 }  // namespace
 }  // namespace twinpath::testing

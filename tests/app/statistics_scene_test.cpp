@@ -8,7 +8,19 @@
 namespace twinpath::testing {
 namespace {
 
-class StatisticsSceneTest : public SceneFixture {};
+class StatisticsSceneTest : public SceneFixture {
+ protected:
+  // The daily deal under way ended after one pair (no shuffle left), then its statistics tab.
+  void EndTheDailyAndShowItsTab() {
+    TapHintPair();
+    hp.RunFor(0.5f);
+    game->OnNoShuffle();
+    ASSERT_TRUE(Click(ScenePath("PopupNoShuffle", "QuitButton")));
+    hp.RunFor(0.6f);
+    ASSERT_TRUE(Click(ScenePath("MainMenu", "StatsButton")));
+    ASSERT_TRUE(Click(ScenePath("PopupStats", "DailyTab")));
+  }
+};
 
 TEST_F(StatisticsSceneTest, AFinishedGameShowsOnItsModesTabWithItsPlaceInTheBestTen) {
   ASSERT_TRUE(Click("TimerButton"));
@@ -43,20 +55,36 @@ TEST_F(StatisticsSceneTest, TheDailyPillPlaysTodaysDealAndCopyResultPutsItsLineO
   EXPECT_TRUE(board->provenDeals);
   EXPECT_FALSE(Shown("TimeBarBorder"));
   EXPECT_TRUE(Saved().empty()) << "a daily deal is not saved";
-  TapHintPair();
-  hp.RunFor(0.5f);
-  game->OnNoShuffle();
-  ASSERT_TRUE(Click(ScenePath("PopupNoShuffle", "QuitButton")));
-  hp.RunFor(0.6f);
-
-  ASSERT_TRUE(Click(ScenePath("MainMenu", "StatsButton")));
-  ASSERT_TRUE(Click(ScenePath("PopupStats", "DailyTab")));
+  EndTheDailyAndShowItsTab();
   EXPECT_EQ(LabelText(ScenePath("PopupStats", "Caption4")), "Days in a row");
   EXPECT_EQ(LabelText(ScenePath("PopupStats", "Value4")), "1");
   ASSERT_TRUE(Shown(ScenePath("PopupStats", "CopyButton")));
+  EXPECT_FALSE(Shown(ScenePath("PopupStats", "ShareButton"))) << "no share sheet on this system";
   ASSERT_TRUE(Click(ScenePath("PopupStats", "CopyButton")));
   EXPECT_EQ(hp.os().clipboard, "TwinPath daily 2026-01-01: level 1, 10 points, 0 shuffles");
   EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), "Copied!");
+}
+
+// Where the system has a share sheet, Share offers the same line; a refusal says so in a short note,
+// a sheet the player closed says nothing.
+TEST_F(StatisticsSceneTest, ShareOffersTodaysLineToTheShareSheetAndSaysWhenItIsRefused) {
+  hp.os().shareSheet = true;
+  ASSERT_TRUE(Click("DailyButton"));
+  EndTheDailyAndShowItsTab();
+  ASSERT_TRUE(Shown(ScenePath("PopupStats", "ShareButton")));
+  ASSERT_TRUE(Click(ScenePath("PopupStats", "ShareButton")));
+  EXPECT_EQ(hp.os().shared, "TwinPath daily 2026-01-01: level 1, 10 points, 0 shuffles");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), "Shared!");
+
+  hp.os().shareOutcome = Os::Offer::Refused;
+  ASSERT_TRUE(Click(ScenePath("PopupStats", "ShareButton")));
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), "Could not share");
+  hp.os().shareOutcome = Os::Offer::Cancelled;
+  ASSERT_TRUE(Click(ScenePath("PopupStats", "ShareButton")));
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), "");
+
+  ASSERT_TRUE(Click(ScenePath("PopupStats", "NormalTab")));
+  EXPECT_FALSE(Shown(ScenePath("PopupStats", "ShareButton"))) << "only the daily tab shares a result";
 }
 
 // Every control of the statistics screen and the Daily pill is reached by the keys alone.

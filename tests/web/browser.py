@@ -31,20 +31,25 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".js": "text/javascript",
                       ".webmanifest": "application/manifest+json", ".json": "application/json"}
 
+    # Every visit reads the files as they are now: the test rebuilds between runs.
+    cache_control = "no-cache"
+
     def log_message(self, *args):
         pass
 
     def end_headers(self):
-        # Every visit reads the files as they are now: the test rebuilds between runs.
-        self.send_header("Cache-Control", "no-cache")
+        self.send_header("Cache-Control", self.cache_control)
         super().end_headers()
 
 
 class PageServer:
-    """Serves a directory on 127.0.0.1 at a free port the system picks."""
+    """Serves a directory on 127.0.0.1 at a free port the system picks, every file with the given
+    Cache-Control header; `types` changes the Content-Type of some extensions."""
 
-    def __init__(self, directory):
-        handler = lambda *a, **k: _QuietHandler(*a, directory=directory, **k)
+    def __init__(self, directory, cache_control="no-cache", types=None):
+        handler_class = type("Handler", (_QuietHandler,), {"cache_control": cache_control,
+                                                           "extensions_map": {**_QuietHandler.extensions_map, **(types or {})}})
+        handler = lambda *a, **k: handler_class(*a, directory=directory, **k)
         socketserver.ThreadingTCPServer.allow_reuse_address = True
         self.server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
         self.server.daemon_threads = True
@@ -155,17 +160,25 @@ class Browser:
             if "id" not in message:
                 self.events.append(message)
 
-    def open(self, url=None, before_load=None, width=1280, height=720, scale=1.0, mobile=False):
-        target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
-        session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
-        page = Page(self, session, target)
-        for domain in ("Page", "Runtime", "Network", "WebAudio"):
-            page.call(domain + ".enable")
+    def open(self, url=None, before_load=None, width=1280, height=720, scale=1.0, mobile=False, first_entry=None):
+        """A new tab; `first_entry` is a page it opens on as the first entry of its history (a shared
+        link in a new tab, a home-screen launch), else it starts on about:blank."""
+        target = self.call("Target.createTarget", {"url": first_entry or "about:blank"})["targetId"]
+        page = self.attach(target)
         page.emulate(width, height, scale, mobile)
         if before_load:
             page.call("Page.addScriptToEvaluateOnNewDocument", {"source": before_load})
         if url:
             page.navigate(url)
+        return page
+
+
+    def attach(self, target):
+        """The tab `target`, listened to."""
+        session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        page = Page(self, session, target)
+        for domain in ("Page", "Runtime", "Network", "WebAudio"):
+            page.call(domain + ".enable")
         return page
 
 
@@ -224,6 +237,13 @@ class Page:
     def navigate(self, url):
         self.lines = []
         self.call("Page.navigate", {"url": url})
+
+    def close(self):
+        self.browser.call("Target.closeTarget", {"targetId": self.target})
+
+    def closed(self):
+        """True once the tab is gone (the page closed itself)."""
+        return all(t["targetId"] != self.target for t in self.browser.call("Target.getTargets")["targetInfos"])
 
     def reload(self):
         self.lines = []

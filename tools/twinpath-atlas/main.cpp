@@ -1,12 +1,15 @@
-// Draws the window's pictures onto PNG atlases for the web page, from the same sources the window
+// Draws the window's pictures onto atlases for the web page, from the same sources the window
 // uses (the emoji font through SDL_ttf, the game's SVG files through SDL_image), so the page looks like
 // the window and never ships the emoji font.
-//   twinpath-atlas OUT_DIR [--scale S] [--assets DIR]
-// Writes OUT_DIR/atlas-N.png, OUT_DIR/atlas.json (where each picture lies, its nine-slice insets,
-// and its one colour when it is plain) and the page's icons OUT_DIR/icon-192.png, icon-512.png.
+//   twinpath-atlas OUT_DIR [--scale S] [--assets DIR] [--maskable SVG]
+// Writes OUT_DIR/atlas-N.webp (lossless: every browser that runs the page decodes it, and it is far
+// smaller than PNG), OUT_DIR/atlas.json (where each picture lies, its nine-slice insets, and its one
+// colour when it is plain) and the page's icons OUT_DIR/icon-64.png, icon-192.png, icon-512.png and, for launchers
+// that cut icons to their own shape, icon-maskable-192.png, icon-maskable-512.png.
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -64,6 +67,36 @@ bool SavePng(const std::vector<std::uint32_t>& pixels, int width, int height, co
   return saved;
 }
 
+bool SaveWebp(const std::vector<std::uint32_t>& pixels, int width, int height, const std::filesystem::path& file) {
+  std::vector<std::uint8_t> rgba;
+  rgba.reserve(pixels.size() * 4);
+  for (std::uint32_t p : pixels) {
+    for (int shift : {24, 16, 8, 0}) rgba.push_back(static_cast<std::uint8_t>(p >> shift));
+  }
+  WebPConfig config;
+  WebPPicture picture;
+  if (WebPConfigInit(&config) == 0 || WebPConfigLosslessPreset(&config, 9) == 0 || WebPPictureInit(&picture) == 0) {
+    return false;
+  }
+  picture.use_argb = 1;
+  picture.width = width;
+  picture.height = height;
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+  const bool encoded = WebPPictureImportRGBA(&picture, rgba.data(), width * 4) != 0 && WebPEncode(&config, &picture) != 0;
+  WebPPictureFree(&picture);
+  bool saved = false;
+  if (encoded) {
+    std::ofstream stream(file, std::ios::binary);
+    stream.write(reinterpret_cast<const char*>(writer.mem), static_cast<std::streamsize>(writer.size));
+    saved = static_cast<bool>(stream);
+  }
+  WebPMemoryWriterClear(&writer);
+  return saved;
+}
+
 // Pictures taller than half a sheet's width (the background's gradient) stand side by side at the
 // left edge; the others go on shelves, tallest first, to their right while beside them and across the
 // whole width below. Returns the sheet's height.
@@ -101,18 +134,21 @@ int Pack(std::vector<Picture>& pictures) {
 
 int Run(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: twinpath-atlas OUT_DIR [--scale S] [--assets DIR]\n";
+    std::cerr << "usage: twinpath-atlas OUT_DIR [--scale S] [--assets DIR] [--maskable SVG]\n";
     return 2;
   }
   const std::filesystem::path out = argv[1];
   float scale = kDefaultScale;
   std::filesystem::path assetsDir = TWINPATH_ASSETS_DIR;
+  std::filesystem::path maskable = TWINPATH_MASKABLE_ICON;
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--scale") {
       scale = std::stof(argv[i + 1]);
     } else if (option == "--assets") {
       assetsDir = argv[i + 1];
+    } else if (option == "--maskable") {
+      maskable = argv[i + 1];
     } else {
       std::cerr << "twinpath-atlas: unknown option " << option << '\n';
       return 2;
@@ -152,7 +188,7 @@ int Run(int argc, char** argv) {
   std::vector<std::vector<std::uint32_t>> sheets;
   for (std::size_t s = 0; s < heights.size(); ++s) {
     sheets.emplace_back(static_cast<std::size_t>(kSheetWidth) * static_cast<std::size_t>(heights[s]), 0u);
-    index["sheets"].push_back("atlas-" + std::to_string(s) + ".png");
+    index["sheets"].push_back("atlas-" + std::to_string(s) + ".webp");
   }
   nlohmann::json entries = nlohmann::json::object();
   for (const Picture& p : pictures) {
@@ -170,23 +206,34 @@ int Run(int argc, char** argv) {
   index["sprites"] = entries;
   for (std::size_t s = 0; s < sheets.size(); ++s) {
     const std::filesystem::path file = out / index["sheets"][s].get<std::string>();
-    if (!SavePng(sheets[s], kSheetWidth, heights[s], file)) {
-      std::cerr << "twinpath-atlas: cannot write " << file << ": " << SDL_GetError() << '\n';
+    if (!SaveWebp(sheets[s], kSheetWidth, heights[s], file)) {
+      std::cerr << "twinpath-atlas: cannot write " << file << '\n';
       return 1;
     }
   }
   std::ofstream(out / "atlas.json") << index.dump() << '\n';
 
-  // The page's icons, from the window's icon picture.
-  for (int side : {192, 512}) {
-    ArtSources iconSource;
-    iconSource.assetsDir = assetsDir;
-    SdlAssets iconAssets({SpriteSpec{"app/icon", side, side, {}}}, iconSource, 1.0f, counting);
-    const SpriteRef icon = iconAssets.GetSprite("app/icon");
-    const std::filesystem::path file = out / ("icon-" + std::to_string(side) + ".png");
-    if (errors > 0 || !SavePng(icon->pixels, icon->width, icon->height, file)) {
-      std::cerr << "twinpath-atlas: cannot make " << file << '\n';
-      return 1;
+  // The page's icons: the window's icon picture, and the same picture drawn whole on its own
+  // background for launchers that cut the icon to a circle or a squircle.
+  // The 64-pixel one is the page's own (its tab's icon), kept small: the page loads it.
+  struct IconSource {
+    std::filesystem::path dir;
+    std::string name, file;
+    std::vector<int> sides;
+  };
+  const IconSource icons[] = {{assetsDir, "app/icon", "icon-", {64, 192, 512}},
+                              {maskable.parent_path(), maskable.stem().string(), "icon-maskable-", {192, 512}}};
+  for (const IconSource& source : icons) {
+    for (int side : source.sides) {
+      ArtSources iconSource;
+      iconSource.assetsDir = source.dir;
+      SdlAssets iconAssets({SpriteSpec{source.name, side, side, {}}}, iconSource, 1.0f, counting);
+      const SpriteRef icon = iconAssets.GetSprite(source.name);
+      const std::filesystem::path file = out / (source.file + std::to_string(side) + ".png");
+      if (errors > 0 || !SavePng(icon->pixels, icon->width, icon->height, file)) {
+        std::cerr << "twinpath-atlas: cannot make " << file << '\n';
+        return 1;
+      }
     }
   }
   std::cout << "twinpath-atlas: " << pictures.size() << " pictures on " << sheets.size() << " sheet(s) in "

@@ -24,6 +24,11 @@ class HeadlessOs : public Os {
     clipboard = text;
     return true;
   }
+  bool CanShare() const override { return shareSheet; }
+  void ShareText(std::string_view text, OfferDone done) override {
+    shared = text;
+    done(shareOutcome);
+  }
 
   PlatformKind kind = PlatformKind::Desktop;
   std::string applicationId = "com.twinpath.game";
@@ -31,6 +36,9 @@ class HeadlessOs : public Os {
   bool quitRequested = false;
   int sentToBackground = 0;
   std::string clipboard;
+  bool shareSheet = false;
+  Offer shareOutcome = Offer::Done;
+  std::string shared;
 };
 
 }  // namespace twinpath

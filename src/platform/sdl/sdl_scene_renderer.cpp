@@ -15,6 +15,9 @@ namespace {
 
 // Textures not drawn for this many prepared frames are dropped.
 constexpr std::uint64_t kKeepFrames = 600;
+// A picture stretched over at least this many pixels is worth a stretched copy of its own once it
+// stays at one size: stretching it as it is copied costs several copies' time.
+constexpr long long kLargeStretch = 128 * 128;
 
 SDL_Color ToSdl(const Color& c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -33,6 +36,7 @@ std::uint64_t Quantized(float v) { return static_cast<std::uint64_t>(static_cast
 
 SdlSceneRenderer::~SdlSceneRenderer() {
   for (auto& [key, entry] : stretched_) SDL_DestroyTexture(entry.handle.texture);
+  if (picture_ != nullptr) SDL_DestroyTexture(picture_);
 }
 
 SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* renderer, Log& log)
@@ -48,11 +52,20 @@ bool SdlSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
   box_ = box;
   pixels_ = pixels;
   quads_.clear();
-  VisitDrawnPieces(
+  const PixelRect layerRect = VisitDrawnPieces(
       engine, box,
-      [&](const GameObject& object, const Image& image, const Affine& toPixels) { AddImage(object, image, toPixels); },
-      [&](const GameObject& object, const Label& label, const Affine& toPixels) { AddLabel(object, label, toPixels); });
+      [&](const GameObject& object, const Image& image, const Affine& toPixels, std::uint64_t member) {
+        AddImage(object, image, toPixels, member);
+      },
+      [&](const GameObject& object, const Label& label, const Affine& toPixels, std::uint64_t member) {
+        AddLabel(object, label, toPixels, member);
+      });
+  const SDL_Rect c = CanvasClip();
+  still_.Plan(
+      quads_, [](const Quad& q) { return q.piece; }, [](const Quad& q) { return q.member; },
+      targetsWork_ ? layerRect : PixelRect{}, {c.x, c.y, c.x + c.w, c.y + c.h});
   if (frame_ % 64 == 0) {
+    if (largeSeen_.size() > 256) largeSeen_.clear();
     textures_.Sweep(frame_, kKeepFrames);
     text_.Sweep(frame_, kKeepFrames);
     if (plainParts_.size() > 4096) plainParts_.clear();  // parts of pictures long gone
@@ -74,8 +87,10 @@ bool SdlSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
 }
 
 void SdlSceneRenderer::AddPiece(const TextureHandle* texture, float x0, float y0, float x1, float y1, float u0,
-                                float v0, float u1, float v1, const Affine& toPixels, SDL_Color color) {
+                                float v0, float u1, float v1, const Affine& toPixels, SDL_Color color,
+                                std::uint64_t member) {
   Quad quad;
+  quad.member = member;
   quad.texture = texture;
   quad.color = color;
   const Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
@@ -105,7 +120,8 @@ void SdlSceneRenderer::AddPiece(const TextureHandle* texture, float x0, float y0
   quads_.push_back(quad);
 }
 
-void SdlSceneRenderer::AddImage(const GameObject& object, const Image& image, const Affine& toPixels) {
+void SdlSceneRenderer::AddImage(const GameObject& object, const Image& image, const Affine& toPixels,
+                                std::uint64_t member) {
   if (image.color.a <= 0.0f) return;
   const TextureHandle* texture = textures_.Get(image.sprite, frame_);
   if (texture != nullptr && texture->uniform) {
@@ -117,7 +133,7 @@ void SdlSceneRenderer::AddImage(const GameObject& object, const Image& image, co
                   image.color.a * static_cast<float>(p & 0xFF) / 255.0f};
     if (c.a <= 0.0f) return;
     for (const ImagePiece& piece : ImagePieces(image, object.rect(), {}, {}, 1.0f)) {
-      AddPiece(nullptr, piece.x0, piece.y0, piece.x1, piece.y1, 0, 0, 0, 0, toPixels, ToSdl(c));
+      AddPiece(nullptr, piece.x0, piece.y0, piece.x1, piece.y1, 0, 0, 0, 0, toPixels, ToSdl(c), member);
     }
     return;
   }
@@ -132,11 +148,12 @@ void SdlSceneRenderer::AddImage(const GameObject& object, const Image& image, co
   }
   const SDL_Color color = ToSdl(image.color);
   for (const ImagePiece& p : ImagePieces(image, object.rect(), region, slice, pixelsPerUnit)) {
-    AddPiece(texture, p.x0, p.y0, p.x1, p.y1, p.u0, p.v0, p.u1, p.v1, toPixels, color);
+    AddPiece(texture, p.x0, p.y0, p.x1, p.y1, p.u0, p.v0, p.u1, p.v1, toPixels, color, member);
   }
 }
 
-void SdlSceneRenderer::AddLabel(const GameObject& object, const Label& label, const Affine& toPixels) {
+void SdlSceneRenderer::AddLabel(const GameObject& object, const Label& label, const Affine& toPixels,
+                                std::uint64_t member) {
   if (label.color.a <= 0.0f || label.text.empty()) return;
   // Rendered at the size it shows at on screen (so it is crisp), scales of the objects aside: a label
   // that pulses is stretched rather than rendered again every frame.
@@ -152,7 +169,7 @@ void SdlSceneRenderer::AddLabel(const GameObject& object, const Label& label, co
   if (label.align == TextAlign::Right) x0 = r.x + r.width - width;
   const float y0 = r.y + (r.height - height) * 0.5f;
   AddPiece(texture, x0, y0, x0 + width, y0 + height, 0.0f, static_cast<float>(texture->height),
-           static_cast<float>(texture->width), 0.0f, toPixels, ToSdl(label.color));
+           static_cast<float>(texture->width), 0.0f, toPixels, ToSdl(label.color), member);
 }
 
 SDL_Rect SdlSceneRenderer::CanvasClip() const {
@@ -185,6 +202,7 @@ void SdlSceneRenderer::Draw(bool full) {
     }());
   }
   lastDrawnArea_ = 0;
+  mayBake_ = full || !drewOnce_ || !keepsPicture_ || still_.WorthBaking(damage);
   for (const PixelRect& region : damage) DrawRegion(region);
   SDL_RenderSetClipRect(renderer_, nullptr);
   drawn_.clear();
@@ -193,37 +211,89 @@ void SdlSceneRenderer::Draw(bool full) {
 }
 
 // Draws every quad that reaches into `region`, clipped to it and to the canvas (nothing spills onto
-// the bars).
+// the bars). Where the cached layer's picture lies, it is copied and only what lies over it is drawn.
 void SdlSceneRenderer::DrawRegion(const PixelRect& region) {
   const SDL_Rect canvas = CanvasClip();
-  const SDL_Rect wanted{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
-  SDL_Rect clip;
-  if (SDL_IntersectRect(&canvas, &wanted, &clip) == SDL_FALSE) return;
-  lastDrawnArea_ += static_cast<long long>(clip.w) * clip.h;
-  SDL_RenderSetClipRect(renderer_, &clip);
-  const PixelRect area{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
-  // What lies below the first opaque quad that covers the whole area is hidden: start there.
-  std::size_t first = 0;
-  bool covered = false;
-  for (std::size_t i = quads_.size(); i-- > 0;) {
-    const Quad& q = quads_[i];
-    const PixelRect& b = q.piece.bounds;
-    if (q.texture == nullptr && q.color.a == 255 && b.x0 + 1 <= area.x0 && b.y0 + 1 <= area.y0 && b.x1 - 1 >= area.x1 &&
-        b.y1 - 1 >= area.y1 && std::fabs(q.corners[0].y - q.corners[1].y) < 0.01f &&
-        std::fabs(q.corners[0].x - q.corners[3].x) < 0.01f) {
-      first = i;
-      covered = true;
-      break;
+  const PixelRect area = region.Intersected({canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h});
+  if (area.empty()) return;
+  lastDrawnArea_ += area.Area();
+  const std::vector<StillLayer::Step> steps = still_.Steps(area);
+  if (steps.empty() || (still_.NeedsBaking() && !(mayBake_ && Bake()))) {
+    DrawPieces(area, Pass::All);
+    return;
+  }
+  for (const StillLayer::Step& step : steps) {
+    if (step.kind == StillLayer::Step::Copy) {
+      CopyPicture(step.area);
+    } else {
+      DrawPieces(step.area, step.kind == StillLayer::Step::Over ? Pass::OverPicture : Pass::All);
     }
   }
-  if (!covered) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &clip);
+}
+
+void SdlSceneRenderer::DrawPieces(const PixelRect& area, Pass pass) {
+  const SDL_Rect clip{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  const auto drawn = [&](std::size_t i) {
+    return pass == Pass::All || (pass == Pass::InPicture ? still_.InPicture(i) : still_.OverPicture(i));
+  };
+  std::size_t first = 0;
+  if (pass != Pass::OverPicture) {
+    // What lies below the first opaque quad that covers the whole area is hidden: start there.
+    bool covered = false;
+    for (std::size_t i = quads_.size(); i-- > 0;) {
+      const Quad& q = quads_[i];
+      const PixelRect& b = q.piece.bounds;
+      if (drawn(i) && q.texture == nullptr && q.color.a == 255 && b.x0 + 1 <= area.x0 && b.y0 + 1 <= area.y0 &&
+          b.x1 - 1 >= area.x1 && b.y1 - 1 >= area.y1 && std::fabs(q.corners[0].y - q.corners[1].y) < 0.01f &&
+          std::fabs(q.corners[0].x - q.corners[3].x) < 0.01f) {
+        first = i;
+        covered = true;
+        break;
+      }
+    }
+    if (!covered) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &clip);
+    }
   }
   for (std::size_t i = first; i < quads_.size(); ++i) {
-    if (quads_[i].piece.bounds.Overlaps(area)) DrawQuad(quads_[i], area);
+    if (drawn(i) && quads_[i].piece.bounds.Overlaps(area)) DrawQuad(quads_[i], area);
   }
+}
+
+bool SdlSceneRenderer::Bake() {
+  const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
+  if (picture_ == nullptr || pictureWidth_ != w || pictureHeight_ != h) {
+    if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+    picture_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE
+                   ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)
+                   : nullptr;
+    pictureWidth_ = w;
+    pictureHeight_ = h;
+    still_.Forget();
+    if (picture_ == nullptr) {
+      targetsWork_ = false;  // drawn directly from now on
+      return false;
+    }
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+  }
+  if (SDL_SetRenderTarget(renderer_, picture_) != 0) {
+    targetsWork_ = false;
+    return false;
+  }
+  DrawPieces(still_.area(), Pass::InPicture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  still_.Baked();
+  return true;
+}
+
+void SdlSceneRenderer::CopyPicture(const PixelRect& area) {
+  const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+  SDL_RenderSetClipRect(renderer_, &rect);
+  SDL_RenderCopy(renderer_, picture_, &rect, &rect);
 }
 
 // Upright quads go through the renderer's copy and fill (fast on the software renderer); turned or
@@ -363,6 +433,11 @@ void SdlSceneRenderer::DrawQuad(const Quad& q, const PixelRect& clip) {
         const std::array<std::int64_t, 7> key{static_cast<std::int64_t>(texture->id), src.x, src.y, src.w, src.h,
                                               dst.w, dst.h};
         useCopy = ++drawnAtSize_[key] >= 2 || stretched_.count(key) != 0;
+        if (static_cast<long long>(dst.w) * dst.h >= kLargeStretch) {
+          std::uint64_t& seen = largeSeen_[key];
+          useCopy = useCopy || (seen != 0 && seen + 1 >= frame_);
+          seen = frame_;
+        }
       }
       if ((src.w != dst.w || src.h != dst.h) && useCopy) {
         if (const TextureHandle* stretched = Stretched(*q.texture, src, dst.w, dst.h)) {

@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sdl/sdl_textures.h"
+#include "platform/still_layer.h"
 
 namespace twinpath {
 
@@ -30,6 +31,10 @@ class Label;
 // Prepare() lists what a frame would draw and tells whether it differs from what was last drawn, so
 // a loop can skip drawing and presenting an unchanged picture. On the software renderer, whose
 // picture stays between frames, only the damaged parts are drawn again.
+//
+// A cached layer (GameObject::SetCachedLayer) is drawn once into a render target of the window's
+// size, with what lies below it, and copied from there while it stays the same; its members that
+// move or change are drawn over the copy (see StillLayer).
 class SdlSceneRenderer {
  public:
   SdlSceneRenderer(SDL_Renderer* renderer, Log& log);
@@ -45,6 +50,7 @@ class SdlSceneRenderer {
   // Pixels drawn again by the last Draw (for measuring).
   long long lastDrawnArea() const { return lastDrawnArea_; }
   std::size_t quadCount() const { return quads_.size(); }
+  const StillLayer& stillLayer() const { return still_; }
   const SdlText& text() const { return text_; }
 
  private:
@@ -54,12 +60,15 @@ class SdlSceneRenderer {
     SDL_FPoint uv[4];                        // texture pixels, same order
     SDL_Color color;
     DrawnPiece piece;  // its look and pixel bounds
+    std::uint64_t member = 0;  // of a cached layer, 0 outside one
   };
+  // Which of the listed quads a drawing pass draws.
+  enum class Pass { All, InPicture, OverPicture };
 
-  void AddImage(const GameObject& object, const Image& image, const Affine& toPixels);
-  void AddLabel(const GameObject& object, const Label& label, const Affine& toPixels);
+  void AddImage(const GameObject& object, const Image& image, const Affine& toPixels, std::uint64_t member);
+  void AddLabel(const GameObject& object, const Label& label, const Affine& toPixels, std::uint64_t member);
   void AddPiece(const TextureHandle* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-                float v1, const Affine& toPixels, SDL_Color color);
+                float v1, const Affine& toPixels, SDL_Color color, std::uint64_t member);
   // `clip` is the area being drawn: a stretched picture it cuts is drawn from a copy of its drawn
   // size, one it holds whole is stretched as it is copied (the same pixels, without the copy).
   void DrawQuad(const Quad& quad, const PixelRect& clip);
@@ -74,6 +83,12 @@ class SdlSceneRenderer {
   // Found once per part and kept.
   std::optional<std::uint32_t> PlainColour(const TextureHandle& base, const SDL_Rect& src);
   void DrawRegion(const PixelRect& region);
+  // The quads of `pass` that reach into `area`, clipped to it, over black where nothing opaque
+  // covers it (the picture's pass draws over the copy instead).
+  void DrawPieces(const PixelRect& area, Pass pass);
+  // Draws the cached layer's picture into its target; false when the renderer cannot.
+  bool Bake();
+  void CopyPicture(const PixelRect& area);
   SDL_Rect CanvasClip() const;
 
   SDL_Renderer* renderer_;
@@ -92,6 +107,14 @@ class SdlSceneRenderer {
   std::map<std::array<std::int64_t, 5>, std::optional<std::uint32_t>> plainParts_;
   // How often each stretched picture and size was drawn whole in this Draw.
   std::map<std::array<std::int64_t, 7>, int> drawnAtSize_;
+  // The frame each large stretched picture was last drawn whole at its size: one kept at the same
+  // size for two frames is copied from a stretched copy (a background, a board's panel).
+  std::map<std::array<std::int64_t, 7>, std::uint64_t> largeSeen_;
+  StillLayer still_;
+  SDL_Texture* picture_ = nullptr;  // the cached layer's picture, the window's size
+  int pictureWidth_ = 0, pictureHeight_ = 0;
+  bool targetsWork_ = true;
+  bool mayBake_ = false;  // this Draw may draw the picture again
   std::uint64_t frame_ = 0;
   bool drewOnce_ = false;
   bool keepsPicture_ = false;

@@ -25,6 +25,11 @@ void tp_gamepad_listen();  // the page's game controllers, polled while one is c
 
 void tp_clip(float x, float y, float w, float h);
 void tp_unclip();
+// The cached layer's picture (width x height pixels): drawing goes into it until tp_layer_end;
+// tp_layer_copy puts a part of it back on the canvas, where it was.
+void tp_layer_begin(int width, int height);
+void tp_layer_end();
+void tp_layer_copy(float x, float y, float w, float h);
 void tp_fill_rect(float x, float y, float w, float h, float r, float g, float b, float a);
 void tp_fill_quad(float ma, float mb, float mc, float md, float me, float mf, float w, float h, float r, float g,
                   float b, float a);
@@ -50,4 +55,8 @@ void tp_storage_remove(const char* key);
 
 void tp_open_url(const char* url);
 void tp_leave_page();
+// The browser answers through tp_offer_done(id, outcome) (web_host.cpp).
+void tp_copy_text(const char* text, int id);
+int tp_can_share();
+void tp_share_text(const char* text, int id);
 }

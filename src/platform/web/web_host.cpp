@@ -59,6 +59,7 @@ WebHost::~WebHost() {
 
 void WebHost::Run(Engine& engine) {
   engine_ = &engine;
+  if (covers_.covered()) engine.NotifyFocus(false);  // upright from the start
   FitCanvas();
   frameAsked_ = true;
   tp_request_frame();
@@ -194,11 +195,16 @@ void WebHost::Gamepad(std::uint32_t pressedBits, float axisX, float axisY, doubl
   if (!keys.empty()) Wake();
 }
 
-void WebHost::Visible(bool visible) {
-  if (engine_ == nullptr) return;
-  engine_->NotifyFocus(visible);
-  if (visible) forceRedraw_ = true;
+void WebHost::Cover(PageCover cover, bool on) {
+  if (!covers_.Set(cover, on) || engine_ == nullptr) return;
+  engine_->NotifyFocus(!covers_.covered());
+  if (!covers_.covered()) forceRedraw_ = true;
   Wake();
+}
+
+void WebHost::OfferAnswered(int id, int outcome) {
+  os_.Answer(id, outcome);
+  Wake();  // the note under the buttons changed
 }
 
 void WebHost::Resized() {
@@ -227,8 +233,13 @@ EMSCRIPTEN_KEEPALIVE int tp_key(int down, int shift) {
 EMSCRIPTEN_KEEPALIVE void tp_gamepad(unsigned pressedBits, float axisX, float axisY, double nowMs) {
   if (twinpath::WebHost* host = twinpath::WebHost::current()) host->Gamepad(pressedBits, axisX, axisY, nowMs);
 }
-EMSCRIPTEN_KEEPALIVE void tp_visible(int visible) {
-  if (twinpath::WebHost* host = twinpath::WebHost::current()) host->Visible(visible != 0);
+// `cover` is a PageCover: 0 the page hidden, 1 the window without focus, 2 the portrait card, 3 a restart.
+EMSCRIPTEN_KEEPALIVE void tp_cover(int cover, int on) {
+  if (cover < 0 || cover > static_cast<int>(twinpath::PageCover::Restarting)) return;
+  if (twinpath::WebHost* host = twinpath::WebHost::current()) host->Cover(static_cast<twinpath::PageCover>(cover), on != 0);
+}
+EMSCRIPTEN_KEEPALIVE void tp_offer_done(int id, int outcome) {
+  if (twinpath::WebHost* host = twinpath::WebHost::current()) host->OfferAnswered(id, outcome);
 }
 EMSCRIPTEN_KEEPALIVE void tp_resized() {
   if (twinpath::WebHost* host = twinpath::WebHost::current()) host->Resized();

@@ -9,6 +9,7 @@
 #include "platform/geometry.h"
 #include "platform/letterbox.h"
 #include "platform/log.h"
+#include "platform/web/page_covers.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_gamepad.h"
 #include "platform/web/web_input.h"
@@ -30,7 +31,8 @@ struct WebFrameReport {
 
 // The page's host: runs the engine one step per animation frame, draws what changed on the canvas,
 // and turns the page's events into the engine's (a tap is a click at the canvas point under the
-// finger, Escape and the back gesture the back key, a hidden page the application's focus lost).
+// finger, Escape and the back gesture the back key, and whatever covers play - a hidden page, a window
+// without focus, the portrait card - the application's focus lost).
 // While something moves it asks for the next animation frame; while nothing moves it schedules
 // nothing but a timer for the next delayed call (and, while `keepTicking` says so, a slow tick for
 // the components' per-frame work), and an input wakes it.
@@ -66,7 +68,8 @@ class WebHost {
   bool Key(std::string_view name, bool down, bool shift);
   // A poll of the game controllers (web_gamepad.h).
   void Gamepad(std::uint32_t pressedBits, float axisX, float axisY, double nowMs);
-  void Visible(bool visible);
+  void Cover(PageCover cover, bool on);
+  void OfferAnswered(int id, int outcome);
   void Resized();
   static WebHost* current() { return current_; }
 
@@ -95,6 +98,7 @@ class WebHost {
   bool pressed_ = false;
   bool keep_ = false;
   Vec2 pressAt_;
+  PageCovers covers_;
 };
 
 }  // namespace twinpath

@@ -17,4 +17,27 @@ void WebOs::Quit() {
   tp_leave_page();
 }
 
+int WebOs::Remember(OfferDone done) {
+  const int id = nextId_++;
+  pending_.emplace(id, std::move(done));
+  return id;
+}
+
+void WebOs::CopyText(std::string_view text, OfferDone done) { tp_copy_text(std::string(text).c_str(), Remember(std::move(done))); }
+
+bool WebOs::CanShare() const { return tp_can_share() != 0; }
+
+void WebOs::ShareText(std::string_view text, OfferDone done) { tp_share_text(std::string(text).c_str(), Remember(std::move(done))); }
+
+void WebOs::Answer(int id, int outcome) {
+  const auto found = pending_.find(id);
+  if (found == pending_.end()) {
+    log_.Error("An answer to an offer of text that was not made (" + std::to_string(id) + ") is ignored");
+    return;
+  }
+  OfferDone done = std::move(found->second);
+  pending_.erase(found);
+  done(outcome == 0 ? Offer::Done : outcome == 1 ? Offer::Cancelled : Offer::Refused);
+}
+
 }  // namespace twinpath

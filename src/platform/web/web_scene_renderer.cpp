@@ -43,10 +43,17 @@ bool WebSceneRenderer::Prepare(const Engine& engine, const Letterbox& box, Vec2 
   box_ = box;
   pixels_ = pixels;
   pieces_.clear();
-  VisitDrawnPieces(
+  const PixelRect layerRect = VisitDrawnPieces(
       engine, box,
-      [&](const GameObject& object, const Image& image, const Affine& toPixels) { AddImage(object, image, toPixels); },
-      [&](const GameObject& object, const Label& label, const Affine& toPixels) { AddLabel(object, label, toPixels); });
+      [&](const GameObject& object, const Image& image, const Affine& toPixels, std::uint64_t member) {
+        AddImage(object, image, toPixels, member);
+      },
+      [&](const GameObject& object, const Label& label, const Affine& toPixels, std::uint64_t member) {
+        AddLabel(object, label, toPixels, member);
+      });
+  still_.Plan(
+      pieces_, [](const Piece& p) { return p.drawn; }, [](const Piece& p) { return p.member; }, layerRect,
+      CanvasRect());
   if (frame_ % 64 == 0) {
     for (auto it = uploads_.begin(); it != uploads_.end();) {
       if (it->second.sprite.expired() || it->second.lastUsed + kKeepFrames < frame_) {
@@ -83,7 +90,8 @@ int WebSceneRenderer::SourceOf(const SpriteRef& sprite, SpriteRegion& region) {
   return upload.id;
 }
 
-void WebSceneRenderer::AddImage(const GameObject& object, const Image& image, const Affine& toPixels) {
+void WebSceneRenderer::AddImage(const GameObject& object, const Image& image, const Affine& toPixels,
+                                std::uint64_t member) {
   if (image.color.a <= 0.0f) return;
   SpriteRegion region;
   SliceBorder slice;
@@ -100,6 +108,7 @@ void WebSceneRenderer::AddImage(const GameObject& object, const Image& image, co
   }
   for (const ImagePiece& p : ImagePieces(image, object.rect(), region, slice, pixelsPerUnit)) {
     Piece piece;
+    piece.member = member;
     piece.source = source;
     piece.color = image.color;
     piece.w = p.x1 - p.x0;
@@ -129,9 +138,11 @@ float WebSceneRenderer::TextWidth(const std::string& text, float pixels, bool bo
   return width;
 }
 
-void WebSceneRenderer::AddLabel(const GameObject& object, const Label& label, const Affine& toPixels) {
+void WebSceneRenderer::AddLabel(const GameObject& object, const Label& label, const Affine& toPixels,
+                                std::uint64_t member) {
   if (label.color.a <= 0.0f || label.text.empty()) return;
   Piece piece;
+  piece.member = member;
   piece.text = label.text;
   piece.fontPixels = std::max(1.0f, std::round(label.fontSize * box_.scale));
   piece.lineHeight = std::round(piece.fontPixels * kLineSpacing);
@@ -213,26 +224,54 @@ void WebSceneRenderer::Draw(bool full) {
     damage = Damage(drawn_, now);
   }
   lastDrawnArea_ = 0;
+  mayBake_ = full || !drewOnce_ || still_.WorthBaking(damage);
   for (const PixelRect& region : damage) DrawRegion(region);
   drawn_.clear();
   for (const Piece& p : pieces_) drawn_.push_back(p.drawn);
   drewOnce_ = true;
 }
 
+// Where the cached layer's picture lies, it is copied and only what lies over it is drawn.
 void WebSceneRenderer::DrawRegion(const PixelRect& region) {
-  const PixelRect canvas = CanvasRect();
-  const PixelRect area{std::max(region.x0, canvas.x0), std::max(region.y0, canvas.y0), std::min(region.x1, canvas.x1),
-                       std::min(region.y1, canvas.y1)};
+  const PixelRect area = region.Intersected(CanvasRect());
   if (area.empty()) return;
   lastDrawnArea_ += area.Area();
+  const std::vector<StillLayer::Step> steps = still_.Steps(area);
+  if (steps.empty() || (still_.NeedsBaking() && !mayBake_)) {
+    DrawPieces(area, Pass::All);
+    return;
+  }
+  if (still_.NeedsBaking()) Bake();
+  for (const StillLayer::Step& step : steps) {
+    if (step.kind == StillLayer::Step::Copy) {
+      const PixelRect& r = step.area;
+      tp_layer_copy(static_cast<float>(r.x0), static_cast<float>(r.y0), static_cast<float>(r.x1 - r.x0),
+                    static_cast<float>(r.y1 - r.y0));
+    } else {
+      DrawPieces(step.area, step.kind == StillLayer::Step::Over ? Pass::OverPicture : Pass::All);
+    }
+  }
+}
+
+void WebSceneRenderer::DrawPieces(const PixelRect& area, Pass pass) {
   const auto x = static_cast<float>(area.x0), y = static_cast<float>(area.y0);
   const auto w = static_cast<float>(area.x1 - area.x0), h = static_cast<float>(area.y1 - area.y0);
   tp_clip(x, y, w, h);
-  tp_fill_rect(x, y, w, h, 0.0f, 0.0f, 0.0f, 1.0f);
-  for (const Piece& piece : pieces_) {
-    if (piece.drawn.bounds.Overlaps(area)) DrawPiece(piece);
+  if (pass != Pass::OverPicture) tp_fill_rect(x, y, w, h, 0.0f, 0.0f, 0.0f, 1.0f);
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const bool drawn =
+        pass == Pass::All || (pass == Pass::InPicture ? still_.InPicture(i) : still_.OverPicture(i));
+    if (drawn && pieces_[i].drawn.bounds.Overlaps(area)) DrawPiece(pieces_[i]);
   }
   tp_unclip();
+}
+
+// The picture is the canvas's size, so that its pieces are drawn at the same pixels as on the page.
+void WebSceneRenderer::Bake() {
+  tp_layer_begin(static_cast<int>(std::lround(pixels_.x)), static_cast<int>(std::lround(pixels_.y)));
+  DrawPieces(still_.area(), Pass::InPicture);
+  tp_layer_end();
+  still_.Baked();
 }
 
 void WebSceneRenderer::DrawPiece(const Piece& p) const {

@@ -11,6 +11,7 @@
 #include "platform/geometry.h"
 #include "platform/letterbox.h"
 #include "platform/sprite.h"
+#include "platform/still_layer.h"
 
 namespace twinpath {
 
@@ -27,6 +28,9 @@ class WebAssets;
 //
 // Prepare() lists what a frame would draw and tells whether it differs from what the canvas shows;
 // Draw() then draws only the parts that changed (the canvas keeps its picture between frames).
+// A cached layer (GameObject::SetCachedLayer) is drawn once onto an offscreen canvas with what lies
+// below it and copied from there while it stays the same; what moves in it is drawn over the copy
+// (see StillLayer).
 class WebSceneRenderer {
  public:
   explicit WebSceneRenderer(const WebAssets& assets) : assets_(assets) {}
@@ -39,6 +43,7 @@ class WebSceneRenderer {
   void Draw(bool full);
   long long lastDrawnArea() const { return lastDrawnArea_; }
   std::size_t pieceCount() const { return pieces_.size(); }
+  const StillLayer& stillLayer() const { return still_; }
 
  private:
   struct Piece {
@@ -52,16 +57,22 @@ class WebSceneRenderer {
     int align = 1;
     bool bold = false;
     DrawnPiece drawn;
+    std::uint64_t member = 0;  // of a cached layer, 0 outside one
   };
+  enum class Pass { All, InPicture, OverPicture };
 
-  void AddImage(const GameObject& object, const Image& image, const Affine& toPixels);
-  void AddLabel(const GameObject& object, const Label& label, const Affine& toPixels);
+  void AddImage(const GameObject& object, const Image& image, const Affine& toPixels, std::uint64_t member);
+  void AddLabel(const GameObject& object, const Label& label, const Affine& toPixels, std::uint64_t member);
   void Add(Piece piece);
   // The page's drawable id for a sprite's pixels, uploaded the first time it is drawn.
   int SourceOf(const SpriteRef& sprite, SpriteRegion& region);
   float TextWidth(const std::string& text, float pixels, bool bold);
   void DrawPiece(const Piece& piece) const;
   void DrawRegion(const PixelRect& region);
+  // The pieces of `pass` that reach into `area`, clipped to it (over black, but for the pass over the
+  // picture's copy).
+  void DrawPieces(const PixelRect& area, Pass pass);
+  void Bake();
   PixelRect CanvasRect() const;
 
   const WebAssets& assets_;
@@ -78,6 +89,8 @@ class WebSceneRenderer {
   std::map<std::tuple<std::string, int, bool>, float> widths_;
   std::uint64_t frame_ = 0;
   bool drewOnce_ = false;
+  StillLayer still_;
+  bool mayBake_ = false;
   long long lastDrawnArea_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "named_case.h"
 #include "platform/engine.h"
 #include "platform/headless/memory_log.h"
 #include "platform/ui.h"
@@ -251,6 +252,119 @@ TEST_F(SceneRendererTest, TextIsRenderedOnceUntilItChanges) {
   Frame();
   EXPECT_EQ(scene_->text().renders(), renders + 1);
 }
+
+// A board of overlapping tiles (a frame with a see-through shadow, a picture over it) under a cached
+// layer, with a label drawn after it. Each case moves the tiles a little every frame; the window's
+// picture, drawn from the cached layer and only where it changed, must equal the same scene drawn
+// whole and directly by another renderer, pixel for pixel.
+struct MotionCase {
+  const char* name;
+  void (*step)(std::vector<GameObject*>& tiles, int frame);
+};
+
+class CachedLayerTest : public SceneRendererTest, public ::testing::WithParamInterface<MotionCase> {
+ protected:
+  CachedLayerTest() {
+    reference_ = SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    referenceRenderer_ = SDL_CreateSoftwareRenderer(reference_);
+    referenceScene_ = std::make_unique<SdlSceneRenderer>(referenceRenderer_, log_);
+    // A strip stretched over the canvas, as the game's gradient.
+    std::vector<std::uint32_t> strip;
+    for (int y = 0; y < 8; ++y) strip.insert(strip.end(), {0x10305000u | static_cast<std::uint32_t>(y * 30) << 16 | 0xFFu, 0x103050FFu});
+    background_->GetComponent<Image>()->sprite = MakeSprite(2, 8, strip);
+    // 6 x 6: an opaque face, a shadow of half alpha along its right and bottom edges.
+    std::vector<std::uint32_t> face(36, 0xF0E0C0FFu);
+    for (int i = 0; i < 6; ++i) {
+      face[static_cast<std::size_t>(i * 6 + 5)] = 0x00000080u;
+      face[static_cast<std::size_t>(30 + i)] = 0x00000080u;
+    }
+    const SpriteRef faceSprite = MakeSprite(6, 6, face);
+    board_ = &engine_.CreateObject("Tiles");
+    board_->size = {180, 80};
+    board_->SetCachedLayer(true);
+    for (int i = 0; i < 10; ++i) {
+      GameObject& tile = engine_.CreateObject("Tile", board_);
+      tile.anchoredPosition = {-72.0f + 16.0f * static_cast<float>(i % 5) * 2.0f, i < 5 ? 18.0f : -18.0f};
+      tile.size = {34, 34};  // 2 units wider than their cells: neighbours overlap
+      Rect("Frame", {0, 0}, {36, 36}, {1, 1, 1, 1}, &tile).GetComponent<Image>()->sprite = faceSprite;
+      Rect("Picture", {0, 0}, {20, 20}, {0.1f * static_cast<float>(i), 0.3f, 1.0f - 0.1f * static_cast<float>(i), 0.8f},
+           &tile);
+      tiles_.push_back(&tile);
+    }
+    Rect("over", {60, 40}, {50, 14}, {1, 0.5f, 0, 0.7f});
+  }
+  ~CachedLayerTest() override {
+    referenceScene_.reset();
+    SDL_DestroyRenderer(referenceRenderer_);
+    SDL_FreeSurface(reference_);
+  }
+  // The scene drawn whole without the cached layer.
+  std::vector<std::uint32_t> Direct() {
+    board_->SetCachedLayer(false);
+    referenceScene_->Prepare(engine_, Letterbox::Fit(kCanvas, kPixels), kPixels);
+    referenceScene_->Draw(true);
+    SDL_RenderFlush(referenceRenderer_);
+    board_->SetCachedLayer(true);
+    const auto* begin = static_cast<const std::uint32_t*>(reference_->pixels);
+    return {begin, begin + reference_->w * reference_->h};
+  }
+
+  SDL_Surface* reference_ = nullptr;
+  SDL_Renderer* referenceRenderer_ = nullptr;
+  std::unique_ptr<SdlSceneRenderer> referenceScene_;
+  GameObject* board_ = nullptr;
+  std::vector<GameObject*> tiles_;
+};
+
+TEST_P(CachedLayerTest, TheCachedPictureLooksExactlyAsADirectDraw) {
+  Frame(true);
+  Frame(true);
+  for (int frame = 0; frame < 8; ++frame) {
+    GetParam().step(tiles_, frame);
+    Frame(frame % 3 == 2);  // mostly only what changed, at times all of it
+    ASSERT_EQ(Pixels(), Direct()) << "frame " << frame;
+  }
+  EXPECT_GE(scene_->stillLayer().bakes(), 1u) << "the picture was made";
+  EXPECT_TRUE(scene_->stillLayer().usable()) << "and used";
+}
+
+using twinpath::PrintTo;
+INSTANTIATE_TEST_SUITE_P(
+    Motions, CachedLayerTest,
+    ::testing::Values(
+        MotionCase{"Still", [](std::vector<GameObject*>&, int) {}},
+        MotionCase{"OneTileGlides",
+                   [](std::vector<GameObject*>& tiles, int frame) {
+                     tiles[2]->anchoredPosition.x += 3.0f;
+                     if (frame == 5) tiles[2]->anchoredPosition.x -= 9.0f;  // and back home: still again
+                   }},
+        MotionCase{"ATileShrinksUnderItsNeighbour",
+                   [](std::vector<GameObject*>& tiles, int frame) {
+                     // Into the next cell, as a matched tile shrinks while its row slides over it.
+                     const float scale = 1.0f - 0.04f * static_cast<float>(frame + 1);
+                     tiles[1]->localScale = {scale, scale, 1};
+                     tiles[1]->anchoredPosition.x += 3.0f;
+                   }},
+        MotionCase{"ATileIsLiftedAndGlows",
+                   [](std::vector<GameObject*>& tiles, int frame) {
+                     tiles[6]->SetAsLastSibling();
+                     tiles[6]->anchoredPosition.y = -15.0f;
+                     tiles[6]->children()[1]->GetComponent<Image>()->color.g = 0.1f * static_cast<float>(frame);
+                   }},
+        MotionCase{"EveryTileFlies",
+                   [](std::vector<GameObject*>& tiles, int frame) {
+                     for (std::size_t i = 0; i < tiles.size(); ++i) {
+                       tiles[i]->anchoredPosition.y += (i % 2 == 0 ? 2.0f : -2.0f) * (frame < 4 ? 1.0f : 0.0f);
+                     }
+                   }},
+        MotionCase{"TheBoardChangesItsLook",
+                   [](std::vector<GameObject*>& tiles, int frame) {
+                     if (frame == 1) {
+                       for (GameObject* tile : tiles) tile->children()[0]->GetComponent<Image>()->color = {0.8f, 0.9f, 1, 1};
+                     }
+                     if (frame == 4) tiles[3]->SetActive(false);  // a matched tile gone
+                   }}),
+    [](const ::testing::TestParamInfo<MotionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace twinpath
