@@ -66,6 +66,8 @@ class Platform {
   // Another language from now on (the settings' picker); null: English. Labels already written keep
   // their words until written again.
   void UseWords(const Words* words) { services_.words = words; }
+  // The languages the settings' picker offers from now on (scenes built later see them).
+  void UseLanguages(const std::vector<LanguageOption>* languages) { services_.languages = languages; }
 
  private:
   Services services_;
