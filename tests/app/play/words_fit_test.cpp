@@ -168,8 +168,9 @@ void TextsShownLater(HeadlessPlatform& hp, std::vector<Placed>& texts) {
   texts.push_back(In(hp, ScenePath("PopupStats", "Score1"), words.Number(kScore)));
   texts.push_back(In(hp, ScenePath("PopupStats", "Reached1"), LevelWords(kLevel)));
   texts.push_back(In(hp, ScenePath("PopupStats", "Date1"), words.Date("2027-12-25")));
-  texts.push_back(In(hp, ScenePath("PopupStats", "CopyNote"), words.Say("Copied!")));
-  texts.push_back(In(hp, ScenePath("PopupStats", "CopyNote"), words.Say("No clipboard here")));
+  for (const char* note : {"Copied!", "Could not copy", "Shared!", "Could not share"}) {
+    texts.push_back(In(hp, ScenePath("PopupStats", "CopyNote"), words.Say(note)));
+  }
   // The store notice's every problem.
   for (const StoreProblem& problem : {StoreProblem{StoreProblem::Kind::UnreadableCopied, "x"},
                                       StoreProblem{StoreProblem::Kind::UnreadableNotCopied, "x"},
