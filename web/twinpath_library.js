@@ -474,6 +474,18 @@ mergeInto(LibraryManager.library, {
       back();
     });
   },
+
+  // The visitor's system asks for less motion.
+  tp_prefers_reduced_motion: function () {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  },
+
+  // The visitor's system asks for more contrast, or forces its own colours.
+  tp_prefers_high_contrast: function () {
+    if (!window.matchMedia) return 0;
+    return window.matchMedia('(prefers-contrast: more)').matches ||
+        window.matchMedia('(forced-colors: active)').matches ? 1 : 0;
+  },
 });
 
 // Game controllers (the Gamepad API): while one is connected, every animation frame hands the game the

@@ -121,7 +121,7 @@ class FeelBuilder {
     SecondsLeft& left = border.AddComponent<SecondsLeft>();
     left.bar = menu_.timeBar;
     left.label = seconds;
-    left.fullSeconds = static_cast<float>(GameController::TIME_EACH_LEVEL);
+    left.fullSeconds = [game = &game_] { return game->mode().secondsPerLevel(); };
   }
 
   void BuildRecords() {

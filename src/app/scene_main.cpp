@@ -15,11 +15,13 @@
 #include "board/box.h"
 #include "board/player_aid_settings.h"
 #include "board/tile_template.h"
+#include "frontend/comfort_settings.h"
 #include "frontend/dealing_notice.h"
 #include "frontend/effects/lean_blink.h"
 #include "frontend/effects/lean_rotator.h"
 #include "frontend/feedback/button_dip.h"
 #include "frontend/feedback/grey_when_spent.h"
+#include "frontend/feedback/high_contrast_look.h"
 #include "frontend/feedback/popup_scale_in.h"
 #include "frontend/feedback/rest_pose.h"
 #include "frontend/feedback/score_punch.h"
@@ -43,6 +45,7 @@
 #include "platform/fit_content.h"
 #include "platform/game_object.h"
 #include "platform/platform.h"
+#include "platform/text_fit.h"
 #include "platform/text_floor.h"
 #include "platform/ui.h"
 
@@ -66,9 +69,8 @@ constexpr float kRoundSide = GameLayout::kRoundSide;
 // The settings' rows, and on a phone's screen further apart, so that each row's hit box is a thumb high.
 constexpr float kSettingsRowGap = 80.0f;
 constexpr float kPhoneSettingsRowGap = 88.0f;
-// The settings' last row: the language and "Done" side by side.
-constexpr Vec2 kSettingsHalfButton{230.0f, 72.0f};
-constexpr float kSettingsHalfX = 122.0f;
+// The settings card's two columns of switches, their centres.
+constexpr float kSettingsColumnX[2] = {-245.0f, 245.0f};
 // The focus ring's corners: a pill's half height with the ring's margin, so it hugs pills and discs.
 constexpr float kRingRadius = 34.0f;
 constexpr float kRingStroke = 5.0f;
@@ -290,7 +292,7 @@ class SceneBuilder {
 
   // The sound and music switches, on a screen of the main menu (so that leaving the menu hides it too).
   void BuildSettings(GameObject& mainMenu) {
-    GameObject& screen = Popup("PopupSettings", mainMenu, words_.Say("Settings"), {520.0f, 640.0f});
+    GameObject& screen = Popup("PopupSettings", mainMenu, words_.Say("Settings"), {1000.0f, 640.0f});
     GameObject& card = *screen.children().back();
     menu_->popupSettings = &screen;
     // Sets the switches from the buses every time the screen is shown.
@@ -308,19 +310,29 @@ class SceneBuilder {
     aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, 3, words_.Say("Fair deals"),
                                       "icon/shuffle", [aids](bool on) { aids->SetFairDeals(on); });
     // What each aid does, one line under its switch, softer than the caption.
-    constexpr Color kNoteText{0.30f, 0.40f, 0.45f, 1.0f};
-    for (const auto& [below, words] : {std::pair{20.0f, SmartHintsNoteWords()}, std::pair{-60.0f, FairDealsNoteWords()}}) {
-      kit_.Text(ScenePath("PopupSettings", below > 0.0f ? "SmartHintsNote" : "FairDealsNote"), card,
-                {0.0f, below - 33.0f}, {400.0f, 22.0f}, words, 17.0f, kNoteText);
-    }
+    SettingsNote(ScenePath("PopupSettings", "SmartHintsNote"), card, 2, 0, SmartHintsNoteWords());
+    SettingsNote(ScenePath("PopupSettings", "FairDealsNote"), card, 3, 0, FairDealsNoteWords());
     aids->showFailReasonsToggle =
         AddSwitch(ScenePath("PopupSettings", "ShowWhyToggle"), card, 4, words_.Say("Show why"), "icon/why",
                   [aids](bool on) { aids->SetShowFailReasons(on); });
+    // What makes the game easier to take in, in a second column.
+    ComfortSettings* comfort = &screen.AddComponent<ComfortSettings>();
+    comfort->services = platform_.services();
+    comfort->reducedMotionToggle =
+        AddSwitch(ScenePath("PopupSettings", "ReducedMotionToggle"), card, 0, words_.Say("Reduced motion"),
+                  "icon/pause", [comfort](bool on) { comfort->SetReducedMotion(on); }, 1);
+    comfort->relaxedTimerToggle =
+        AddSwitch(ScenePath("PopupSettings", "RelaxedTimerToggle"), card, 1, words_.Say("Relaxed timer"),
+                  "icon/timer", [comfort](bool on) { comfort->SetRelaxedTimer(on); }, 1);
+    comfort->highContrastToggle =
+        AddSwitch(ScenePath("PopupSettings", "HighContrastToggle"), card, 2, words_.Say("High contrast"),
+                  "icon/settings", [comfort](bool on) { comfort->SetHighContrast(on); }, 1);
+    SettingsNote(ScenePath("PopupSettings", "RelaxedTimerNote"), card, 1, 1,
+                 words_.Say("Twice the time in new timer games"));
     BuildLanguagePicker(screen, card);
-    kit_.Anchored(AddPill(ScenePath("PopupSettings", "CloseButton"), card, {kSettingsHalfX, -240.0f}, kSettingsHalfButton,
-                          words_.Say("Done"), "", ButtonStyle::Primary, [&screen] { screen.SetActive(false); }),
-                  AnchorPlacement::At(kMiddle, {kSettingsHalfX, -240.0f}),
-                  AnchorPlacement::At(kMiddle, {kSettingsHalfX, -256.0f}));
+    kit_.Anchored(AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -240.0f}, kCardButtonSize, words_.Say("Done"),
+                          "", ButtonStyle::Primary, [&screen] { screen.SetActive(false); }),
+                  AnchorPlacement::At(kMiddle, {0.0f, -240.0f}), AnchorPlacement::At(kMiddle, {0.0f, -256.0f}));
     kit_.Anchored(AddRound(ScenePath("MainMenu", "SettingsButton"), mainMenu, {564.0f, -296.0f}, 72.0f,
                            "icon/settings", "", [&screen] { screen.SetActive(true); }),
                   AnchorPlacement::At(kRightMiddle, {-76.0f, -296.0f}))
@@ -329,26 +341,30 @@ class SceneBuilder {
     screen.SetAsLastSibling();
   }
 
-  // Beside "Done": the language, its own name on the button, which moves on to the next one.
+  // Under the right column's switches: the language, its own name on the button, which moves on to
+  // the next one; the note under it says what the choice is, or when it applies.
   void BuildLanguagePicker(GameObject& screen, GameObject& card) {
     LanguagePicker& picker = screen.AddComponent<LanguagePicker>();
     picker.prefs = &platform_.prefs();
     if (const std::vector<LanguageOption>* languages = platform_.services().languages) picker.options = *languages;
     LanguagePicker* shown = &picker;
-    GameObject& button = AddPill(ScenePath("PopupSettings", "LanguageButton"), card, {-kSettingsHalfX, -240.0f},
-                                 kSettingsHalfButton, words_.Say("As the system"), "", ButtonStyle::Secondary,
-                                 [shown] { shown->Next(); });
-    kit_.Anchored(button, AnchorPlacement::At(kMiddle, {-kSettingsHalfX, -240.0f}),
-                  AnchorPlacement::At(kMiddle, {-kSettingsHalfX, -256.0f}));
+    constexpr int kRow = 3;
+    constexpr Vec2 kButton{300.0f, 64.0f};
+    constexpr float kNoteBelow = 46.0f;
+    const float x = kSettingsColumnX[1];
+    GameObject& button = AddPill(ScenePath("PopupSettings", "LanguageButton"), card, {x, SettingsRowY(kRow)}, kButton,
+                                 words_.Say("As the system"), "", ButtonStyle::Secondary, [shown] { shown->Next(); });
+    kit_.Anchored(button, AnchorPlacement::At(kMiddle, {x, SettingsRowY(kRow)}),
+                  AnchorPlacement::At(kMiddle, {x, PhoneSettingsRowY(kRow)}));
     GameObject& caption = *button.children().front();
-    caption.size.x = kSettingsHalfButton.x - 24.0f;
+    caption.size.x = kButton.x - 24.0f;  // no icon: the whole pill is the caption's
     picker.caption = caption.GetComponent<Label>();
     picker.caption->fontSize = 26.0f;
     constexpr Color kNoteText{0.30f, 0.40f, 0.45f, 1.0f};
-    Label& note = kit_.Text(ScenePath("PopupSettings", "LanguageNote"), card, {0.0f, -190.0f},
-                            {2.0f * kSettingsHalfButton.x + 20.0f, 22.0f}, words_.Say("Language"), 17.0f, kNoteText);
-    kit_.Anchored(note.gameObject(), AnchorPlacement::At(kMiddle, {0.0f, -190.0f}),
-                  AnchorPlacement::At(kMiddle, {0.0f, -205.0f}));
+    Label& note = kit_.Text(ScenePath("PopupSettings", "LanguageNote"), card, {x, SettingsRowY(kRow) - kNoteBelow},
+                            {400.0f, 22.0f}, words_.Say("Language"), 17.0f, kNoteText);
+    kit_.Anchored(note.gameObject(), AnchorPlacement::At(kMiddle, {x, SettingsRowY(kRow) - kNoteBelow}),
+                  AnchorPlacement::At(kMiddle, {x, PhoneSettingsRowY(kRow) - kNoteBelow}));
     picker.note = &note;
   }
 
@@ -382,7 +398,7 @@ class SceneBuilder {
     stats.services = platform_.services();
     StatisticsScreen* shown = &stats;
     const Vec2 tabSize{200.0f, 60.0f};
-    float tabX = -220.0f;
+    float tabX = -330.0f;
     for (RecordMode mode : kRecordModes) {
       const std::string name(RecordModeName(mode));
       GameObject& tab = AddPill(ScenePath("PopupStats", name + "Tab"), card, {tabX, 210.0f}, tabSize, RecordModeWords(mode), "",
@@ -480,22 +496,42 @@ class SceneBuilder {
 
   // An on/off switch in row `row` with an icon and a caption: pressing it, or its caption, flips the
   // switch and tells `onChange` the new state.
+  // The centre of a settings row, on a wide screen and on a phone's.
+  static float SettingsRowY(int row) { return 180.0f - kSettingsRowGap * static_cast<float>(row); }
+  static float PhoneSettingsRowY(int row) { return 196.0f - kPhoneSettingsRowGap * static_cast<float>(row); }
+
+  // One line under the switch of `row` in `column`, softer than its caption.
+  void SettingsNote(std::string name, GameObject& card, int row, int column, std::string words) {
+    constexpr Color kNoteText{0.30f, 0.40f, 0.45f, 1.0f};
+    constexpr float kBelow = 33.0f;
+    const float x = kSettingsColumnX[column];
+    Label& note = kit_.Text(std::move(name), card, {x, SettingsRowY(row) - kBelow}, {400.0f, 22.0f},
+                            std::move(words), 17.0f, kNoteText);
+    kit_.Anchored(note.gameObject(), AnchorPlacement::At(kMiddle, {x, SettingsRowY(row) - kBelow}),
+                  AnchorPlacement::At(kMiddle, {x, PhoneSettingsRowY(row) - kBelow}));
+  }
+
+  // A switch on the settings card, in `column` 0 (left) or 1 (right).
   CustomToggle& AddSwitch(const std::string& name, GameObject& card, int row, std::string caption,
-                          std::string_view icon, std::function<void(bool)> onChange) {
-    const float y = 180.0f - kSettingsRowGap * static_cast<float>(row);
-    const float phoneY = 196.0f - kPhoneSettingsRowGap * static_cast<float>(row);
+                          std::string_view icon, std::function<void(bool)> onChange, int column = 0) {
+    const float y = SettingsRowY(row);
+    const float phoneY = PhoneSettingsRowY(row);
+    const float columnX = kSettingsColumnX[column];
     const auto inRow = [&](GameObject& piece) {
       const float x = piece.anchoredPosition.x;
       kit_.Anchored(piece, AnchorPlacement::At(kMiddle, {x, y}), AnchorPlacement::At(kMiddle, {x, phoneY}));
     };
-    inRow(kit_.PictureObject(ScenePath(name, "Icon"), card, icon, {-170.0f, y}, {44.0f, 44.0f}, palette::kDarkText));
-    // From beside the icon to just before the switch, so a longer language's caption has the room.
-    Label& text = kit_.Text(ScenePath(name, "Caption"), card, {-26.0f, y}, {232.0f, 60.0f}, std::move(caption),
-                            32.0f, palette::kDarkText, true);
+    inRow(kit_.PictureObject(ScenePath(name, "Icon"), card, icon, {columnX - 170.0f, y}, {44.0f, 44.0f},
+                             palette::kDarkText));
+    // From beside the icon to the switch; a longer caption (a translation) is drawn smaller.
+    constexpr float kCaptionWidth = 220.0f;
+    const float captionSize = FitFontSize(caption, kCaptionWidth, 32.0f, 20.0f);
+    Label& text = kit_.Text(ScenePath(name, "Caption"), card, {columnX - 30.0f, y}, {kCaptionWidth, 60.0f},
+                            std::move(caption), captionSize, palette::kDarkText, true);
     text.align = TextAlign::Left;
     inRow(text.gameObject());
     const Vec2 size{104.0f, 56.0f};
-    GameObject& object = kit_.Object(name, &card, {150.0f, y}, size);
+    GameObject& object = kit_.Object(name, &card, {columnX + 150.0f, y}, size);
     inRow(object);
     CustomToggle& toggle = object.AddComponent<CustomToggle>();
     GameObject& on = kit_.PictureObject(ScenePath(name, "On"), object, "ui/switch_on", {}, size);
@@ -567,7 +603,7 @@ class SceneBuilder {
     time.color = TimeBarColour::kPlenty;
     TimeBarColour& colour = fill.AddComponent<TimeBarColour>();
     colour.bar = time;
-    colour.fullSeconds = static_cast<float>(GameController::TIME_EACH_LEVEL);
+    colour.fullSeconds = [game = game_] { return game->mode().secondsPerLevel(); };
     menu_->timeBarBorder = &border;
     menu_->timeBar = &time;
 
@@ -641,7 +677,19 @@ class SceneBuilder {
       if (box == nullptr || box->isDestroyed || box->isCleared) return -1;
       return box->sortOrder;
     };
-    boardObject.AddComponent<TileMotion>().board = &board;
+    // The high-contrast look: a plain backdrop and strongly edged tiles.
+    // On the backdrop, which is always shown: the menus get the plain backdrop too.
+    if (GameObject* backdrop = kit_.engine().FindObject("Background")) {
+      HighContrastLook& contrast = backdrop->AddComponent<HighContrastLook>();
+      contrast.tiles = tiles.ref();
+      contrast.edge = platform_.assets().GetSprite("tile/edge");
+      contrast.plain = platform_.assets().GetSprite("ui/white");
+      contrast.backdrop = backdrop->GetComponent<Image>();
+    }
+    TileMotion& motion = boardObject.AddComponent<TileMotion>();
+    motion.board = &board;
+    // With reduced motion, the outline of a tile that jumped to its cell.
+    motion.movedMark = RoundedRing(8.0f, 4.0f, 2.0f);
     BuildDealingNotice(board, boardObject);
   }
 

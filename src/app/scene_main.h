@@ -28,7 +28,9 @@ class Engine;
 //               right corner "MainMenu/RateButton" (opens the rate popup) and "MainMenu/SettingsButton"
 //               (opens "PopupSettings", a screen of the main menu: switches "PopupSettings/SoundToggle"
 //               and "PopupSettings/MusicToggle", the player aids' "PopupSettings/SmartHintsToggle",
-//               "PopupSettings/FairDealsToggle" and "PopupSettings/ShowWhyToggle", each showing
+//               "PopupSettings/FairDealsToggle" and "PopupSettings/ShowWhyToggle", in a second column
+//               "PopupSettings/ReducedMotionToggle", "PopupSettings/RelaxedTimerToggle" and
+//               "PopupSettings/HighContrastToggle", each showing
 //               "<switch>/On" or "<switch>/Off", and "PopupSettings/CloseButton")
 //   in game:    "GameUI" with
 //               the top bar "TopBar": "LevelLabel" (left), "ScoreCaption" and "ScoreLabel" (middle),

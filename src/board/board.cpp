@@ -7,6 +7,7 @@
 
 #include "board/deal_search.h"
 #include "board/solver.h"
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/platform.h"
@@ -210,8 +211,10 @@ void Board::DeleteBox(Box& box) {
 void Board::DestroyBox(Box& box) {
   const ObjectRef target = box.gameObject().ref();
   Engine& eng = engine();
+  // Kept still, the tile stays whole while its line shows and leaves at once at the shrink's end.
+  const bool still = ReducedMotion();
   eng.tweens()
-      .Scale(target, Vec3{0.0f, 0.0f, 0.0f}, kShrinkSeconds)
+      .Scale(target, still ? Vec3{1.0f, 1.0f, 1.0f} : Vec3{0.0f, 0.0f, 0.0f}, kShrinkSeconds)
       .SetEase(Ease::InBack)
       .OnComplete([self = Ref<Board>(this), tile = Ref<Box>(box), &eng, target] {
         // A tile of a cleared board may still sit in the grid; it leaves before its object goes.

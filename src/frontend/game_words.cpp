@@ -16,6 +16,7 @@ std::string RecordModeWords(RecordMode mode) {
   switch (mode) {
     case RecordMode::Timer: return words.Say("Timer");
     case RecordMode::Daily: return words.Say("Daily");
+    case RecordMode::RelaxedTimer: return words.Say("Relaxed");
     case RecordMode::Normal: break;
   }
   return words.Say("Normal");
@@ -27,6 +28,7 @@ QuestionWords ReplaceQuestion(const GameMode& replaced, int level, int score) {
   const auto message = [&] {
     switch (replaced.kind()) {
       case GameMode::Kind::Timer:
+      case GameMode::Kind::RelaxedTimer:
         return words.Say("Your timer game (level {level}, {score} points)\nwill be replaced.",
                          {{"level", level}, {"score", score}});
       case GameMode::Kind::Daily:

@@ -62,7 +62,7 @@ void MenuController::UpdateUI() {
   SetText(textShuffleCount, std::to_string(gameController->shuffleCount));
   SetText(textUndoCount, std::to_string(gameController->undo.undosLeft()));
   SetText(textScore, GameWords().Number(gameController->score));
-  if (timeBar != nullptr) timeBar->fillAmount = gameController->timeCount / GameController::TIME_EACH_LEVEL;
+  if (timeBar != nullptr) timeBar->fillAmount = gameController->timeCount / gameController->mode().secondsPerLevel();
 }
 
 void MenuController::UpdateLevel() {
@@ -94,7 +94,8 @@ std::optional<GameStateData> MenuController::LoadableSavedGame() {
   Log& log = *services.log;
   std::optional<GameStateData> record = GameStateData::FromString(text, log);
   if (!record) return std::nullopt;
-  if (!record->Validate(BoardState::kPictureCount, log)) return std::nullopt;
+  const float levelSeconds = GameController::SavedMode(*record, *services.prefs).secondsPerLevel();
+  if (!record->Validate(BoardState::kPictureCount, log, levelSeconds)) return std::nullopt;
   return record;
 }
 
@@ -188,7 +189,7 @@ std::optional<QuestionWords> MenuController::SavedGameQuestion() {
   if (!saved) return std::nullopt;
   // A level left through the main menu continues with the one after it.
   const int level = saved->loadNextLevel ? saved->level + 1 : saved->level;
-  return ReplaceQuestion(saved->isTimer ? GameMode::Timer() : GameMode::Normal(), level, saved->score);
+  return ReplaceQuestion(GameController::SavedMode(*saved, *services.prefs), level, saved->score);
 }
 
 void MenuController::ConfirmNewGameButton() { confirm.Yes(); }

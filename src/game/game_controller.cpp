@@ -42,7 +42,7 @@ int AddClamped(int value, double delta) {
 void GameController::StartGame(int lvl) { BeginLevel(lvl, /*timer=*/false); }
 
 void GameController::StartGameTimer(int lvl) {
-  timeCount = TIME_EACH_LEVEL;
+  timeCount = GameMode::Timer(relaxedTimer_).secondsPerLevel();
   BeginLevel(lvl, /*timer=*/true);
 }
 
@@ -54,6 +54,7 @@ void GameController::BeginLevel(int lvl, bool timer) {
   // The timer bit follows the level's start; a daily deal is a normal-mode game and stays one.
   isTimerMode = timer;
   if (timer) dailyDate_.reset();
+  if (!timer) relaxedTimer_ = false;
   undo.StartLevel();
   records_.LevelStarted(services, recordMode(), level);
   UseDailyDeal(mode().daily());
@@ -73,11 +74,17 @@ void GameController::ResetForNewGame() {
 
 GameMode GameController::mode() const {
   if (dailyDate_) return GameMode::Daily(*dailyDate_);
-  return isTimerMode ? GameMode::Timer() : GameMode::Normal();
+  return isTimerMode ? GameMode::Timer(relaxedTimer_) : GameMode::Normal();
+}
+
+GameMode GameController::SavedMode(const GameStateData& data, const Preferences& prefs) {
+  if (!data.isTimer) return GameMode::Normal();
+  return GameMode::Timer(prefs.GetInt(kSavedRelaxedKey, 0) == 1);
 }
 
 void GameController::SetMode(const GameMode& mode) {
   isTimerMode = mode.timer();
+  relaxedTimer_ = mode.relaxed();
   if (mode.daily()) {
     dailyDate_ = mode.date();
   } else {
@@ -96,7 +103,7 @@ void GameController::OpenGame(GameEnd how) {
 
 void GameController::SavedGameGivenUp(const GameStateData& saved) {
   // Never on screen (Continue would have opened it): only its mode is known, and that is enough.
-  records_.GameGivenUp(services, (saved.isTimer ? GameMode::Timer() : GameMode::Normal()).records());
+  records_.GameGivenUp(services, SavedMode(saved, *services.prefs).records());
 }
 
 void GameController::NewGame() {
@@ -130,7 +137,7 @@ void GameController::UseDailyDeal(bool daily) {
 void GameController::NewGameTimer() {
   OpenGame(GameEnd::GivenUp);
   ResetForNewGame();
-  SetMode(GameMode::Timer());
+  SetMode(GameMode::Timer(services.prefs->GetInt(kRelaxedTimerKey, 0) == 1));
   RecordBeforeGame();
   StartGameTimer(1);
 }
@@ -162,7 +169,8 @@ void GameController::NextLevel() {
 
 bool GameController::LoadFromGameStateData(const GameStateData& data) {
   // A record that would break the board is refused before anything of the running game changes.
-  if (!data.Validate(BoardState::kPictureCount, *services.log)) {
+  const GameMode saved = SavedMode(data, *services.prefs);
+  if (!data.Validate(BoardState::kPictureCount, *services.log, saved.secondsPerLevel())) {
     return false;
   }
   // The saved game takes the place of the game on screen, if any: that one ends for good first.
@@ -177,7 +185,7 @@ bool GameController::LoadFromGameStateData(const GameStateData& data) {
   shuffleCount = std::max(data.shufflecount, 0);
   hintCount = std::max(data.hintcount, 0);
   timeCount = data.timeRemain;
-  SetMode(data.isTimer ? GameMode::Timer() : GameMode::Normal());
+  SetMode(saved);
   RecordBeforeGame();
   UseDailyDeal(false);
   WatchBoard();
@@ -399,14 +407,16 @@ bool GameController::EndingAlreadyShown(const char* event) {
 }
 
 std::string GameController::HighScoreKey(bool timerMode) {
-  return std::string("Highscore") + (timerMode ? "Timer" : "Normal");
+  return HighScoreKey(timerMode ? RecordMode::Timer : RecordMode::Normal);
 }
+
+std::string GameController::HighScoreKey(RecordMode records) { return "Highscore" + std::string(RecordModeName(records)); }
 
 int GameController::RecordBeforeGame() {
   if (!recordBeforeGame_) {
     const GameMode now = mode();
     // A daily deal is a normal game on a deal of its own: its record is its own table's best.
-    recordBeforeGame_ = now.saved() ? services.prefs->GetInt(HighScoreKey(now.timer()), 0)
+    recordBeforeGame_ = now.saved() ? services.prefs->GetInt(HighScoreKey(now.records()), 0)
                                     : records_.BestScore(services, now.records());
   }
   return *recordBeforeGame_;
@@ -432,7 +442,7 @@ int GameController::HighScoreStep() {
     Preferences& prefs = *services.prefs;
     // A rescued game may have stored its first ending's score already: the record never goes down.
     if (score > previous && score > storedThisGame_) {
-      prefs.SetInt(HighScoreKey(now.timer()), score);
+      prefs.SetInt(HighScoreKey(now.records()), score);
       storedThisGame_ = score;
     }
   }
@@ -641,6 +651,7 @@ void GameController::StoreGameState() {
   }
   // Beside the record rather than in it, so the record keeps exactly its ten members.
   services.prefs->SetInt(kSavedUndosKey, undo.undosLeft());
+  services.prefs->SetInt(kSavedRelaxedKey, relaxedTimer_ ? 1 : 0);
   services.prefs->SetString(kSavedGameKey, record.ToString());
 }
 

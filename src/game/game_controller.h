@@ -28,7 +28,7 @@ class GameScreens;
 // GameScreens, and tells what happens to the listeners of `events()`.
 class GameController : public Component, public GameFlow, public BoardWatcher {
  public:
-  static constexpr float TIME_EACH_LEVEL = 300.0f;
+  static constexpr float TIME_EACH_LEVEL = GameMode::kSecondsPerLevel;
   // The game's last level: its end is the victory, and the game is over.
   static constexpr int kLastLevel = 13;
 
@@ -147,12 +147,20 @@ class GameController : public Component, public GameFlow, public BoardWatcher {
   void SpendShuffle() override;
 
   static std::string HighScoreKey(bool timerMode);
+  // "Highscore" and the records' name: the relaxed timer keeps its best apart from the timer's.
+  static std::string HighScoreKey(RecordMode records);
   // Which records the game counts in: the daily deal, else its mode.
   RecordMode recordMode() const { return mode().records(); }
   // Where the game's record stood at the last ending shown.
   const RecordStanding& standing() const { return standing_; }
   // The preference key beside the saved game that keeps the undos left in its level.
   static constexpr const char* kSavedUndosKey = "SavedGameUndos";
+  // Beside the saved game too: 1 when its timer is the relaxed one.
+  static constexpr const char* kSavedRelaxedKey = "SavedGameRelaxed";
+  // The player's "Relaxed timer" setting, 1 on: a timer game started from now on has twice the time.
+  static constexpr const char* kRelaxedTimerKey = "KEY_RELAXED_TIMER";
+  // The mode a saved record was played in: its timer bit, and whether the timer was relaxed.
+  static GameMode SavedMode(const GameStateData& data, const Preferences& prefs);
 
  private:
   // The one place the mode is set: `isTimerMode` and the daily date together.
@@ -198,6 +206,8 @@ class GameController : public Component, public GameFlow, public BoardWatcher {
   PlayRecords records_;
   GameEvents events_;
   std::optional<std::string> dailyDate_;
+  // The timer game in play is the relaxed one.
+  bool relaxedTimer_ = false;
   bool gameOpen_ = false;
   // Once per game: the records took it. A game played from counters set by hand ends once too.
   bool endedForGood_ = false;

@@ -143,16 +143,16 @@ std::optional<GameStateData> GameStateData::FromString(const std::string& data, 
   return record;
 }
 
-bool GameStateData::Validate(int pictureCount, Log& log) const {
+bool GameStateData::Validate(int pictureCount, Log& log, float levelSeconds) const {
   if (level < 1) {
     log.Error(std::string(kRejected) + "level " + std::to_string(level) + " is below 1");
     return false;
   }
-  // No level is longer than TIME_EACH_LEVEL (normal mode keeps exactly that), and the time bar's scale
-  // ends there.
-  if (!std::isfinite(timeRemain) || timeRemain < 0.0f || timeRemain > GameController::TIME_EACH_LEVEL) {
+  // No level is longer than its mode's (normal mode keeps exactly the timer's), and the time bar's
+  // scale ends there.
+  if (!std::isfinite(timeRemain) || timeRemain < 0.0f || timeRemain > levelSeconds) {
     log.Error(std::string(kRejected) + "timeRemain " + std::to_string(timeRemain) +
-              " is not a number of seconds from 0 to " + std::to_string(GameController::TIME_EACH_LEVEL));
+              " is not a number of seconds from 0 to " + std::to_string(levelSeconds));
     return false;
   }
   if (loadNextLevel && level >= GameController::kLastLevel) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game_mode.h"
+
 namespace twinpath {
 
 class Log;
@@ -33,9 +35,10 @@ struct GameStateData {
   // nested deeper than any record (see JsonLimits) is refused before it is parsed.
   static std::optional<GameStateData> FromString(const std::string& data, Log& log);
   // Checks a parsed record before it is continued: a level of at least 1, a timeRemain from 0 to a
-  // full level, and, unless loadNextLevel, the board (see CheckBoardLayout) with at least one tile.
-  // Logs one error line and returns false on the first fault.
-  bool Validate(int pictureCount, Log& log) const;
+  // full level (`levelSeconds`: the relaxed timer's is longer), and, unless loadNextLevel, the board
+  // (see CheckBoardLayout) with at least one tile. Logs one error line and returns false on the first
+  // fault.
+  bool Validate(int pictureCount, Log& log, float levelSeconds = GameMode::kSecondsPerLevel) const;
 };
 
 }  // namespace twinpath

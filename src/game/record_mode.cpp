@@ -7,6 +7,7 @@ namespace twinpath {
 std::string_view RecordModeName(RecordMode mode) {
   switch (mode) {
     case RecordMode::Timer: return "Timer";
+    case RecordMode::RelaxedTimer: return "RelaxedTimer";
     case RecordMode::Daily: return "Daily";
     case RecordMode::Normal: break;
   }

@@ -5,12 +5,13 @@
 
 namespace twinpath {
 
-// The three kinds of game the records keep apart: normal, timer, and the daily deal (a normal-mode
-// game dealt from the date).
-enum class RecordMode { Normal, Timer, Daily };
-inline constexpr RecordMode kRecordModes[] = {RecordMode::Normal, RecordMode::Timer, RecordMode::Daily};
+// The kinds of game the records keep apart: normal, timer, relaxed timer (twice the time), and the
+// daily deal (a normal-mode game dealt from the date).
+enum class RecordMode { Normal, Timer, RelaxedTimer, Daily };
+inline constexpr RecordMode kRecordModes[] = {RecordMode::Normal, RecordMode::Timer, RecordMode::RelaxedTimer,
+                                              RecordMode::Daily};
 
-// "Normal", "Timer", "Daily": the end of each mode's preference keys.
+// "Normal", "Timer", "RelaxedTimer", "Daily": the end of each mode's preference keys.
 std::string_view RecordModeName(RecordMode mode);
 
 // "YYYY-MM-DD" of a date; nothing else is stored as a date.

@@ -38,6 +38,13 @@ class Os {
     (void)text;
     done(Offer::Refused);
   }
+
+  // The system asks for less motion (the page's `prefers-reduced-motion`). A desktop's own setting is
+  // not cheap to read (a settings daemon), so there it is false.
+  virtual bool PrefersReducedMotion() const { return false; }
+  // The system asks for more contrast (the page's `prefers-contrast: more` or `forced-colors`); false
+  // on a desktop, for the same reason.
+  virtual bool PrefersHighContrast() const { return false; }
 };
 
 }  // namespace twinpath

@@ -142,7 +142,9 @@ TEST_P(SvgAtScale, SizeAndInsetsFollowTheWindowsScale) {
   // The pill's middle is filled orange and its corner is clear: the drawing fills the picture at any scale.
   const std::uint32_t middle = pill->pixels[static_cast<std::size_t>(pill->height / 2 * pill->width + pill->width / 2)];
   EXPECT_EQ(middle & 0xFF, 0xFFu);
-  EXPECT_GT(middle >> 24, 0xE0u) << std::hex << middle;
+  // A deep orange: red high, green about half of it, under which white captions still read.
+  EXPECT_GT(middle >> 24, 0xC0u) << std::hex << middle;
+  EXPECT_LT((middle >> 16) & 0xFF, 0x80u) << std::hex << middle;
   EXPECT_EQ(pill->pixels[0] & 0xFF, 0u);
 
   const SpriteRef tile = assets.GetSprite("tile/00");

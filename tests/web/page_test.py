@@ -692,8 +692,8 @@ def update_under_max_age(web, run):
             check = "navigator.serviceWorker.getRegistration().then((r) => r.update())"
             page.evaluate(check, await_promise=True)
             # Chromium now and then skips a check made just after a refused worker; the browser checks
-            # again at the next visit, the test a few seconds later.
-            deadline = time.monotonic() + 20
+            # again at the next visit, the test a few seconds later (with room for a loaded machine).
+            deadline = time.monotonic() + 45
             checked = time.monotonic()
             while page.evaluate("getComputedStyle(document.getElementById('update')).display") == "none":
                 if time.monotonic() - checked > 5:
@@ -729,6 +729,39 @@ def update_under_max_age(web, run):
         shutil.rmtree(os.path.dirname(site), ignore_errors=True)
 
 
+# The backdrop's colour at the page's top left corner (the menu's backdrop; nothing else lies there).
+CORNER_COLOUR = """
+(function () {
+  const p = document.querySelector('canvas').getContext('2d').getImageData(3, 3, 1, 1).data;
+  return [p[0], p[1], p[2]].join(' ');
+})()
+"""
+
+
+def system_wishes(browser, server, run):
+    # The system's wishes the page follows until the player chooses: with reduced motion nothing on the
+    # main menu moves (its star turns otherwise); with more contrast the backdrop is plain and dark.
+    for media, value in (("prefers-reduced-motion", "reduce"), ("prefers-contrast", "more"), (None, None)):
+        page = browser.open(scale=RATIO)
+        if media:
+            page.call("Emulation.setEmulatedMedia", {"features": [{"name": media, "value": value}]})
+        page.navigate(server.url("index.html?seed=3&debug-objects"))
+        page.wait_line(r"^button PlayButton \d")
+        page.pump(1.0)
+        first = page.picture()
+        page.pump(1.0)
+        still = page.picture() == first
+        red, green, blue = (int(v) for v in page.evaluate(CORNER_COLOUR).split())
+        print("%s: main menu still %s, corner %d %d %d" % (media or "no wish", still, red, green, blue))
+        expect(still == (media == "prefers-reduced-motion"),
+               "%s: the main menu %s" % (media or "no wish", "moves" if not still else "keeps still"))
+        plain = green < 60
+        expect(plain == (media == "prefers-contrast"),
+               "%s: the backdrop's corner is %d %d %d" % (media or "no wish", red, green, blue))
+        run.page = page
+        run.shot("wish-" + (media or "none"))
+
+
 def main():
     web, out = sys.argv[1], sys.argv[2]
     if find_chromium() is None:
@@ -751,6 +784,7 @@ def main():
             phone(browser, server, out, run)
             share_daily(browser, server, run)
             back_as_first_entry(browser, server, run)
+            system_wishes(browser, server, run)
             throttled_first_load(server, run)
         update_under_max_age(web, run)
         wasm_as_plain_bytes(web, run)

@@ -338,6 +338,59 @@ int RunWords(const std::filesystem::path& out, const std::string& code, const st
   return 0;
 }
 
+// What every player meets: the hint and a selection side by side, the settings with reduced motion
+// and the relaxed timer, the main menu's buttons, the relaxed timer's statistics.
+void CalmShots(Shots& s) {
+  s.Reload();
+  s.Save("calm-01-menu-buttons");
+  s.Click("PlayButton");
+  s.RunFor(2.0f);
+  s.Click("HintButton");
+  s.RunFor(0.3f);
+  const Box* hinted = s.board().hint1.get();
+  for (const Ref<Box>& box : s.board().remainingBoxes) {
+    if (hinted != nullptr && box.get() != hinted && box.get() != s.board().hint2.get() && box->pos.y == hinted->pos.y &&
+        std::abs(box->pos.x - hinted->pos.x) <= 2 && box->boxID != hinted->boxID) {
+      s.Tap(*box);
+      break;
+    }
+  }
+  s.RunFor(0.3f);
+  s.Save("calm-02-hint-and-selection");
+  s.Reload();
+  s.Click("MainMenu/SettingsButton");
+  s.RunFor(0.5f);
+  s.Save("calm-03-settings");
+  s.Click("PopupSettings/CloseButton");
+  s.RunFor(0.3f);
+  s.Click("MainMenu/StatsButton");
+  s.RunFor(0.3f);
+  s.Click("PopupStats/RelaxedTimerTab");
+  s.RunFor(0.3f);
+  s.Save("calm-04-statistics-relaxed");
+  s.Click("PopupStats/CloseButton");
+
+  // The high-contrast look, with a hint and a selection.
+  s.prefs().SetInt("KEY_HIGH_CONTRAST", 1);
+  s.Reload();
+  s.Click("PlayButton");
+  s.RunFor(2.0f);
+  s.Click("HintButton");
+  s.RunFor(0.3f);
+  if (const Box* hinted = s.board().hint1.get()) {
+    for (const Ref<Box>& box : s.board().remainingBoxes) {
+      if (box.get() != hinted && box.get() != s.board().hint2.get() && box->boxID != hinted->boxID &&
+          std::abs(box->pos.x - hinted->pos.x) + std::abs(box->pos.y - hinted->pos.y) == 2) {
+        s.Tap(*box);
+        break;
+      }
+    }
+  }
+  s.RunFor(0.3f);
+  s.Save("calm-05-high-contrast");
+  s.prefs().DeleteKey("KEY_HIGH_CONTRAST");
+}
+
 int Run(const std::filesystem::path& out) {
   SDL_Window* window = SDL_CreateWindow("TwinPath shots", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
                                         kHeight, 0);
@@ -426,6 +479,7 @@ int Run(const std::filesystem::path& out) {
     s.Save("feel-12-victory-popup");
 
     RecordShots(s);
+    CalmShots(s);
 
     // Frame times while tiles slide: matches on level 3, each frame drawn as the window's loop draws
     // it (only what changed).

@@ -57,6 +57,7 @@ std::vector<SpriteSpec> MakeCatalogue() {
   add("tile/face", 76, 76);
   add("tile/selected", 76, 76);
   add("tile/hint", 76, 76);
+  add("tile/edge", 76, 76);
   add("ui/background", 16, 720);
   add("ui/board", 96, 96, {24, 24, 24, 24});
   add("ui/panel", 120, 120, {40, 40, 40, 40});

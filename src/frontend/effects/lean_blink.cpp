@@ -1,5 +1,6 @@
 #include "frontend/effects/lean_blink.h"
 
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
@@ -8,6 +9,11 @@ namespace twinpath {
 void LeanBlink::OnEnable() {
   Image* image = blinkObject.get();
   if (image == nullptr) return;
+  if (ReducedMotion()) {
+    // Kept still, the glint stays fully shown.
+    image->color.a = 1.0f;
+    return;
+  }
   const ObjectRef target = image->gameObject().ref();
   TweenService& tweens = engine().tweens();
   tweens.CancelAll(target);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
@@ -9,7 +10,7 @@ namespace twinpath {
 
 void LeanFloating::OnEnable() {
   GameObject* object = floatObject.get();
-  if (object == nullptr) return;
+  if (object == nullptr || ReducedMotion()) return;
   TweenService& tweens = engine().tweens();
   tweens.CancelAll(floatObject);
   // `deltaPos` is a drift in the world (the canvas): under a scaled or turned parent it is taken into

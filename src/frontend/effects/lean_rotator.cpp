@@ -1,5 +1,6 @@
 #include "frontend/effects/lean_rotator.h"
 
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 
 namespace twinpath {
@@ -17,7 +18,7 @@ Vec3 LeanRotator::GetRotateVector(RotateVector rV) {
 }
 
 void LeanRotator::OnEnable() {
-  if (!rotateObject) return;
+  if (!rotateObject || ReducedMotion()) return;
   TweenService& tweens = engine().tweens();
   tweens.CancelAll(rotateObject);
   tweens.Rotate(rotateObject, GetRotateVector(rotateVector), amount, time).SetRepeat(repeatTimes);

@@ -1,5 +1,6 @@
 #include "frontend/effects/lean_shrink.h"
 
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
@@ -7,7 +8,7 @@ namespace twinpath {
 
 void LeanShrink::OnEnable() {
   GameObject* object = shrinkObject.get();
-  if (object == nullptr) return;
+  if (object == nullptr || ReducedMotion()) return;
   TweenService& tweens = engine().tweens();
   tweens.CancelAll(shrinkObject);
   object->localScale = startscale;

@@ -1,5 +1,6 @@
 #include "frontend/feedback/popup_scale_in.h"
 
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
@@ -17,6 +18,10 @@ void PopupScaleIn::Play() {
   if (shown == nullptr) return;
   TweenService& tweens = engine().tweens();
   tweens.CancelAll(card);
+  if (ReducedMotion()) {
+    shown->localScale = {1.0f, 1.0f, 1.0f};
+    return;
+  }
   shown->localScale = {kFrom, kFrom, 1.0f};
   const ObjectRef grown = card;
   tweens.Value(card, 0.0f, 1.0f, kSeconds, [grown](float t) {

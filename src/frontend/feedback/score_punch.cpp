@@ -1,5 +1,6 @@
 #include "frontend/feedback/score_punch.h"
 
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
@@ -13,7 +14,7 @@ void ScorePunch::Heard(const GameEvent& event) {
   const bool rose = event.kind != GameEvent::Kind::LevelStarted && event.score > shown_;
   shown_ = event.score;
   const Label* shown = label.get();
-  if (!rose || shown == nullptr) return;
+  if (!rose || shown == nullptr || ReducedMotion()) return;
   TweenService& tweens = engine().tweens();
   tweens.Cancel(punch_);
   GameObject& object = shown->gameObject();

@@ -16,7 +16,7 @@ void SecondsLeft::Update() {
   const Image* shown = bar.get();
   Label* text = label.get();
   if (shown == nullptr || text == nullptr) return;
-  std::string now = Text(shown->fillAmount * fullSeconds);
+  std::string now = Text(shown->fillAmount * fullSeconds());
   if (now != text->text) text->text = std::move(now);
 }
 

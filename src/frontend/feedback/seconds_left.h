@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/component.h"
@@ -13,7 +14,8 @@ class SecondsLeft : public Component {
  public:
   Ref<Image> bar;
   Ref<Label> label;
-  float fullSeconds = 300.0f;  // the time a full bar stands for
+  // The time a full bar stands for: the level's seconds, which the relaxed timer doubles.
+  std::function<float()> fullSeconds = [] { return 300.0f; };
 
   void Update() override;
   static std::string Text(float seconds);

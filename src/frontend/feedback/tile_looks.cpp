@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "frontend/feedback/any_shown.h"
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
@@ -20,14 +21,16 @@ void TileLooks::Update() {
   GameObject* container = tiles.get();
   if (container == nullptr) return;
   if (!AnyShown(popups)) glowSeconds_ = std::fmod(glowSeconds_ + engine().deltaTime(), kGlowPeriod);
-  const float glow = GlowAt(glowSeconds_);
+  // Kept still, a hinted tile shows its brackets without the glow.
+  const float glow = ReducedMotion() ? 1.0f : GlowAt(glowSeconds_);
   std::vector<ObjectRef> raised;
   for (GameObject* tile : container->children()) {
     bool selected = false;
     bool hinted = false;
     for (GameObject* layer : tile->children()) {
       Image* image = layer->GetComponent<Image>();
-      if (image == nullptr) continue;
+      // The outline of a tile that jumped keeps its own colour.
+      if (image == nullptr || layer->name() == kMarkLayer) continue;
       selected = selected || (selectedLook != nullptr && image->sprite == selectedLook);
       const bool hintFrame = hintLook != nullptr && image->sprite == hintLook;
       hinted = hinted || hintFrame;

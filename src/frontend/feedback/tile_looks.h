@@ -19,6 +19,8 @@ class TileLooks : public Component {
  public:
   static constexpr float kGlowPeriod = 1.6f;  // seconds
   static constexpr float kGlowLow = 0.78f;    // brightness at the dim end of the glow
+  // A tile's layer of this name (the outline of a tile that jumped) keeps its own colour.
+  static constexpr const char* kMarkLayer = "MovedMark";
 
   ObjectRef tiles;
   SpriteRef selectedLook;

@@ -9,7 +9,7 @@ Color TimeBarColour::ColourFor(float secondsLeft) {
 }
 
 void TimeBarColour::Update() {
-  if (Image* image = bar.get()) image->color = ColourFor(image->fillAmount * fullSeconds);
+  if (Image* image = bar.get()) image->color = ColourFor(image->fillAmount * fullSeconds());
 }
 
 }  // namespace twinpath

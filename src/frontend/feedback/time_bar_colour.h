@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include "platform/component.h"
 #include "platform/geometry.h"
 #include "platform/ui.h"
@@ -17,7 +18,8 @@ class TimeBarColour : public Component {
   static constexpr float kLastSeconds = 20.0f;
 
   Ref<Image> bar;
-  float fullSeconds = 300.0f;  // the time a full bar stands for
+  // The time a full bar stands for: the level's seconds, which the relaxed timer doubles.
+  std::function<float()> fullSeconds = [] { return 300.0f; };
 
   void Update() override;
   static Color ColourFor(float secondsLeft);

@@ -9,6 +9,7 @@
 #include "frontend/motion/particles.h"
 #include "frontend/sound/audio_controller.h"
 #include "game/game_controller.h"
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
@@ -48,6 +49,11 @@ void ClearMoment::Update() {
       const bool won = victory.get() != nullptr && victory.get()->activeSelf();
       const float seconds = won ? kVictorySeconds : kSeconds;
       AudioController::PlaySFX(won ? "sfx_victory" : "sfx_clear");
+      if (ReducedMotion()) {
+        // No confetti to wait for: the popup shows at once.
+        Release();
+        return;
+      }
       Throw(won ? 90 : 40, won ? 24 : 6, seconds);
       TweenService& tweens = engine().tweens();
       tweens.Cancel(tween_);

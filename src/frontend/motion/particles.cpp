@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
@@ -18,7 +19,8 @@ float Particles::Draw() {
 }
 
 void Particles::Emit(const Particle& particle) {
-  if (pieces.empty()) return;
+  // Sparkles and confetti are all particles: kept still, none fly.
+  if (pieces.empty() || ReducedMotion()) return;
   flights_.resize(pieces.size());
   std::size_t index = next_ % pieces.size();
   for (std::size_t i = 0; i < pieces.size(); ++i) {

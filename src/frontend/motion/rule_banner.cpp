@@ -6,6 +6,7 @@
 #include "frontend/motion/level_rule.h"
 #include "frontend/sound/audio_controller.h"
 #include "game/game_controller.h"
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/text_fit.h"
@@ -67,11 +68,22 @@ void RuleBanner::Show(int level) {
   }
   Draw(bannerPicture, level);
   shown->SetActive(true);
-  Fade(0.0f);
   AudioController::PlaySFX("sfx_banner");
   TweenService& tweens = engine().tweens();
   tweens.Cancel(tween_);
   const ObjectRef ref = banner;
+  if (ReducedMotion()) {
+    // Shown whole for the same time, without the fades and the rise.
+    Fade(1.0f);
+    shown->localScale = {1.0f, 1.0f, 1.0f};
+    tween_ = tweens.Value(banner, 0.0f, 1.0f, kSeconds, [](float) {})
+                 .OnComplete([ref] {
+                   if (GameObject* object = ref.get()) object->SetActive(false);
+                 })
+                 .id();
+    return;
+  }
+  Fade(0.0f);
   tween_ = tweens
                .Value(banner, 0.0f, kSeconds, kSeconds,
                       [this](float seconds) {

@@ -6,8 +6,10 @@
 #include "board/board.h"
 #include "board/box.h"
 #include "frontend/sound/audio_controller.h"
+#include "platform/comfort_choices.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/ui.h"
 
 namespace twinpath {
 
@@ -86,6 +88,7 @@ void TileMotion::LaidOut() {
   shuffling_ = false;
   if (board == nullptr) return;
   TweenService& tweens = engine().tweens();
+  const bool still = ReducedMotion();
   bool anyMoves = false;
   // Entries of tiles that are gone.
   for (auto it = motions_.begin(); it != motions_.end();) {
@@ -113,6 +116,12 @@ void TileMotion::LaidOut() {
       continue;
     }
     anyMoves = true;
+    if (still) {
+      m.progress = 1.0f;
+      Apply(m);
+      Mark(tile);
+      continue;
+    }
     m.progress = 0.0f;
     m.flight = flight;
     Apply(m);
@@ -130,9 +139,34 @@ void TileMotion::LaidOut() {
   if (anyMoves) AudioController::PlaySFX("sfx_slide");
 }
 
+void TileMotion::Mark(GameObject& tile) {
+  if (movedMark == nullptr) return;
+  GameObject* mark = nullptr;
+  for (GameObject* layer : tile.children()) {
+    if (layer->name() == kMarkName) mark = layer;
+  }
+  if (mark == nullptr) {
+    mark = &engine().CreateObject(kMarkName, &tile);
+    Image& image = mark->AddComponent<Image>();
+    image.sprite = movedMark;
+    image.color = markColor;
+    image.raycastTarget = false;
+  }
+  mark->size = tile.size;
+  mark->SetActive(true);
+  TweenService& tweens = engine().tweens();
+  const ObjectRef shown = mark->ref();
+  tweens.CancelAll(shown);
+  // A later jump within the time starts the outline's time again.
+  tweens.Value(shown, 0.0f, 1.0f, kMarkSeconds, [](float) {}).OnComplete([shown] {
+    if (GameObject* object = shown.get()) object->SetActive(false);
+  });
+}
+
 void TileMotion::Refused(Box& /*first*/, Box& second, bool samePicture) {
   // Another picture: the selection moves, and a soft miss says it was no pair.
   if (!samePicture) AudioController::PlaySFX("sfx_miss");
+  if (ReducedMotion()) return;
   Motion* m = Find(second);
   if (m == nullptr) m = &Meet(second);
   TweenService& tweens = engine().tweens();

@@ -4,9 +4,11 @@
 
 #include "board/board.h"
 #include "board/board_watcher.h"
+#include "frontend/feedback/tile_looks.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
 #include "platform/object_ref.h"
+#include "platform/sprite.h"
 #include "platform/tween.h"
 
 namespace twinpath {
@@ -17,6 +19,8 @@ class Box;
 // drawn to its new cell (a slide eases out quickly, a shuffle flies in a small arc), and a tile that
 // made no pair gives a short shake. The model has moved already; only the tile's rectangle, which is
 // what is drawn and what a tap hits, is on its way. Sits anywhere in the scene; watches `board`.
+// With reduced motion the tiles jump to their cells instead, each moved one outlined for a moment
+// (its "MovedMark" layer), and a refused tile keeps still.
 class TileMotion : public Component, public BoardWatcher {
  public:
   static constexpr float kSlideSeconds = 0.15f;
@@ -26,7 +30,13 @@ class TileMotion : public Component, public BoardWatcher {
   static constexpr float kShakeSeconds = 0.3f;
   static constexpr float kShakeWidth = 7.0f;  // the shake's first swing, canvas units
 
+  static constexpr float kMarkSeconds = 0.5f;  // how long a tile that jumped stays outlined
+  static constexpr const char* kMarkName = TileLooks::kMarkLayer;
+
   Board* board = nullptr;
+  // The outline of a tile that jumped, drawn over the tile at its size; none: no outline.
+  SpriteRef movedMark;
+  Color markColor{0.10f, 0.16f, 0.20f, 1.0f};
 
   void Awake() override;
   void OnDestroy() override;
@@ -62,6 +72,8 @@ class TileMotion : public Component, public BoardWatcher {
   };
 
   void Apply(Motion& motion) const;
+  // Outlines a tile that jumped to its cell, for kMarkSeconds.
+  void Mark(GameObject& tile);
   Vec2 Way(const Motion& motion) const;
   Motion* Find(const Box& box);
   // A tile's entry at rest on its cell; the tile is known from now on.

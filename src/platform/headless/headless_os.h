@@ -30,7 +30,12 @@ class HeadlessOs : public Os {
     done(shareOutcome);
   }
 
+  bool PrefersReducedMotion() const override { return reducedMotion; }
+  bool PrefersHighContrast() const override { return highContrast; }
+
   PlatformKind kind = PlatformKind::Desktop;
+  bool reducedMotion = false;
+  bool highContrast = false;
   std::string applicationId = "com.twinpath.game";
   std::vector<std::string> openedUrls;
   bool quitRequested = false;

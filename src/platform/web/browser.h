@@ -55,6 +55,8 @@ void tp_storage_remove(const char* key);
 
 void tp_open_url(const char* url);
 void tp_leave_page();
+int tp_prefers_reduced_motion();
+int tp_prefers_high_contrast();
 // The browser answers through tp_offer_done(id, outcome) (web_host.cpp).
 void tp_copy_text(const char* text, int id);
 int tp_can_share();

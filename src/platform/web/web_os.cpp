@@ -17,6 +17,10 @@ void WebOs::Quit() {
   tp_leave_page();
 }
 
+// Asked each time: the visitor may change the system's setting while the page is open.
+bool WebOs::PrefersReducedMotion() const { return tp_prefers_reduced_motion() != 0; }
+bool WebOs::PrefersHighContrast() const { return tp_prefers_high_contrast() != 0; }
+
 int WebOs::Remember(OfferDone done) {
   const int id = nextId_++;
   pending_.emplace(id, std::move(done));

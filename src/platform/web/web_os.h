@@ -20,6 +20,8 @@ class WebOs : public Os {
   bool OpenUrl(std::string_view url) override;
   void Quit() override;
   void SendToBackground() override { log_.Debug("A web page does not go to the background"); }
+  bool PrefersReducedMotion() const override;
+  bool PrefersHighContrast() const override;
   void CopyText(std::string_view text, OfferDone done) override;
   bool CanShare() const override;
   void ShareText(std::string_view text, OfferDone done) override;
