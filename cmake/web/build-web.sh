@@ -64,9 +64,11 @@ files=(./ index.html twinpath.js twinpath.wasm atlas.json "${sheets[@]}" "${font
 sizes=$(cd "$out" && for f in "${files[@]:2}"; do printf '"%s": %d, ' "$f" "$(stat -c %s "$f")"; done)
 # index.html's placeholders, and a Content-Security-Policy that lets in the page's own files and, by
 # their hashes, its one inline script and style (and the wasm's compilation).
-SIZES="{${sizes%, }}" FONTS="[${fonts_json%, }]" python3 - "$root/web/index.html" "$out/index.html" <<'PY'
+WORDS=$(python3 "$root/cmake/web/page_words.py" "$root/po/twinpath.pot" "$root/po")
+SIZES="{${sizes%, }}" FONTS="[${fonts_json%, }]" WORDS="$WORDS" python3 - "$root/web/index.html" "$out/index.html" <<'PY'
 import base64, hashlib, os, re, sys
 page = open(sys.argv[1]).read().replace("@SIZES@", os.environ["SIZES"]).replace("@FONTS@", os.environ["FONTS"])
+page = page.replace("@WORDS@", os.environ["WORDS"])
 def digest(tag):
     body = re.search(r"<%s>(.*?)</%s>" % (tag, tag), page, re.S).group(1)
     return "'sha256-%s'" % base64.b64encode(hashlib.sha256(body.encode()).digest()).decode()

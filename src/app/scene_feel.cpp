@@ -6,8 +6,10 @@
 #include "app/scene_main.h"
 #include "board/board.h"
 #include "frontend/feedback/seconds_left.h"
+#include "frontend/game_words.h"
 #include "frontend/menu_controller.h"
 #include "frontend/motion/clear_moment.h"
+#include "frontend/motion/level_rule.h"
 #include "frontend/motion/match_burst.h"
 #include "frontend/motion/particles.h"
 #include "frontend/motion/records.h"
@@ -102,7 +104,7 @@ class FeelBuilder {
     rule.board = &board_;
     rule.banner = banner.ref();
     rule.bannerPicture = RulePicture(banner, "RulePicture", {-246.0f, 2.0f}, 96.0f, "ui/white", kRuleGround);
-    rule.title = kit_.Text("RuleTitle", banner, {52.0f, 2.0f}, {480.0f, 60.0f}, "Level 1: no slides", 32.0f,
+    rule.title = kit_.Text("RuleTitle", banner, {52.0f, 2.0f}, {480.0f, 60.0f}, RuleTitle(1), 32.0f,
                            palette::kDarkText, true);
     banner.SetActive(false);
     // In the top bar, beside the level's number.
@@ -131,13 +133,13 @@ class FeelBuilder {
       // A gold ribbon over the card's top edge.
       GameObject& ribbon =
           kit_.PictureObject(ScenePath(name, "NewBestRibbon"), card, "ui/pill", {0.0f, card.size.y * 0.5f}, {230.0f, 52.0f});
-      best.badge = kit_.Text(ScenePath(name, "NewBest"), ribbon, {0.0f, 1.0f}, {210.0f, 44.0f}, "New best!", 28.0f,
+      best.badge = kit_.Text(ScenePath(name, "NewBest"), ribbon, {0.0f, 1.0f}, {210.0f, 44.0f}, NewBestWords(), 28.0f,
                              palette::kLightText, true);
       best.ribbon = ribbon.ref();
       if (kit_.engine().FindObject(ScenePath(name, "HiScoreLabel")) == nullptr) {
         // A level-complete card shows no high score: the record played against goes under the score,
         // clear of the buttons' focus ring.
-        best.oldRecord = kit_.Text(ScenePath(name, "OldBest"), card, {0.0f, 28.0f}, {400.0f, 28.0f}, "Best: 0",
+        best.oldRecord = kit_.Text(ScenePath(name, "OldBest"), card, {0.0f, 28.0f}, {400.0f, 28.0f}, BestToBeatWords(0),
                                    22.0f, palette::kDarkText);
       }
       ribbon.SetActive(false);

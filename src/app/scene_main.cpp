@@ -32,6 +32,7 @@
 #include "frontend/keyboard/key_hints.h"
 #include "frontend/keyboard/keyboard_play.h"
 #include "frontend/game_words.h"
+#include "frontend/language_picker.h"
 #include "frontend/menu_controller.h"
 #include "frontend/motion/tile_motion.h"
 #include "frontend/sound/custom_toggle.h"
@@ -106,7 +107,7 @@ std::string TileName(int picture) {
 class SceneBuilder {
  public:
   SceneBuilder(Engine& engine, Platform& platform, bool dealsInSlices)
-      : kit_(engine, platform.assets()), platform_(platform), dealsInSlices_(dealsInSlices) {}
+      : kit_(engine, platform.assets()), platform_(platform), words_(platform.words()), dealsInSlices_(dealsInSlices) {}
 
   void Build() {
     GameObject& canvas = kit_.Canvas();
@@ -243,7 +244,7 @@ class SceneBuilder {
     // Only small things move on the menu: it may sit idle for long, and every frame in which something
     // moves is drawn again.
     kit_.Text("MenuTitle", root, {0.0f, 196.0f}, {760.0f, 140.0f}, "TwinPath", 116.0f, palette::kLightText, true);
-    kit_.Text("MenuTagline", root, {0.0f, 112.0f}, {760.0f, 40.0f}, "join the pairs, clear the board", 28.0f,
+    kit_.Text("MenuTagline", root, {0.0f, 112.0f}, {760.0f, 40.0f}, words_.Say("join the pairs, clear the board"), 28.0f,
               palette::kSoftText);
     // Beside the title, closer to it on a narrow canvas.
     kit_.Anchored(DecorTile("MenuTileLeft", root, {-420.0f, 196.0f}, 118.0f, 9.0f, kMenuTilePicture),
@@ -260,16 +261,16 @@ class SceneBuilder {
     kit_.Anchored(star, AnchorPlacement::At(kLeftMiddle, {92.0f, 292.0f}));
     Turn(star, 4.0f);
 
-    AddPill("PlayButton", root, {0.0f, 40.0f}, kPillSize, "Play", "icon/play", ButtonStyle::Primary,
+    AddPill("PlayButton", root, {0.0f, 40.0f}, kPillSize, words_.Say("Play"), "icon/play", ButtonStyle::Primary,
             [menu] { menu->StartGame(); });
-    AddPill("TimerButton", root, {0.0f, -52.0f}, kPillSize, "Timer", "icon/timer", ButtonStyle::Primary,
+    AddPill("TimerButton", root, {0.0f, -52.0f}, kPillSize, words_.Say("Timer"), "icon/timer", ButtonStyle::Primary,
             [menu] { menu->StartGameTimer(); });
-    AddPill("DailyButton", root, {0.0f, -144.0f}, kPillSize, "Daily", "icon/daily", ButtonStyle::Primary,
+    AddPill("DailyButton", root, {0.0f, -144.0f}, kPillSize, words_.Say("Daily"), "icon/daily", ButtonStyle::Primary,
             [menu] { menu->StartDaily(); });
-    GameObject& resume = AddPill("ContinueButton", root, {0.0f, -236.0f}, kPillSize, "Continue", "icon/continue",
+    GameObject& resume = AddPill("ContinueButton", root, {0.0f, -236.0f}, kPillSize, words_.Say("Continue"), "icon/continue",
                                  ButtonStyle::Secondary, [menu] { menu->ContinueSavedGame(); });
     Label& keys = kit_.Text("MenuKeys", root, {-300.0f, -318.0f}, {640.0f, 30.0f},
-                            "Keys: arrows + Enter, Tab, H hint, S shuffle, A auto, Z undo, P pause", 18.0f,
+                            words_.Say("Keys: arrows + Enter, Tab, H hint, S shuffle, A auto, Z undo, P pause"), 18.0f,
                             palette::kSoftText);
     KeyHints& hints = kit_.Object("KeyHints", nullptr, {}, {}).AddComponent<KeyHints>();
     hints.services = platform_.services();
@@ -293,44 +294,45 @@ class SceneBuilder {
 
   // The sound and music switches, on a screen of the main menu (so that leaving the menu hides it too).
   void BuildSettings(GameObject& mainMenu) {
-    GameObject& screen = Popup("PopupSettings", mainMenu, "Settings", {1000.0f, 640.0f});
+    GameObject& screen = Popup("PopupSettings", mainMenu, words_.Say("Settings"), {1000.0f, 640.0f});
     GameObject& card = *screen.children().back();
     menu_->popupSettings = &screen;
     // Sets the switches from the buses every time the screen is shown.
     GameAudioSetting& setting = screen.AddComponent<GameAudioSetting>();
     GameAudioSetting* listener = &setting;
-    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), card, 0, "Sound",
+    setting.SoundToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "SoundToggle"), card, 0, words_.Say("Sound"),
                                                 "icon/sound", [listener](bool on) { listener->SetSFXEnable(on); }));
-    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), card, 1, "Music",
+    setting.MusicToggles.emplace_back(AddSwitch(ScenePath("PopupSettings", "MusicToggle"), card, 1, words_.Say("Music"),
                                                 "icon/music", [listener](bool on) { listener->SetBGMEnable(on); }));
     // The player aids' switches; BuildBoard hands them the board.
     PlayerAidSettings* aids = aids_ = &screen.AddComponent<PlayerAidSettings>();
     aids->prefs = &platform_.prefs();
-    aids->smartHintsToggle = AddSwitch(ScenePath("PopupSettings", "SmartHintsToggle"), card, 2, "Smart hints",
+    aids->smartHintsToggle = AddSwitch(ScenePath("PopupSettings", "SmartHintsToggle"), card, 2, words_.Say("Smart hints"),
                                        "icon/hint", [aids](bool on) { aids->SetSmartHints(on); });
-    aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, 3, "Fair deals",
+    aids->fairDealsToggle = AddSwitch(ScenePath("PopupSettings", "FairDealsToggle"), card, 3, words_.Say("Fair deals"),
                                       "icon/shuffle", [aids](bool on) { aids->SetFairDeals(on); });
     // What each aid does, one line under its switch, softer than the caption.
-    SettingsNote(ScenePath("PopupSettings", "SmartHintsNote"), card, 2, 0, std::string(kSmartHintsWords));
-    SettingsNote(ScenePath("PopupSettings", "FairDealsNote"), card, 3, 0, std::string(kFairDealsWords));
+    SettingsNote(ScenePath("PopupSettings", "SmartHintsNote"), card, 2, 0, SmartHintsNoteWords());
+    SettingsNote(ScenePath("PopupSettings", "FairDealsNote"), card, 3, 0, FairDealsNoteWords());
     aids->showFailReasonsToggle =
-        AddSwitch(ScenePath("PopupSettings", "ShowWhyToggle"), card, 4, "Show why", "icon/why",
+        AddSwitch(ScenePath("PopupSettings", "ShowWhyToggle"), card, 4, words_.Say("Show why"), "icon/why",
                   [aids](bool on) { aids->SetShowFailReasons(on); });
     // What makes the game easier to take in, in a second column.
     ComfortSettings* comfort = &screen.AddComponent<ComfortSettings>();
     comfort->services = platform_.services();
     comfort->reducedMotionToggle =
-        AddSwitch(ScenePath("PopupSettings", "ReducedMotionToggle"), card, 0, GameWords().Say("Reduced motion"),
+        AddSwitch(ScenePath("PopupSettings", "ReducedMotionToggle"), card, 0, words_.Say("Reduced motion"),
                   "icon/pause", [comfort](bool on) { comfort->SetReducedMotion(on); }, 1);
     comfort->relaxedTimerToggle =
-        AddSwitch(ScenePath("PopupSettings", "RelaxedTimerToggle"), card, 1, GameWords().Say("Relaxed timer"),
+        AddSwitch(ScenePath("PopupSettings", "RelaxedTimerToggle"), card, 1, words_.Say("Relaxed timer"),
                   "icon/timer", [comfort](bool on) { comfort->SetRelaxedTimer(on); }, 1);
     comfort->highContrastToggle =
-        AddSwitch(ScenePath("PopupSettings", "HighContrastToggle"), card, 2, GameWords().Say("High contrast"),
+        AddSwitch(ScenePath("PopupSettings", "HighContrastToggle"), card, 2, words_.Say("High contrast"),
                   "icon/settings", [comfort](bool on) { comfort->SetHighContrast(on); }, 1);
     SettingsNote(ScenePath("PopupSettings", "RelaxedTimerNote"), card, 1, 1,
-                 GameWords().Say("Twice the time in new timer games"));
-    kit_.Anchored(AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -240.0f}, kCardButtonSize, "Done",
+                 words_.Say("Twice the time in new timer games"));
+    BuildLanguagePicker(screen, card);
+    kit_.Anchored(AddPill(ScenePath("PopupSettings", "CloseButton"), card, {0.0f, -240.0f}, kCardButtonSize, words_.Say("Done"),
                           "", ButtonStyle::Primary, [&screen] { screen.SetActive(false); }),
                   AnchorPlacement::At(kMiddle, {0.0f, -240.0f}), AnchorPlacement::At(kMiddle, {0.0f, -256.0f}));
     kit_.Anchored(AddRound(ScenePath("MainMenu", "SettingsButton"), mainMenu, {564.0f, -296.0f}, 72.0f,
@@ -339,6 +341,33 @@ class SceneBuilder {
         .narrow = AnchorPlacement::At(kRightMiddle, {-76.0f, kNarrowCornerY});
     // Over every button of the menu, its own opener included.
     screen.SetAsLastSibling();
+  }
+
+  // Under the right column's switches: the language, its own name on the button, which moves on to
+  // the next one; the note under it says what the choice is, or when it applies.
+  void BuildLanguagePicker(GameObject& screen, GameObject& card) {
+    LanguagePicker& picker = screen.AddComponent<LanguagePicker>();
+    picker.prefs = &platform_.prefs();
+    if (const std::vector<LanguageOption>* languages = platform_.services().languages) picker.options = *languages;
+    LanguagePicker* shown = &picker;
+    constexpr int kRow = 3;
+    constexpr Vec2 kButton{300.0f, 64.0f};
+    constexpr float kNoteBelow = 46.0f;
+    const float x = kSettingsColumnX[1];
+    GameObject& button = AddPill(ScenePath("PopupSettings", "LanguageButton"), card, {x, SettingsRowY(kRow)}, kButton,
+                                 words_.Say("As the system"), "", ButtonStyle::Secondary, [shown] { shown->Next(); });
+    kit_.Anchored(button, AnchorPlacement::At(kMiddle, {x, SettingsRowY(kRow)}),
+                  AnchorPlacement::At(kMiddle, {x, PhoneSettingsRowY(kRow)}));
+    GameObject& caption = *button.children().front();
+    caption.size.x = kButton.x - 24.0f;  // no icon: the whole pill is the caption's
+    picker.caption = caption.GetComponent<Label>();
+    picker.caption->fontSize = 26.0f;
+    constexpr Color kNoteText{0.30f, 0.40f, 0.45f, 1.0f};
+    Label& note = kit_.Text(ScenePath("PopupSettings", "LanguageNote"), card, {x, SettingsRowY(kRow) - kNoteBelow},
+                            {400.0f, 22.0f}, words_.Say("Language"), 17.0f, kNoteText);
+    kit_.Anchored(note.gameObject(), AnchorPlacement::At(kMiddle, {x, SettingsRowY(kRow) - kNoteBelow}),
+                  AnchorPlacement::At(kMiddle, {x, PhoneSettingsRowY(kRow) - kNoteBelow}));
+    picker.note = &note;
   }
 
   // What the preferences store could not do, told once over the main menu (and over its screens).
@@ -355,7 +384,7 @@ class SceneBuilder {
     notice.where = kit_.Text(ScenePath("PopupStoreNotice", "Where"), card, {0.0f, -12.0f},
                              {cardSize.x - 60.0f, 32.0f}, "", 22.0f, palette::kDarkText, true);
     StoreNotice* shown = &notice;
-    AddPill(ScenePath("PopupStoreNotice", "OkButton"), card, {0.0f, -116.0f}, kCardButtonSize, "OK", "",
+    AddPill(ScenePath("PopupStoreNotice", "OkButton"), card, {0.0f, -116.0f}, kCardButtonSize, words_.Say("OK"), "",
             ButtonStyle::Primary, [shown] { shown->Dismiss(); });
     menu_->popupStoreNotice = &screen;
   }
@@ -364,7 +393,7 @@ class SceneBuilder {
   // best games on the right; "Copy result" under the daily tab.
   void BuildStatistics(GameObject& mainMenu) {
     const Vec2 cardSize{1180.0f, 690.0f};
-    GameObject& screen = Popup("PopupStats", mainMenu, "Statistics", cardSize);
+    GameObject& screen = Popup("PopupStats", mainMenu, words_.Say("Statistics"), cardSize);
     GameObject& card = CardOf(screen);
     menu_->popupStats = &screen;
     StatisticsScreen& stats = screen.AddComponent<StatisticsScreen>();
@@ -374,14 +403,13 @@ class SceneBuilder {
     float tabX = -330.0f;
     for (RecordMode mode : kRecordModes) {
       const std::string name(RecordModeName(mode));
-      std::string tabCaption = mode == RecordMode::RelaxedTimer ? GameWords().Say("Relaxed") : name;
-      GameObject& tab = AddPill(ScenePath("PopupStats", name + "Tab"), card, {tabX, 210.0f}, tabSize,
-                                std::move(tabCaption), "", ButtonStyle::Secondary,
-                                [shown, mode] { shown->ShowMode(mode); });
+      GameObject& tab = AddPill(ScenePath("PopupStats", name + "Tab"), card, {tabX, 210.0f}, tabSize, RecordModeWords(mode), "",
+                                ButtonStyle::Secondary, [shown, mode] { shown->ShowMode(mode); });
       // The selected tab is a filled pill, which the focus ring around it leaves plain to see.
       stats.tabMarks.push_back(&kit_.PictureObject(ScenePath(name + "Tab", "Mark"), tab, "ui/pill", {}, tabSize));
       GameObject& caption = *tab.children().front();
       caption.SetAsLastSibling();
+      caption.size.x = tabSize.x - 24.0f;  // no icon: the whole pill is the caption's
       stats.tabCaptions.push_back(caption.GetComponent<Label>());
       tabX += 220.0f;
     }
@@ -402,12 +430,13 @@ class SceneBuilder {
       kit_.Anchored(object, desktop, phone);
     };
     // The figures.
-    const char* captions[StatisticsScreen::kSummaryRows] = {"Played", "Won", "Best score", "Best level",
-                                                           "Wins in a row", "Best wins in a row"};
+    constexpr std::string_view captions[StatisticsScreen::kSummaryRows] = {
+        WordKey("Played"),     WordKey("Won"),           WordKey("Best score"),
+        WordKey("Best level"), WordKey("Wins in a row"), WordKey("Best wins in a row")};
     for (int i = 0; i < StatisticsScreen::kSummaryRows; ++i) {
       const float y = 140.0f - 46.0f * static_cast<float>(i);
       Label& caption = text(ScenePath("PopupStats", "Caption" + std::to_string(i)), {-400.0f, y}, 240.0f,
-                            captions[i], 24.0f, TextAlign::Left);
+                            words_.Say(captions[i]), 24.0f, TextAlign::Left);
       phoneColumn(caption, -430.0f, 240.0f);
       if (i == 4) stats.streakCaption = &caption;
       if (i == 5) stats.bestStreakCaption = &caption;
@@ -418,10 +447,10 @@ class SceneBuilder {
     // The levels: number, share cleared, mean time, each column right-aligned under its heading.
     const float levelColumns[3] = {-160.0f, -20.0f, 120.0f};
     const float phoneLevelColumns[3] = {-180.0f, -50.0f, 100.0f};
-    const char* levelHeadings[3] = {"Level", "Cleared", "Mean time"};
+    constexpr std::string_view levelHeadings[3] = {WordKey("Level"), WordKey("Cleared"), WordKey("Mean time")};
     for (int c = 0; c < 3; ++c) {
       phoneColumn(text(ScenePath("PopupStats", std::string("LevelHeading") + std::to_string(c)),
-                       {levelColumns[c] - 20.0f, 150.0f}, 140.0f, levelHeadings[c], 20.0f, TextAlign::Right, true),
+                       {levelColumns[c] - 20.0f, 150.0f}, 140.0f, words_.Say(levelHeadings[c]), 20.0f, TextAlign::Right, true),
                   phoneLevelColumns[c] - 20.0f, 140.0f);
     }
     for (int i = 0; i < Statistics::kLevels; ++i) {
@@ -438,13 +467,13 @@ class SceneBuilder {
       phoneColumn(*stats.levelTimes.back(), phoneLevelColumns[2], 100.0f);
     }
     // The ten best: place, score, level reached, date; clear of the card's right edge.
-    phoneColumn(text(ScenePath("PopupStats", "TableHeader"), {380.0f, 150.0f}, 340.0f, "Best ten", 20.0f,
+    phoneColumn(text(ScenePath("PopupStats", "TableHeader"), {380.0f, 150.0f}, 340.0f, words_.Say("Best ten"), 20.0f,
                      TextAlign::Center, true),
                 390.0f, 340.0f);
     for (std::size_t i = 0; i < HighScoreTable::kSize; ++i) {
       const float y = 118.0f - 36.0f * static_cast<float>(i);
       const std::string row = std::to_string(i + 1);
-      phoneColumn(text(ScenePath("PopupStats", "Place" + row), {205.0f, y}, 50.0f, row + ".", 24.0f, TextAlign::Right),
+      phoneColumn(text(ScenePath("PopupStats", "Place" + row), {205.0f, y}, 50.0f, words_.Say("{n}.", {{"n", static_cast<int>(i + 1)}}), 24.0f, TextAlign::Right),
                   190.0f, 50.0f);
       stats.tableScores.push_back(
           &text(ScenePath("PopupStats", "Score" + row), {290.0f, y}, 100.0f, "-", 24.0f, TextAlign::Right, true));
@@ -457,13 +486,13 @@ class SceneBuilder {
       phoneColumn(*stats.tableDates.back(), 522.0f, 136.0f);
     }
     stats.copyButton = &AddPill(ScenePath("PopupStats", "CopyButton"), card, {-340.0f, -270.0f}, {300.0f, 64.0f},
-                                "Copy result", "icon/copy", ButtonStyle::Secondary, [shown] { shown->CopyResultButton(); });
+                                words_.Say("Copy result"), "icon/copy", ButtonStyle::Secondary, [shown] { shown->CopyResultButton(); });
     stats.copyNote = &text(ScenePath("PopupStats", "CopyNote"), {-340.0f, -220.0f}, 300.0f, "", 20.0f,
                            TextAlign::Center);
-    AddPill(ScenePath("PopupStats", "CloseButton"), card, {0.0f, -270.0f}, {300.0f, 64.0f}, "Done", "",
+    AddPill(ScenePath("PopupStats", "CloseButton"), card, {0.0f, -270.0f}, {300.0f, 64.0f}, words_.Say("Done"), "",
             ButtonStyle::Primary, [&screen] { screen.SetActive(false); });
     stats.shareButton = &AddPill(ScenePath("PopupStats", "ShareButton"), card, {340.0f, -270.0f}, {300.0f, 64.0f},
-                                 "Share", "", ButtonStyle::Secondary, [shown] { shown->ShareResultButton(); });
+                                 words_.Say("Share"), "", ButtonStyle::Secondary, [shown] { shown->ShareResultButton(); });
     screen.SetAsLastSibling();
   }
 
@@ -530,21 +559,21 @@ class SceneBuilder {
     const GameLayout at = GameLayout::For(kit_.engine().screen());
     BuildTopBar(root, at);
 
-    GameObject& hint = AddRound("HintButton", root, at.hint, kRoundSide, "icon/hint", "Hint",
+    GameObject& hint = AddRound("HintButton", root, at.hint, kRoundSide, "icon/hint", words_.Say("Hint"),
                                 [menu] { menu->HintButton(); });
     menu_->textHintCount = &AddBadge("HintBadge", "HintCount", hint, GreyWhenSpent::Counter::Hints);
-    GameObject& shuffle = AddRound("ShuffleButton", root, at.shuffle, kRoundSide, "icon/shuffle", "Shuffle",
+    GameObject& shuffle = AddRound("ShuffleButton", root, at.shuffle, kRoundSide, "icon/shuffle", words_.Say("Shuffle"),
                                    [menu] { menu->ShuffleButton(); });
     menu_->textShuffleCount = &AddBadge("ShuffleBadge", "ShuffleCount", shuffle, GreyWhenSpent::Counter::Shuffles);
-    AddRound("AutoButton", root, at.autoMatch, kRoundSide, "icon/auto", "Auto", [menu] { menu->AutoMatchButton(); });
-    GameObject& undo = AddRound("UndoButton", root, at.undo, kRoundSide, "icon/undo", "Undo",
+    AddRound("AutoButton", root, at.autoMatch, kRoundSide, "icon/auto", words_.Say("Auto"), [menu] { menu->AutoMatchButton(); });
+    GameObject& undo = AddRound("UndoButton", root, at.undo, kRoundSide, "icon/undo", words_.Say("Undo"),
                                 [menu] { menu->UndoButton(); });
     menu_->textUndoCount = &AddBadge("UndoBadge", "UndoCount", undo, GreyWhenSpent::Counter::Undos);
 
     BuildBoard(root, at);
     // Under the board, where it takes nothing from play.
     Label& notice = kit_.Text("DeadEndNotice", root, at.notice, {at.noticeWidth, 30.0f},
-                              "No way through any more: a shuffle will be needed", 22.0f, palette::kGold, true);
+                              words_.Say("No way through any more: a shuffle will be needed"), 22.0f, palette::kGold, true);
     notice.gameObject().SetActive(false);
     board_->deadEndNotice = notice.gameObject().ref();
   }
@@ -552,7 +581,7 @@ class SceneBuilder {
   void BuildTopBar(GameObject& gameUI, const GameLayout& at) {
     MenuController* menu = menu_;
     kit_.PictureObject("TopBar", gameUI, "ui/white", at.groundCentre, at.groundSize, kTopBarTint);
-    Label& level = kit_.Text("LevelLabel", gameUI, at.level, {at.levelWidth, 56.0f}, "Level 1", 38.0f,
+    Label& level = kit_.Text("LevelLabel", gameUI, at.level, {at.levelWidth, 56.0f}, LevelWords(1), 38.0f,
                              palette::kLightText, true);
     level.align = TextAlign::Left;
     menu_->textLevel = &level;
@@ -561,7 +590,7 @@ class SceneBuilder {
                              palette::kGold, true);
     daily.align = TextAlign::Left;
     menu_->textDaily = &daily;
-    kit_.Text("ScoreCaption", gameUI, at.scoreCaption, {200.0f, 22.0f}, "SCORE", 18.0f, palette::kSoftText, true);
+    kit_.Text("ScoreCaption", gameUI, at.scoreCaption, {200.0f, 22.0f}, words_.Say("SCORE"), 18.0f, palette::kSoftText, true);
     Label& score = kit_.Text("ScoreLabel", gameUI, at.score, {240.0f, 48.0f}, "0", 42.0f, palette::kLightText, true);
     menu_->textScore = &score;
     ScorePunch& punch = score.gameObject().AddComponent<ScorePunch>();
@@ -671,7 +700,7 @@ class SceneBuilder {
   void BuildDealingNotice(Board& board, GameObject& boardObject) {
     board.dealsInSlices = dealsInSlices_;
     board.dealSliceWork = dealsInSlices_ ? Board::kDealSliceWork : 0;
-    Label& text = kit_.Text("DealingNotice", boardObject, {}, {kBoardSize.x, 60.0f}, "Dealing...", 40.0f,
+    Label& text = kit_.Text("DealingNotice", boardObject, {}, {kBoardSize.x, 60.0f}, words_.Say("Dealing..."), 40.0f,
                             palette::kSoftText, true);
     text.gameObject().SetActive(false);
     DealingNotice& notice = boardObject.AddComponent<DealingNotice>();
@@ -696,7 +725,7 @@ class SceneBuilder {
       board.blockerMarks.emplace_back(mark.GetComponent<Image>());
     }
     GameObject& note = kit_.PictureObject("FailReasonNote", layer, "ui/pill", {}, {300.0f, 56.0f}, kNoteTint);
-    kit_.Text("Caption", note, {}, {280.0f, 48.0f}, "needs three turns", 28.0f, palette::kLightText, true);
+    kit_.Text("Caption", note, {}, {280.0f, 48.0f}, words_.Say("needs three turns"), 28.0f, palette::kLightText, true);
     note.SetActive(false);
     board.failReasonNote = note.ref();
   }
@@ -720,14 +749,14 @@ class SceneBuilder {
   static GameObject& CardOf(GameObject& popup) { return *popup.children().back(); }
 
   Label& ScoreLabel(const std::string& popup, GameObject& card, float y) {
-    Label& label = kit_.Text(ScenePath(popup, "ScoreLabel"), card, {0.0f, y}, {460.0f, 48.0f}, "Score: 0", 36.0f,
+    Label& label = kit_.Text(ScenePath(popup, "ScoreLabel"), card, {0.0f, y}, {460.0f, 48.0f}, ScoreWords(0), 36.0f,
                              palette::kDarkText, true);
     menu_->textScores.push_back(&label);
     return label;
   }
 
   Label& HiScoreLabel(const std::string& popup, GameObject& card, float y) {
-    Label& label = kit_.Text(ScenePath(popup, "HiScoreLabel"), card, {0.0f, y}, {460.0f, 40.0f}, "Hi-Score: 0", 28.0f,
+    Label& label = kit_.Text(ScenePath(popup, "HiScoreLabel"), card, {0.0f, y}, {460.0f, 40.0f}, HiScoreWords(0), 28.0f,
                              palette::kDarkText);
     menu_->textHighScores.push_back(&label);
     return label;
@@ -756,62 +785,62 @@ class SceneBuilder {
     auto restart = [menu] { menu->RestartButton(); };
     auto mainMenu = [menu] { menu->MainMenuButton(); };
 
-    menu_->popupPause = &Popup("PopupPause", canvas, "Paused", {520.0f, 400.0f});
+    menu_->popupPause = &Popup("PopupPause", canvas, words_.Say("Paused"), {520.0f, 400.0f});
     CardButtons(CardOf(*menu_->popupPause), 50.0f,
-                {{"ResumeButton", "Resume", "icon/play", [menu] { menu->PauseButton(); }},
-                 {ScenePath("PopupPause", "RestartButton"), "Restart", "icon/restart", restart},
-                 {ScenePath("PopupPause", "MainMenuButton"), "Main Menu", "icon/home", mainMenu}});
+                {{"ResumeButton", words_.Say("Resume"), "icon/play", [menu] { menu->PauseButton(); }},
+                 {ScenePath("PopupPause", "RestartButton"), words_.Say("Restart"), "icon/restart", restart},
+                 {ScenePath("PopupPause", "MainMenuButton"), words_.Say("Main Menu"), "icon/home", mainMenu}});
 
-    menu_->popupComplete = &Popup("PopupComplete", canvas, "Level Complete!", {540.0f, 380.0f});
+    menu_->popupComplete = &Popup("PopupComplete", canvas, words_.Say("Level Complete!"), {540.0f, 380.0f});
     ScoreLabel("PopupComplete", CardOf(*menu_->popupComplete), 62.0f);
     CardButtons(CardOf(*menu_->popupComplete), -36.0f,
-                {{"NextLevelButton", "Next Level", "icon/next", [menu] { menu->NextLevelButton(); }},
-                 {ScenePath("PopupComplete", "MainMenuButton"), "Main Menu", "icon/home", mainMenu}});
+                {{"NextLevelButton", words_.Say("Next Level"), "icon/next", [menu] { menu->NextLevelButton(); }},
+                 {ScenePath("PopupComplete", "MainMenuButton"), words_.Say("Main Menu"), "icon/home", mainMenu}});
 
-    menu_->popupWin = &Popup("PopupWin", canvas, "You Win!", {540.0f, 420.0f});
+    menu_->popupWin = &Popup("PopupWin", canvas, words_.Say("You Win!"), {540.0f, 420.0f});
     ScoreLabel("PopupWin", CardOf(*menu_->popupWin), 88.0f);
     HiScoreLabel("PopupWin", CardOf(*menu_->popupWin), 46.0f);
     CardButtons(CardOf(*menu_->popupWin), -44.0f,
-                {{ScenePath("PopupWin", "RestartButton"), "Play Again", "icon/restart", restart},
-                 {ScenePath("PopupWin", "MainMenuButton"), "Main Menu", "icon/home", mainMenu}});
+                {{ScenePath("PopupWin", "RestartButton"), words_.Say("Play Again"), "icon/restart", restart},
+                 {ScenePath("PopupWin", "MainMenuButton"), words_.Say("Main Menu"), "icon/home", mainMenu}});
 
-    menu_->popupTimedOut = &Popup("PopupTimedOut", canvas, "Time's Up!", {540.0f, 420.0f});
+    menu_->popupTimedOut = &Popup("PopupTimedOut", canvas, words_.Say("Time's Up!"), {540.0f, 420.0f});
     ScoreLabel("PopupTimedOut", CardOf(*menu_->popupTimedOut), 88.0f);
     HiScoreLabel("PopupTimedOut", CardOf(*menu_->popupTimedOut), 46.0f);
     CardButtons(CardOf(*menu_->popupTimedOut), -44.0f,
-                {{ScenePath("PopupTimedOut", "RestartButton"), "Try Again", "icon/restart", restart},
-                 {ScenePath("PopupTimedOut", "MainMenuButton"), "Main Menu", "icon/home", mainMenu}});
+                {{ScenePath("PopupTimedOut", "RestartButton"), words_.Say("Try Again"), "icon/restart", restart},
+                 {ScenePath("PopupTimedOut", "MainMenuButton"), words_.Say("Main Menu"), "icon/home", mainMenu}});
 
-    menu_->popupNoShuffle = &Popup("PopupNoShuffle", canvas, "No Moves Left", {560.0f, 440.0f});
+    menu_->popupNoShuffle = &Popup("PopupNoShuffle", canvas, words_.Say("No Moves Left"), {560.0f, 440.0f});
     GameObject& stuck = CardOf(*menu_->popupNoShuffle);
     ScoreLabel("PopupNoShuffle", stuck, 96.0f);
     HiScoreLabel("PopupNoShuffle", stuck, 52.0f);
-    menu_->buttonWatchVideo = &AddPill("WatchVideoButton", stuck, {0.0f, -36.0f}, kCardButtonSize, "Watch Video",
+    menu_->buttonWatchVideo = &AddPill("WatchVideoButton", stuck, {0.0f, -36.0f}, kCardButtonSize, words_.Say("Watch Video"),
                                        "icon/video", ButtonStyle::Primary, [menu] { menu->ViewVideoForMoreShuffle(); });
     const Vec2 half{226.0f, 72.0f};
-    AddPill(ScenePath("PopupNoShuffle", "RestartButton"), stuck, {-122.0f, -126.0f}, half, "Restart", "icon/restart",
+    AddPill(ScenePath("PopupNoShuffle", "RestartButton"), stuck, {-122.0f, -126.0f}, half, words_.Say("Restart"), "icon/restart",
             ButtonStyle::Secondary, restart);
-    AddPill(ScenePath("PopupNoShuffle", "QuitButton"), stuck, {122.0f, -126.0f}, half, "Quit", "icon/home",
+    AddPill(ScenePath("PopupNoShuffle", "QuitButton"), stuck, {122.0f, -126.0f}, half, words_.Say("Quit"), "icon/home",
             ButtonStyle::Secondary, [menu] { menu->QuitButton(); });
 
-    menu_->popupRate = &Popup("PopupRate", canvas, "Enjoying TwinPath?", {560.0f, 400.0f});
+    menu_->popupRate = &Popup("PopupRate", canvas, words_.Say("Enjoying TwinPath?"), {560.0f, 400.0f});
     GameObject& rate = CardOf(*menu_->popupRate);
     menu_->rateMessage = &kit_.Text("Message", rate, {0.0f, 62.0f}, {500.0f, 64.0f},
-                                    std::string(kRateAskWords), 26.0f, palette::kDarkText);
+                                    RateAskWords(), 26.0f, palette::kDarkText);
     CardButtons(rate, -36.0f,
-                {{ScenePath("PopupRate", "RateButton"), "Rate Us", "icon/rate", [menu] { menu->RateButton(); }},
-                 {ScenePath("PopupRate", "CloseButton"), "Not Now", "icon/close", [menu] { menu->CloseRateButton(); }}});
+                {{ScenePath("PopupRate", "RateButton"), words_.Say("Rate Us"), "icon/rate", [menu] { menu->RateButton(); }},
+                 {ScenePath("PopupRate", "CloseButton"), words_.Say("Not Now"), "icon/close", [menu] { menu->CloseRateButton(); }}});
 
     // Over the main menu and the pause popup alike; the safe choice comes first, so it has the focus.
-    menu_->confirm.popup = &Popup("PopupConfirm", canvas, "Start a new game?", {560.0f, 400.0f});
+    menu_->confirm.popup = &Popup("PopupConfirm", canvas, words_.Say("Start a new game?"), {560.0f, 400.0f});
     GameObject& confirm = CardOf(*menu_->confirm.popup);
     menu_->confirm.title = confirm.children().front()->GetComponent<Label>();
     // Two lines: the question names the game it replaces.
     menu_->confirm.message = &kit_.Text("Message", confirm, {0.0f, 62.0f}, {500.0f, 64.0f},
-                                        "Your saved game will be replaced.", 24.0f, palette::kDarkText);
+                                        words_.Say("Your saved game will be replaced."), 24.0f, palette::kDarkText);
     CardButtons(confirm, -36.0f,
-                {{ScenePath("PopupConfirm", "KeepButton"), "Keep It", "icon/continue", [menu] { menu->KeepGameButton(); }},
-                 {ScenePath("PopupConfirm", "NewGameButton"), "New Game", "icon/restart",
+                {{ScenePath("PopupConfirm", "KeepButton"), words_.Say("Keep It"), "icon/continue", [menu] { menu->KeepGameButton(); }},
+                 {ScenePath("PopupConfirm", "NewGameButton"), words_.Say("New Game"), "icon/restart",
                   [menu] { menu->ConfirmNewGameButton(); }}});
     menu_->confirm.yesCaption = confirm.children().back()->children().back()->GetComponent<Label>();
   }
@@ -849,6 +878,7 @@ class SceneBuilder {
 
   SceneKit kit_;
   Platform& platform_;
+  const Words& words_;  // every text the scene writes is the catalog's
   GameController* game_ = nullptr;
   PlayerAidSettings* aids_ = nullptr;
   MenuController* menu_ = nullptr;

@@ -61,7 +61,7 @@ void MenuController::UpdateUI() {
   SetText(textHintCount, std::to_string(gameController->hintCount));
   SetText(textShuffleCount, std::to_string(gameController->shuffleCount));
   SetText(textUndoCount, std::to_string(gameController->undo.undosLeft()));
-  SetText(textScore, std::to_string(gameController->score));
+  SetText(textScore, GameWords().Number(gameController->score));
   if (timeBar != nullptr) timeBar->fillAmount = gameController->timeCount / gameController->mode().secondsPerLevel();
 }
 
@@ -74,8 +74,8 @@ void MenuController::UpdateLevel() {
 }
 
 void MenuController::UpdatePopupScore(int score, int highScore) {
-  for (Label* label : textScores) SetText(label, "Score: " + std::to_string(score));
-  for (Label* label : textHighScores) SetText(label, "Hi-Score: " + std::to_string(highScore));
+  for (Label* label : textScores) SetText(label, ScoreWords(score));
+  for (Label* label : textHighScores) SetText(label, HiScoreWords(highScore));
 }
 
 void MenuController::ShowMainMenu() {
@@ -346,12 +346,12 @@ void MenuController::QuitButton() {
 
 void MenuController::RateButton() {
   // Without a browser the player hears why nothing happened, and where to rate instead.
-  if (!AdManager::Rate()) SetText(rateMessage, std::string(kNoBrowserWords));
+  if (!AdManager::Rate()) SetText(rateMessage, NoBrowserWords());
 }
 
 void MenuController::CloseRateButton() {
   SetShown(popupRate, false);
-  SetText(rateMessage, std::string(kRateAskWords));
+  SetText(rateMessage, RateAskWords());
 }
 
 void MenuController::ViewVideoForMoreShuffle() {

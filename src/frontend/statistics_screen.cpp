@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "frontend/game_words.h"
 #include "game/daily_results.h"
 #include "game/high_score_table.h"
 #include "game/play_records.h"
 #include "game/statistics.h"
 #include "platform/os.h"
+#include "platform/platform.h"
 
 namespace twinpath {
 
@@ -27,7 +29,7 @@ T* At(const std::vector<T*>& list, std::size_t i) {
 
 std::string StatisticsScreen::Share(int started, int cleared) {
   if (started <= 0) return "-";
-  return std::to_string(static_cast<int>(std::lround(100.0 * cleared / started))) + "%";
+  return GameWords().Say("{percent}%", {{"percent", static_cast<long long>(std::lround(100.0 * cleared / started))}});
 }
 
 std::string StatisticsScreen::MeanTime(double seconds, int cleared) {
@@ -62,11 +64,12 @@ void StatisticsScreen::Refresh() {
     // The stored best can be missing (a damaged store) while the results it came from are kept.
     bestStreak = std::max(results.BestStreak(), streak);
   }
-  SetText(streakCaption, daily ? "Days in a row" : "Wins in a row");
-  SetText(bestStreakCaption, daily ? "Best days in a row" : "Best wins in a row");
+  const Words& words = GameWords();
+  SetText(streakCaption, daily ? words.Say("Days in a row") : words.Say("Wins in a row"));
+  SetText(bestStreakCaption, daily ? words.Say("Best days in a row") : words.Say("Best wins in a row"));
   const int values[kSummaryRows] = {figures.played, figures.won, figures.bestScore, figures.bestLevel, streak,
                                     bestStreak};
-  for (std::size_t i = 0; i < static_cast<std::size_t>(kSummaryRows); ++i) SetText(At(summary, i), std::to_string(values[i]));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kSummaryRows); ++i) SetText(At(summary, i), words.Number(values[i]));
   for (std::size_t i = 0; i < figures.levels.size(); ++i) {
     const Statistics::Level& level = figures.levels[i];
     SetText(At(levelShares, i), Share(level.started, level.cleared));
@@ -75,9 +78,9 @@ void StatisticsScreen::Refresh() {
   const std::vector<HighScoreTable::Entry> table = HighScoreTable(*services.prefs, *services.log).Read(mode_);
   for (std::size_t i = 0; i < HighScoreTable::kSize; ++i) {
     const bool filled = i < table.size();
-    SetText(At(tableScores, i), filled ? std::to_string(table[i].score) : "-");
-    SetText(At(tableLevels, i), filled ? "Level " + std::to_string(table[i].level) : "");
-    SetText(At(tableDates, i), filled ? table[i].date : "");
+    SetText(At(tableScores, i), filled ? words.Number(table[i].score) : "-");
+    SetText(At(tableLevels, i), filled ? LevelWords(table[i].level) : "");
+    SetText(At(tableDates, i), filled ? words.Date(table[i].date) : "");
   }
   for (std::size_t i = 0; i < tabMarks.size(); ++i) {
     const bool selected = kRecordModes[i] == mode_;
@@ -89,12 +92,16 @@ void StatisticsScreen::Refresh() {
   if (shareButton != nullptr) shareButton->SetActive(offered && services.os != nullptr && services.os->CanShare());
 }
 
-void StatisticsScreen::CopyResultButton() { OfferResult(&Os::CopyText, "Copied!", "Could not copy"); }
+void StatisticsScreen::CopyResultButton() {
+  OfferResult(&Os::CopyText, WordKey("Copied!"), WordKey("Could not copy"));
+}
 
-void StatisticsScreen::ShareResultButton() { OfferResult(&Os::ShareText, "Shared!", "Could not share"); }
+void StatisticsScreen::ShareResultButton() {
+  OfferResult(&Os::ShareText, WordKey("Shared!"), WordKey("Could not share"));
+}
 
-void StatisticsScreen::OfferResult(void (Os::*offer)(std::string_view, Os::OfferDone), const char* done,
-                                   const char* refused) {
+void StatisticsScreen::OfferResult(void (Os::*offer)(std::string_view, Os::OfferDone), std::string_view done,
+                                   std::string_view refused) {
   if (services.prefs == nullptr || services.log == nullptr || services.os == nullptr) return;
   const std::string today = PlayRecords::Today(services);
   const std::optional<DailyResults::Result> result = DailyResults(*services.prefs, *services.log).Of(today);
@@ -106,10 +113,17 @@ void StatisticsScreen::OfferResult(void (Os::*offer)(std::string_view, Os::Offer
   // The answer may come after the screen has gone: the note is looked up again then.
   Ref<Label> note(copyNote);
   Log* log = services.log;
-  (services.os->*offer)(DailyResults::ResultLine(today, *result), [note, log, done, refused](Os::Offer outcome) {
-    if (outcome == Os::Offer::Refused) log->Debug(std::string("Offering the daily result: ") + refused);
-    if (Label* label = note.get()) label->text = outcome == Os::Offer::Done ? done : outcome == Os::Offer::Refused ? refused : "";
-  });
+  const Words& words = GameWords();
+  (services.os->*offer)(DailyResults::ResultLine(today, *result, words),
+                        [note, log, done = words.Say(done), refused = words.Say(refused),
+                         because = std::string(refused)](Os::Offer outcome) {
+                          if (outcome == Os::Offer::Refused) log->Debug("Offering the daily result: " + because);
+                          if (Label* label = note.get()) {
+                            label->text = outcome == Os::Offer::Done      ? done
+                                          : outcome == Os::Offer::Refused ? refused
+                                                                          : "";
+                          }
+                        });
 }
 
 }  // namespace twinpath

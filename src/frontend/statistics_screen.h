@@ -55,7 +55,8 @@ class StatisticsScreen : public Component {
  private:
   void Refresh();
   // Today's result line, offered by `offer`; the note under the buttons tells how it went.
-  void OfferResult(void (Os::*offer)(std::string_view, Os::OfferDone), const char* done, const char* refused);
+  // `done` and `refused` are the catalog's texts for the outcome.
+  void OfferResult(void (Os::*offer)(std::string_view, Os::OfferDone), std::string_view done, std::string_view refused);
   RecordMode mode_ = RecordMode::Normal;
 };
 

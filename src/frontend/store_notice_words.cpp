@@ -1,42 +1,26 @@
 #include "frontend/store_notice_words.h"
 
-#include <string_view>
+#include "platform/platform.h"
 
 namespace twinpath {
 
-namespace {
-
-constexpr std::string_view kUnreadable = "Some saved data could not be read";
-constexpr std::string_view kCopied = "Everything else is kept. The damaged data was copied to";
-constexpr std::string_view kNotCopied = "Everything else is kept. No copy could be made beside";
-constexpr std::string_view kNotSavedInBrowser = "Progress can't be saved in this browser";
-constexpr std::string_view kPlayOnInBrowser = "You can play on; nothing is kept after this visit.";
-constexpr std::string_view kNotSaved = "Progress can't be saved";
-constexpr std::string_view kCannotWrite = "You can play on; this file cannot be written:";
-constexpr std::string_view kWhere = "{where}";
-
-// `pattern` with "{name}" replaced by `value`.
-std::string Fill(std::string_view pattern, std::string_view name, std::string_view value) {
-  std::string text(pattern);
-  const std::string slot = "{" + std::string(name) + "}";
-  for (std::size_t at = text.find(slot); at != std::string::npos; at = text.find(slot, at + value.size())) {
-    text.replace(at, slot.size(), value);
-  }
-  return text;
-}
-
-}  // namespace
-
 StoreNoticeWords WordsFor(const StoreProblem& problem) {
-  const std::string where = Fill(kWhere, "where", problem.where);
+  const Words& words = GameWords();
+  // The path or key is shown as it is, on its own line.
+  const std::string& where = problem.where;
   switch (problem.kind) {
     case StoreProblem::Kind::UnreadableCopied:
-      return {std::string(kUnreadable), std::string(kCopied), where};
+      return {words.Say("Some saved data could not be read"),
+              words.Say("Everything else is kept. The damaged data was copied to"), where};
     case StoreProblem::Kind::UnreadableNotCopied:
-      return {std::string(kUnreadable), std::string(kNotCopied), where};
+      return {words.Say("Some saved data could not be read"),
+              words.Say("Everything else is kept. No copy could be made beside"), where};
     case StoreProblem::Kind::NotSaved:
-      if (problem.where.empty()) return {std::string(kNotSavedInBrowser), std::string(kPlayOnInBrowser), {}};
-      return {std::string(kNotSaved), std::string(kCannotWrite), where};
+      if (problem.where.empty()) {
+        return {words.Say("Progress can't be saved in this browser"),
+                words.Say("You can play on; nothing is kept after this visit."), {}};
+      }
+      return {words.Say("Progress can't be saved"), words.Say("You can play on; this file cannot be written:"), where};
   }
   return {};
 }

@@ -9,6 +9,7 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/words.h"
 
 namespace twinpath {
 
@@ -122,9 +123,10 @@ int DailyResults::Streak(const std::string& today) const {
 
 int DailyResults::BestStreak() const { return std::max(prefs_.GetInt(kBestStreakKey, 0), 0); }
 
-std::string DailyResults::ResultLine(const std::string& date, const Result& result) {
-  return "TwinPath daily " + date + ": level " + std::to_string(result.level) + ", " + std::to_string(result.score) +
-         " points, " + std::to_string(result.shuffles) + " shuffles";
+std::string DailyResults::ResultLine(const std::string& date, const Result& result, const Words& words) {
+  return words.SayCount("TwinPath daily {date}: level {level}, {score} points, {n} shuffle",
+                        "TwinPath daily {date}: level {level}, {score} points, {n} shuffles", result.shuffles,
+                        {{"date", words.Date(date)}, {"level", result.level}, {"score", result.score}});
 }
 
 }  // namespace twinpath

@@ -9,6 +9,8 @@
 namespace twinpath {
 
 class Log;
+class Preferences;
+class Words;
 
 // The daily deal's record of each day: the best game played on that day's deal (the furthest level,
 // then the higher score, then fewer shuffles), stored under "DailyResults" as one JSON object
@@ -39,8 +41,8 @@ class DailyResults {
   int Streak(const std::string& today) const;
   int BestStreak() const;
 
-  // The line "Copy result" puts on the clipboard.
-  static std::string ResultLine(const std::string& date, const Result& result);
+  // The line "Copy result" puts on the clipboard, in `words`' language (its date and numbers too).
+  static std::string ResultLine(const std::string& date, const Result& result, const Words& words);
   // Days since 1970-01-01 of a "YYYY-MM-DD" date (the date must be one).
   static int DayNumber(const std::string& date);
 

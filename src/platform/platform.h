@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/language_names.h"
 #include "platform/log.h"
 #include "platform/os.h"
 #include "platform/preferences.h"
@@ -32,6 +33,8 @@ struct Services {
   StoreLink* store = nullptr;
   const Words* words = nullptr;  // none: English
   Announcer* announcer = nullptr;  // none: nobody listens
+  // The languages the settings' picker offers (LanguageOptions); none: the picker offers English alone.
+  const std::vector<LanguageOption>* languages = nullptr;
 };
 
 // One per running game (the app, or a test fixture): the engine and the services. Constructing it
@@ -66,6 +69,8 @@ class Platform {
   // Another language from now on (the settings' picker); null: English. Labels already written keep
   // their words until written again.
   void UseWords(const Words* words) { services_.words = words; }
+  // The languages the settings' picker offers from now on (scenes built later see them).
+  void UseLanguages(const std::vector<LanguageOption>* languages) { services_.languages = languages; }
 
  private:
   Services services_;

@@ -57,4 +57,8 @@ class Words {
   bool pseudo_ = false;
 };
 
+// Marks a text kept in a table to be said later (`GameWords().Say(entry)`), so that the build's check
+// finds it in the template as it finds the literals of Say.
+constexpr std::string_view WordKey(std::string_view msgid) { return msgid; }
+
 }  // namespace twinpath

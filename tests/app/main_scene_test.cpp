@@ -483,18 +483,22 @@ TEST_F(MainSceneTest, UndoDimsWithNothingToUndoAndHintWithNoHintLeft) {
 }
 
 TEST_F(MainSceneTest, RateUsWithoutABrowserSaysSoAndTheAskComesBackNextTime) {
+  const Words pseudo = Words::Pseudo();
+  hp.UseWords(pseudo);
+  Reload();
+  const std::string ask = pseudo.Say("A rating helps other players find us.");
   hp.os().urlsOpen = false;
   ASSERT_TRUE(Click(ScenePath("MainMenu", "RateButton")));
-  EXPECT_EQ(menu->rateMessage->text, "A rating helps other players find us.");
+  EXPECT_EQ(menu->rateMessage->text, ask);
   ASSERT_TRUE(Click(ScenePath("PopupRate", "RateButton")));
-  EXPECT_EQ(menu->rateMessage->text, "No browser could be opened:\nfind TwinPath in your store.");
+  EXPECT_EQ(menu->rateMessage->text, pseudo.Say("No browser could be opened:\nfind TwinPath in your store."));
   EXPECT_TRUE(Shown("PopupRate"));
   ASSERT_TRUE(Click(ScenePath("PopupRate", "CloseButton")));
   hp.os().urlsOpen = true;
   ASSERT_TRUE(Click(ScenePath("MainMenu", "RateButton")));
-  EXPECT_EQ(menu->rateMessage->text, "A rating helps other players find us.");
+  EXPECT_EQ(menu->rateMessage->text, ask);
   ASSERT_TRUE(Click(ScenePath("PopupRate", "RateButton")));
-  EXPECT_EQ(menu->rateMessage->text, "A rating helps other players find us.")
+  EXPECT_EQ(menu->rateMessage->text, ask)
       << "the store page opened: nothing to say";
 }
 

@@ -10,6 +10,19 @@ namespace {
 
 class StatisticsSceneTest : public SceneFixture {
  protected:
+  // The scene again, in the test language: its texts are the catalog's, its dates day first and its
+  // numbers grouped with an apostrophe.
+  void InTheTestLanguage() {
+    hp.UseWords(pseudo);
+    Reload();
+  }
+  std::string ShareLine(long long shuffles) const {
+    return pseudo.SayCount("TwinPath daily {date}: level {level}, {score} points, {n} shuffle",
+                           "TwinPath daily {date}: level {level}, {score} points, {n} shuffles", shuffles,
+                           {{"date", "01/01/2026"}, {"level", "1"}, {"score", "10"}});
+  }
+  const Words pseudo = Words::Pseudo();
+
   // The daily deal under way ended after one pair (no shuffle left), then its statistics tab.
   void EndTheDailyAndShowItsTab() {
     TapHintPair();
@@ -23,6 +36,7 @@ class StatisticsSceneTest : public SceneFixture {
 };
 
 TEST_F(StatisticsSceneTest, AFinishedGameShowsOnItsModesTabWithItsPlaceInTheBestTen) {
+  InTheTestLanguage();
   ASSERT_TRUE(Click("TimerButton"));
   game->score = 640;
   game->OnTimedOut();
@@ -38,9 +52,9 @@ TEST_F(StatisticsSceneTest, AFinishedGameShowsOnItsModesTabWithItsPlaceInTheBest
   EXPECT_EQ(LabelText(ScenePath("PopupStats", "Value2")), "640");
   EXPECT_EQ(LabelText(ScenePath("PopupStats", "Value3")), "1");
   EXPECT_EQ(LabelText(ScenePath("PopupStats", "Score1")), "640");
-  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Reached1")), "Level 1");
-  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Date1")), "2026-01-01");
-  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Share1")), "0%");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Reached1")), pseudo.Say("Level {n}", {{"n", 1}}));
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Date1")), "01/01/2026");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Share1")), pseudo.Say("{percent}%", {{"percent", 0}}));
   EXPECT_EQ(LabelText(ScenePath("PopupStats", "Share2")), "-");
   EXPECT_FALSE(Shown(ScenePath("PopupStats", "CopyButton"))) << "only the daily tab copies a result";
 
@@ -50,19 +64,20 @@ TEST_F(StatisticsSceneTest, AFinishedGameShowsOnItsModesTabWithItsPlaceInTheBest
 }
 
 TEST_F(StatisticsSceneTest, TheDailyPillPlaysTodaysDealAndCopyResultPutsItsLineOnTheClipboard) {
+  InTheTestLanguage();
   ASSERT_TRUE(Click("DailyButton"));
   EXPECT_EQ(game->mode(), GameMode::Daily("2026-01-01"));
   EXPECT_TRUE(board->provenDeals);
   EXPECT_FALSE(Shown("TimeBarBorder"));
   EXPECT_TRUE(Saved().empty()) << "a daily deal is not saved";
   EndTheDailyAndShowItsTab();
-  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Caption4")), "Days in a row");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "Caption4")), pseudo.Say("Days in a row"));
   EXPECT_EQ(LabelText(ScenePath("PopupStats", "Value4")), "1");
   ASSERT_TRUE(Shown(ScenePath("PopupStats", "CopyButton")));
   EXPECT_FALSE(Shown(ScenePath("PopupStats", "ShareButton"))) << "no share sheet on this system";
   ASSERT_TRUE(Click(ScenePath("PopupStats", "CopyButton")));
-  EXPECT_EQ(hp.os().clipboard, "TwinPath daily 2026-01-01: level 1, 10 points, 0 shuffles");
-  EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), "Copied!");
+  EXPECT_EQ(hp.os().clipboard, ShareLine(0));
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), pseudo.Say("Copied!"));
 }
 
 // The daily results kept without the stored best run (a damaged store keeps what came before the
@@ -80,16 +95,17 @@ TEST_F(StatisticsSceneTest, TheBestDailyRunIsNeverShortOfTheRunShown) {
 // a sheet the player closed says nothing.
 TEST_F(StatisticsSceneTest, ShareOffersTodaysLineToTheShareSheetAndSaysWhenItIsRefused) {
   hp.os().shareSheet = true;
+  InTheTestLanguage();
   ASSERT_TRUE(Click("DailyButton"));
   EndTheDailyAndShowItsTab();
   ASSERT_TRUE(Shown(ScenePath("PopupStats", "ShareButton")));
   ASSERT_TRUE(Click(ScenePath("PopupStats", "ShareButton")));
-  EXPECT_EQ(hp.os().shared, "TwinPath daily 2026-01-01: level 1, 10 points, 0 shuffles");
-  EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), "Shared!");
+  EXPECT_EQ(hp.os().shared, ShareLine(0));
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), pseudo.Say("Shared!"));
 
   hp.os().shareOutcome = Os::Offer::Refused;
   ASSERT_TRUE(Click(ScenePath("PopupStats", "ShareButton")));
-  EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), "Could not share");
+  EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), pseudo.Say("Could not share"));
   hp.os().shareOutcome = Os::Offer::Cancelled;
   ASSERT_TRUE(Click(ScenePath("PopupStats", "ShareButton")));
   EXPECT_EQ(LabelText(ScenePath("PopupStats", "CopyNote")), "");

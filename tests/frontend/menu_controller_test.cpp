@@ -205,6 +205,19 @@ TEST_F(MenuRig, LabelsAreWrittenInPlainDecimal) {
   EXPECT_EQ(menu->textHighScores[1]->text, "Hi-Score: 1234567");
 }
 
+// In another language the labels are its catalog's, their numbers in its form (the test language
+// groups thousands with an apostrophe).
+TEST_F(MenuRig, LabelsAreTheCatalogsWithTheLanguagesNumbers) {
+  const Words pseudo = Words::Pseudo();
+  hp.UseWords(pseudo);
+  game->level = 7;
+  menu->UpdateLevel();
+  EXPECT_EQ(menu->textLevel->text, pseudo.Say("Level {n}", {{"n", 7}}));
+  menu->UpdatePopupScore(12345, 1234567);
+  EXPECT_EQ(menu->textScores[0]->text, pseudo.Say("Score: {score}", {{"score", "12'345"}}));
+  EXPECT_EQ(menu->textHighScores[0]->text, pseudo.Say("Hi-Score: {score}", {{"score", "1'234'567"}}));
+}
+
 TEST_F(MenuRig, CountersAndTimeBarFollowTheGameEveryFrameInGame) {
   menu->StartGameTimer();
   game->hintCount = 12;

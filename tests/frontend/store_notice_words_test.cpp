@@ -5,6 +5,7 @@
 #include <string>
 
 #include "named_case.h"
+#include "platform/headless/headless_platform.h"
 
 namespace twinpath {
 namespace {
@@ -20,12 +21,16 @@ struct WordsCase {
 class StoreNoticeWordsTest : public ::testing::TestWithParam<WordsCase> {};
 
 // Each problem has its own words; the place it names is shown whole on its own line, and a browser's
-// storage is "this browser", never an empty name.
+// storage is "this browser", never an empty name. The lines are the catalog's (the test language's
+// here), the place as it is.
 TEST_P(StoreNoticeWordsTest, SayWhatHappenedAndWhere) {
   const WordsCase& c = GetParam();
+  HeadlessPlatform hp;
+  const Words pseudo = Words::Pseudo();
+  hp.UseWords(pseudo);
   const StoreNoticeWords words = WordsFor(c.problem);
-  EXPECT_EQ(words.title, c.words.title);
-  EXPECT_EQ(words.line, c.words.line);
+  EXPECT_EQ(words.title, pseudo.Say(c.words.title));
+  EXPECT_EQ(words.line, pseudo.Say(c.words.line));
   EXPECT_EQ(words.where, c.words.where);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/json.h"
 #include "platform/headless/memory_log.h"
 #include "platform/memory_preferences.h"
+#include "platform/words.h"
 
 namespace twinpath::testing {
 namespace {
@@ -139,9 +140,20 @@ TEST(DailyResults, ADayThatIsNotKeptIsNotReportedKept) {
   EXPECT_EQ(daily.Read().size(), DailyResults::kKeptDays) << "nothing kept was lost for them";
 }
 
-TEST(DailyResults, TheResultLineReadsAsOneSentence) {
-  EXPECT_EQ(DailyResults::ResultLine("2026-12-25", {13, 7800, 0}),
-            "TwinPath daily 2026-12-25: level 13, 7800 points, 0 shuffles");
+// One sentence of the catalog, its form chosen by the shuffles, its date and numbers in the
+// language's form (the test language's: day first, an apostrophe between thousands).
+TEST(DailyResults, TheResultLineIsOneSentenceInTheLanguage) {
+  const Words pseudo = Words::Pseudo();
+  const auto line = [&pseudo](long long shuffles, const char* form) {
+    return pseudo.SayCount(form, form, shuffles, {{"date", "25/12/2026"}, {"level", "13"}, {"score", "78'000"}});
+  };
+  EXPECT_EQ(DailyResults::ResultLine("2026-12-25", {13, 78000, 1}, pseudo),
+            line(1, "TwinPath daily {date}: level {level}, {score} points, {n} shuffle"));
+  EXPECT_EQ(DailyResults::ResultLine("2026-12-25", {13, 78000, 2}, pseudo),
+            line(2, "TwinPath daily {date}: level {level}, {score} points, {n} shuffles"));
+  EXPECT_EQ(DailyResults::ResultLine("2026-12-25", {13, 7800, 0}, Words()),
+            "TwinPath daily 2026-12-25: level 13, 7800 points, 0 shuffles")
+      << "English is its own catalog";
 }
 
 TEST(DailyResults, HostileDaysAreRefusedWithOneLogLineAndTheRestKept) {

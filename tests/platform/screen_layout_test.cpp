@@ -12,6 +12,7 @@
 #include "platform/fit_content.h"
 #include "platform/game_object.h"
 #include "platform/screen_shape.h"
+#include "platform/text_fit.h"
 #include "platform/text_floor.h"
 #include "platform/ui.h"
 
@@ -216,6 +217,35 @@ TEST(TextFloor, NoLabelIsDrawnUnderTwelvePointsAndEachComesBackToItsOwnSize) {
   engine.SetScreenShape(ScreenShape::ForWindow({1280, 720}));
   EXPECT_FLOAT_EQ(small.fontSize, 18.0f);
   EXPECT_FLOAT_EQ(under.fontSize, 30.0f);
+}
+
+// A longer language's text shrinks to its box, never under two thirds of its size, and is fitted
+// again when it changes.
+TEST(TextFloor, ATextWiderThanItsBoxShrinksToFitItDownToItsFloor) {
+  Engine engine;
+  GameObject& root = engine.CreateObject("Root");
+  GameObject& box = engine.CreateObject("Box", &root);
+  box.size = {200.0f, 40.0f};
+  Label& label = box.AddComponent<Label>();
+  label.fontSize = 30.0f;
+  label.text = "Short";
+  engine.CreateObject("Floor").AddComponent<TextFloor>().root = root.ref();
+  engine.RunPendingAwake();
+  EXPECT_FLOAT_EQ(label.fontSize, 30.0f) << "a text that fits keeps its size";
+
+  label.text = "Meilleur score";  // about 8 ems: 200 wide fits it at about 24
+  engine.Frame(0.016f);
+  EXPECT_LT(label.fontSize, 30.0f);
+  EXPECT_GT(label.fontSize, 30.0f * TextFloor::kShrinkFloor);
+  EXPECT_LE(EstimatedEms(label.text) * label.fontSize, 200.0f + 0.01f);
+
+  label.text = "A text far too long for any box of two hundred";
+  engine.Frame(0.016f);
+  EXPECT_FLOAT_EQ(label.fontSize, 30.0f * TextFloor::kShrinkFloor) << "no smaller than its floor";
+
+  label.text = "Short";
+  engine.Frame(0.016f);
+  EXPECT_FLOAT_EQ(label.fontSize, 30.0f) << "back to its size";
 }
 
 TEST(FitContent, AWideCardShrinksOnANarrowScreenAndItsDimStillCoversIt) {

@@ -519,7 +519,7 @@ def share_daily(browser, server, run):
         {"DailyResults": json.dumps({today: [3, 120, 1]})}))))
     page.reload()
     page.wait_line(r"^button PlayButton \d")
-    line = "TwinPath daily %s: level 3, 120 points, 1 shuffles" % today
+    line = "TwinPath daily %s: level 3, 120 points, 1 shuffle" % today  # the plural entry's form for one
     page.browser.call("Browser.grantPermissions", {"origin": server.url("")[:-1],
                                                    "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
     # A share sheet of the page's own, as a phone's browser has.

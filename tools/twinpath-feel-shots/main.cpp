@@ -38,7 +38,9 @@
 #include "platform/sdl/sdl_assets.h"
 #include "platform/sdl/sdl_scene_renderer.h"
 #include "platform/seeded_random.h"
+#include "platform/sdl/sdl_text.h"
 #include "platform/store_url_scheme.h"
+#include "platform/word_files.h"
 
 namespace twinpath {
 namespace {
@@ -49,7 +51,7 @@ constexpr int kHeight = 720;
 
 class Shots {
  public:
-  Shots(SDL_Renderer* renderer, std::filesystem::path out)
+  Shots(SDL_Renderer* renderer, std::filesystem::path out, const Words* words = nullptr)
       : renderer_(renderer),
         out_(std::move(out)),
         random_(7),
@@ -70,6 +72,7 @@ class Shots {
     services.ads = &ads_;
     services.analytics = &analytics_;
     services.store = &store_;
+    services.words = words;
     platform_ = std::make_unique<Platform>(services);
     RegisterMainScene(engine());
   }
@@ -289,6 +292,52 @@ void RecordShots(Shots& s) {
   s.Click("PopupSettings/CloseButton");
 }
 
+// The menu, the settings, a level's end and the statistics in one language, as `words-<code>-*.png`.
+int RunWords(const std::filesystem::path& out, const std::string& code, const std::filesystem::path& wordsDir) {
+  MemoryLog log;
+  const std::optional<Words> words = LoadWords(wordsDir, code, log);
+  if (!words) {
+    std::cerr << "twinpath-feel-shots: no catalog " << code << " in " << wordsDir.string() << std::endl;
+    return 1;
+  }
+  SdlText::PlayIn(code);
+  SDL_Window* window = SDL_CreateWindow("TwinPath shots", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
+                                        kHeight, 0);
+  if (window == nullptr) {
+    std::cerr << "twinpath-feel-shots: no window: " << SDL_GetError() << std::endl;
+    return 1;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  std::filesystem::create_directories(out);
+  {
+    Shots s(renderer, out, &*words);
+    const std::string name = "words-" + code + "-";
+    s.prefs().SetInt("HighscoreNormal", 12340);
+    s.prefs().SetInt("HighscoreTimer", 8600);
+    s.Reload();
+    s.RunFor(0.5f);
+    s.Save(name + "menu");
+    s.Click("MainMenu/SettingsButton");
+    s.RunFor(0.6f);
+    s.Save(name + "settings");
+    s.Reload();
+    s.Click("PlayButton");
+    s.RunFor(2.5f);
+    s.game().score = 1230;
+    s.ClearLastPair();
+    s.RunFor(1.5f);
+    s.Save(name + "level-complete");
+    s.Click("PopupComplete/MainMenuButton");
+    s.RunFor(0.6f);
+    s.Click("MainMenu/StatsButton");
+    s.RunFor(0.6f);
+    s.Save(name + "statistics");
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return 0;
+}
+
 // What every player meets: the hint and a selection side by side, the settings with reduced motion
 // and the relaxed timer, the main menu's buttons, the relaxed timer's statistics.
 void CalmShots(Shots& s) {
@@ -469,15 +518,18 @@ int Run(const std::filesystem::path& out) {
 }  // namespace twinpath
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: twinpath-feel-shots OUT_DIR" << std::endl;
+  const bool words = argc == 4 && std::string_view(argv[2]) == "--words";
+  if (argc != 2 && !words) {
+    std::cerr << "usage: twinpath-feel-shots OUT_DIR [--words CODE]" << std::endl;
     return 2;
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
     std::cerr << "twinpath-feel-shots: " << SDL_GetError() << std::endl;
     return 1;
   }
-  const int code = twinpath::Run(argv[1]);
+  // The compiled catalogs beside the tool, as the window finds them in a build tree.
+  const int code = words ? twinpath::RunWords(argv[1], argv[3], std::filesystem::path(argv[0]).parent_path() / "words")
+                         : twinpath::Run(argv[1]);
   TTF_Quit();
   SDL_Quit();
   return code;

@@ -35,6 +35,7 @@
 #include "platform/store_url_scheme.h"
 #include "platform/stream_log.h"
 #include "platform/system_clock.h"
+#include "platform/word_files.h"
 
 namespace twinpath {
 
@@ -93,8 +94,10 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
 
   // The language first: the window's text takes the face of its script.
   std::unique_ptr<Preferences> prefs = OpenPreferences(dataDir, log);
-  const Words words = PlayerWords(FindWordsDir(*assetsDir, RunningExecutable()), *prefs,
-                                  !SdlText::FallbackFile(false).empty(), log);
+  const std::filesystem::path wordsDir = FindWordsDir(*assetsDir, RunningExecutable());
+  const bool hasCjkFace = !SdlText::FallbackFile(false).empty();
+  const Words words = PlayerWords(wordsDir, *prefs, hasCjkFace, log);
+  const std::vector<LanguageOption> languages = LanguageOptions(WordCatalogsIn(wordsDir), hasCjkFace);
   SdlText::PlayIn(words.language());
   log.Debug("Language " + words.language());
 
@@ -140,6 +143,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   if (options.speak) prefs->SetInt(SpeechAnnouncer::kSpeakKey, *options.speak ? 1 : 0);
   SpeechAnnouncer speech(*prefs, log);
   services.announcer = &speech;
+  services.languages = &languages;
   Platform platform(services);
 
   host->SetIcon(*assets.GetSprite("app/icon"));

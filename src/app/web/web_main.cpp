@@ -101,6 +101,7 @@ struct WebGame {
     services.store = &store;
     services.words = &words;
     services.announcer = &host.announcer();
+    services.languages = &languages;
     return services;
   }
 
@@ -153,6 +154,8 @@ struct WebGame {
   ConsoleAnalytics analytics;
   StoreUrlScheme store;
   Words words;
+  // Every built-in language; the page draws Japanese, Korean and Chinese with the browser's own faces.
+  const std::vector<LanguageOption> languages = LanguageOptions(BuiltInLanguages(), true);
   Platform platform;
   DebugLines debug;
   LoadingSteps loading;

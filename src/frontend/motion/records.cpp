@@ -26,7 +26,7 @@ void NewBest::Show() {
   const RecordStanding standing = ending_ ? ending_->standing : RecordStanding{};
   // Only a game's end stores a record, so only it claims one.
   const bool claim = ending_ && !levelEnd && (standing.beaten || standing.first);
-  if (Label* text = badge.get()) text->text = std::string(standing.first ? kFirstRecordWords : kNewBestWords);
+  if (Label* text = badge.get()) text->text = standing.first ? FirstRecordWords() : NewBestWords();
   if (GameObject* shown = ribbon.get()) shown->SetActive(claim);
   if (Label* text = oldRecord.get()) {
     text->text = BestToBeatWords(standing.before);

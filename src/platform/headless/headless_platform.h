@@ -51,6 +51,11 @@ class HeadlessPlatform {
     words_ = std::move(words);
     platform_->UseWords(&words_);
   }
+  // The settings' picker's languages from now on (none until then: English alone).
+  void UseLanguages(std::vector<LanguageOption> languages) {
+    languages_ = std::move(languages);
+    platform_->UseLanguages(&languages_);
+  }
   // The recording services, or null when another one was given.
   RecordingAdService* recordingAds() { return dynamic_cast<RecordingAdService*>(ads_.get()); }
   RecordingAnalytics* recordingAnalytics() { return dynamic_cast<RecordingAnalytics*>(analytics_.get()); }
@@ -89,6 +94,7 @@ class HeadlessPlatform {
   StoreUrlScheme store_;
   RecordingAnnouncer announcer_;
   Words words_;
+  std::vector<LanguageOption> languages_;
   std::unique_ptr<Platform> platform_;
 };
 
