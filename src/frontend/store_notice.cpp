@@ -18,8 +18,8 @@ void StoreNotice::Update() {
     waiting_.pop_front();
   }
   if (showing_) {
-    // A new shape of the screen brings a new text floor: the path is fitted again.
-    if (TextFloorOfWhere() != fittedFloor_) FitWhere();
+    // A new shape of the screen brings a new text floor, and may narrow the card: the path is fitted again.
+    if (TextFloorOfWhere() != fittedFloor_ || (where && where->gameObject().size.x != fittedWidth_)) FitWhere();
     return;
   }
   for (StoreProblem& problem : prefs->TakeProblems()) waiting_.push_back(std::move(problem));
@@ -51,9 +51,10 @@ float StoreNotice::TextFloorOfWhere() const {
 void StoreNotice::FitWhere() {
   if (!where) return;
   if (whereLargest_ <= 0.0f) whereLargest_ = where->fontSize;
+  where->sizedByOwner = true;
   const float floor = fittedFloor_ = TextFloorOfWhere();
-  const FittedPath fitted =
-      FitPath(wherePath_, where->gameObject().size.x, std::max(whereLargest_, floor), floor);
+  fittedWidth_ = where->gameObject().size.x;
+  const FittedPath fitted = FitPath(wherePath_, fittedWidth_, std::max(whereLargest_, floor), floor);
   where->text = fitted.text;
   where->fontSize = fitted.fontSize;
 }

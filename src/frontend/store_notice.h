@@ -37,6 +37,7 @@ class StoreNotice : public Component {
   float whereLargest_ = 0.0f;  // the path's size as built, before any fitting
   std::string wherePath_;
   float fittedFloor_ = 0.0f;  // the text floor the path was fitted to
+  float fittedWidth_ = 0.0f;  // the width of the label's box it was fitted to
 };
 
 }  // namespace twinpath

@@ -21,6 +21,7 @@ void TextFloor::Update() {
 
 void TextFloor::Fit(Designed& d) {
   Label& label = *d.label;
+  if (label.sizedByOwner) return;
   const float base = std::max(d.fontSize, d.least);
   const float width = label.gameObject().size.x;
   d.fitted = label.text;

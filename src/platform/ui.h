@@ -37,6 +37,9 @@ class Label : public Component {
   Color color{0.1f, 0.1f, 0.1f, 1.0f};
   TextAlign align = TextAlign::Center;
   bool bold = false;
+  // Its owner fits its size to the screen itself (a path broken over lines): the screen's text
+  // fitting leaves it alone.
+  bool sizedByOwner = false;
 };
 
 // Calls its handler when clicked. A tap lands on its rectangle, on `hitArea` beside it (a switch's

@@ -15,10 +15,6 @@ namespace twinpath {
 // catalog's msgid) and looked up here, with named slots for numbers ("Level {n}") and plural forms
 // by the language's rule. A text the catalog lacks is said in English. English itself needs no
 // catalog; the made-up test language (`Pseudo`) changes every letter so that tests see the lookup.
-// Names a catalog text where it is kept for a later lookup (a table of names): the words check
-// finds it by this call, and Say turns it into the player's language.
-constexpr std::string_view WordKey(std::string_view msgid) { return msgid; }
-
 class Words {
  public:
   static constexpr std::string_view kEnglish = "en";

@@ -502,22 +502,23 @@ TEST_F(MainSceneTest, RateUsWithoutABrowserSaysSoAndTheAskComesBackNextTime) {
       << "the store page opened: nothing to say";
 }
 
-// The player's only way to silence the game: the switches of the settings screen, opened from the
-// main menu. Each shows its bus as it is when the screen opens and mutes or unmutes it when pressed.
-// Each player aid says in one line what it does, under its switch (in the catalog's words once the
-// settings are converted).
+// Each player aid says in one line what it does, under its switch.
 TEST_F(MainSceneTest, EachPlayerAidSaysWhatItDoesInOneLine) {
   ASSERT_TRUE(Click(ScenePath("MainMenu", "SettingsButton")));
-  for (const auto& [note, words] : {std::pair{"SmartHintsNote", kSmartHintsWords}, std::pair{"FairDealsNote", kFairDealsWords}}) {
+  for (const auto& [note, words] :
+       {std::pair{"SmartHintsNote", SmartHintsNoteWords()}, std::pair{"FairDealsNote", FairDealsNoteWords()}}) {
     SCOPED_TRACE(note);
     const std::string name = ScenePath("PopupSettings", note);
     EXPECT_TRUE(Shown(name));
     const std::string text = LabelText(name);
-    EXPECT_TRUE(text == words || text == GameWords().Say(words)) << text;
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text, words);
     EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
   }
 }
 
+// The player's only way to silence the game: the switches of the settings screen, opened from the
+// main menu. Each shows its bus as it is when the screen opens and mutes or unmutes it when pressed.
 TEST_F(MainSceneTest, SettingsSwitchesShowAndSetTheSoundAndMusicBuses) {
   const std::string sound = ScenePath("PopupSettings", "SoundToggle");
   const std::string music = ScenePath("PopupSettings", "MusicToggle");
