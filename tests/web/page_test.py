@@ -762,8 +762,9 @@ def system_wishes(browser, server, run):
         run.shot("wish-" + (media or "none"))
 
 
-def main():
-    web, out = sys.argv[1], sys.argv[2]
+def ready_to_test(web, out):
+    """None when the page is built and chromium is here (OUT_DIR made empty), else the exit status:
+    77 for skipped, 1 for failed."""
     if find_chromium() is None:
         print("SKIPPED: chromium is missing (scripts/install-deps.sh installs it)")
         return 77
@@ -775,6 +776,14 @@ def main():
         return 1
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
+    return None
+
+
+def main():
+    web, out = sys.argv[1], sys.argv[2]
+    status = ready_to_test(web, out)
+    if status is not None:
+        return status
     try:
         with PageServer(web) as server, Browser() as browser:
             run = play(browser, server, out)

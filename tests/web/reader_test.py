@@ -12,12 +12,11 @@ Exits 77 (skipped) only when chromium is missing or the page was not built for w
 
 import json
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, Failure, PageServer, find_chromium  # noqa: E402
-from page_test import Run, expect  # noqa: E402
+from browser import Browser, Failure, PageServer  # noqa: E402
+from page_test import Run, expect, ready_to_test  # noqa: E402
 
 
 def tree(page):
@@ -156,17 +155,9 @@ def reader(browser, server, out):
 
 def main():
     web, out = sys.argv[1], sys.argv[2]
-    if find_chromium() is None:
-        print("SKIPPED: chromium is missing (scripts/install-deps.sh installs it)")
-        return 77
-    if not os.path.exists(os.path.join(web, "index.html")):
-        if shutil.which("emcc") is None:
-            print("SKIPPED: emscripten is missing (scripts/install-deps.sh installs it)")
-            return 77
-        print("FAILED: %s/index.html was not built" % web)
-        return 1
-    shutil.rmtree(out, ignore_errors=True)
-    os.makedirs(out)
+    status = ready_to_test(web, out)
+    if status is not None:
+        return status
     try:
         with PageServer(web) as server, Browser() as browser:
             run = reader(browser, server, out)
