@@ -695,10 +695,18 @@ def update_under_max_age(web, run):
             # again at the next visit, the test a few seconds later (with room for a loaded machine).
             deadline = time.monotonic() + 45
             checked = time.monotonic()
+            visited = None
             while page.evaluate("getComputedStyle(document.getElementById('update')).display") == "none":
                 if time.monotonic() - checked > 5:
                     page.evaluate(check, await_promise=True)
                     checked = time.monotonic()
+                    # Still nothing after a few checks: a second visit, in another tab, makes the
+                    # browser look again as it does at every navigation.
+                    if visited is None and deadline - time.monotonic() < 30:
+                        visited = browser.open(scale=RATIO)
+                        visited.navigate(server.url("index.html?seed=5"))
+                        visited.pump(2.0)
+                        visited.close()
                 expect(time.monotonic() < deadline, "the page did not say that a new version is ready; workers %s"
                        % page.evaluate("navigator.serviceWorker.getRegistration().then(async (r) => [[r.installing,"
                                        " r.waiting, r.active].map((w) => w && w.state), await caches.keys()])",
