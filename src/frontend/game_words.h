@@ -7,7 +7,7 @@
 
 namespace twinpath {
 
-// The words the game's own screens add to the spec's, in one place and in the player's language:
+// The words of the game's own screens, in one place and in the player's language:
 // each is a whole sentence of the catalogs with named places ("{level}"), never joined pieces.
 
 // The top bar's level label: "Level 3".

@@ -452,7 +452,7 @@ RecordStanding GameController::StandingAgainst(int before) const {
   return standing;
 }
 
-// Stores the score when it beats the mode's record (the spec's best-score key; the daily deal's
+// Stores the score when it beats the mode's record (the "Highscore" key of its mode; the daily deal's
 // record is its table, written when the game ends for good); returns the record from before this
 // game, which is what the popup shows.
 int GameController::HighScoreStep() {
