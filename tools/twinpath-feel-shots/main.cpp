@@ -293,6 +293,26 @@ void RecordShots(Shots& s) {
 }
 
 // The menu, the settings, a level's end and the statistics in one language, as `words-<code>-*.png`.
+// The window the shots are drawn in, on SDL's software renderer; closed when it goes.
+struct ShotWindow {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  ShotWindow() {
+    window = SDL_CreateWindow("TwinPath shots", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight, 0);
+    if (window == nullptr) {
+      std::cerr << "twinpath-feel-shots: no window: " << SDL_GetError() << std::endl;
+      return;
+    }
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  ~ShotWindow() {
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+  }
+  ShotWindow(const ShotWindow&) = delete;
+  ShotWindow& operator=(const ShotWindow&) = delete;
+};
+
 int RunWords(const std::filesystem::path& out, const std::string& code, const std::filesystem::path& wordsDir) {
   MemoryLog log;
   const std::optional<Words> words = LoadWords(wordsDir, code, log);
@@ -301,13 +321,9 @@ int RunWords(const std::filesystem::path& out, const std::string& code, const st
     return 1;
   }
   SdlText::PlayIn(code);
-  SDL_Window* window = SDL_CreateWindow("TwinPath shots", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
-                                        kHeight, 0);
-  if (window == nullptr) {
-    std::cerr << "twinpath-feel-shots: no window: " << SDL_GetError() << std::endl;
-    return 1;
-  }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  const ShotWindow shots;
+  if (shots.window == nullptr) return 1;
+  SDL_Renderer* renderer = shots.renderer;
   std::filesystem::create_directories(out);
   {
     Shots s(renderer, out, &*words);
@@ -333,8 +349,6 @@ int RunWords(const std::filesystem::path& out, const std::string& code, const st
     s.RunFor(0.6f);
     s.Save(name + "statistics");
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
   return 0;
 }
 
@@ -392,13 +406,9 @@ void CalmShots(Shots& s) {
 }
 
 int Run(const std::filesystem::path& out) {
-  SDL_Window* window = SDL_CreateWindow("TwinPath shots", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
-                                        kHeight, 0);
-  if (window == nullptr) {
-    std::cerr << "twinpath-feel-shots: no window: " << SDL_GetError() << std::endl;
-    return 1;
-  }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  const ShotWindow shots;
+  if (shots.window == nullptr) return 1;
+  SDL_Renderer* renderer = shots.renderer;
   std::filesystem::create_directories(out);
   int code = 0;
   {
@@ -509,8 +519,6 @@ int Run(const std::filesystem::path& out) {
                 sliding.size(), Median(sliding), sliding.empty() ? 0.0 : *std::max_element(sliding.begin(), sliding.end()),
                 Median(all), all.empty() ? 0.0 : *std::max_element(all.begin(), all.end()));
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
   return code;
 }
 
